@@ -237,8 +237,10 @@ constexpr FormRule SpinUpTo(std::string_view spinners, std::int32_t (*maximum)(c
 }
 // After each Click or Change of one of the `sources` the text box takes the text `derive` gives
 // for the form's values (raising its own Change); nothing leaves the box as it is, so the user
-// may type in it while the sources say nothing. Putting back kept values raises the sources'
-// events too: a box kept after its sources ends with its own kept text.
+// may type in it while the sources say nothing, and "" empties it (a side that follows a typed
+// one that is not valid). While the user's change of a source goes on, no rule sets any of the
+// `sources` back. Putting back kept values raises the sources' events too: a box kept after its
+// sources ends with its own kept text.
 constexpr FormRule DeriveOnChange(std::string_view textBox, std::string_view sources,
                                   std::optional<std::string> (*derive)(const ControlValues&)) {
   return {.effect = RuleEffect::kDerive, .controls = sources, .target = textBox, .derive = derive};

@@ -344,8 +344,14 @@ void TableForm::WireTableRules() {
     } else if (rule.effect == RuleEffect::kDerive) {
       // A text box takes the text; a check box, option button or list the value as control values write it.
       Control* target = &NamedControl(rule.target);
+      // The sources together are the side the user changes (a month and a day): none of them
+      // is set back from the target while the user's change goes on.
+      std::vector<Control*> sources;
       ForEachName(rule.controls, [&](std::string_view name) {
-        const auto derive = [this, target, &rule, sources = NamedControls(name)] {
+        for (Control* source : NamedControls(name)) sources.push_back(source);
+      });
+      ForEachName(rule.controls, [&](std::string_view name) {
+        const auto derive = [this, target, &rule, sources] {
           std::vector<const Control*>& chain = derivedChain_;
           if (std::find(chain.begin(), chain.end(), target) != chain.end()) return;
           const std::optional<std::string> text = rule.derive(CurrentValues());

@@ -275,9 +275,10 @@ class TableForm : public Form {
   bool keptAtOpening_ = false;         // the owner kept what the form edits at this opening
   const Control* typingIn_ = nullptr;  // the text box whose typing the owner kept (AppliesAtOnce)
   std::map<const Control*, std::string> heldRefusals_;  // text boxes holding a refused text: why
-  // The controls a change the user made reached through DeriveOnChange rules so far: the source
-  // the user changed, then each box a rule set. No rule sets one of them again, so two boxes that
-  // derive each other (a date and its day number) follow the user's change and never echo back.
+  // The controls a change the user made reached through DeriveOnChange rules so far: the sources
+  // of the rule the user's change set off (the one changed and those beside it), then each box a
+  // rule set. No rule sets one of them again, so two sides that derive each other (a date's
+  // month and day, and its day number) follow the user's change and never echo back.
   std::vector<const Control*> derivedChain_;
   int widened_ = 0;                    // twips a preview widened the form by
 };

@@ -30,12 +30,14 @@ std::optional<std::int32_t> CropStageCount(std::string_view typed) {
 }
 
 std::vector<CropStageRow> RebuiltCropStages(std::vector<CropStageRow> rows, std::int32_t stages) {
+  // The End row's "0" is none of the user's: a stage now in that row starts with no length.
+  if (!rows.empty() && rows.back()[0] == "End" && rows.size() <= static_cast<std::size_t>(stages) + 1)
+    rows.back()[2].clear();
   rows.resize(static_cast<std::size_t>(stages) + 2);
   for (std::int32_t stage = 1; stage <= stages; ++stage)
     rows[static_cast<std::size_t>(stage)][0] = std::to_string(stage);
-  CropStageRow& end = rows.back();
-  end[0] = "End";
-  end[2] = "0";
+  rows.back()[0] = "End";
+  rows.back()[2] = "0";
   return rows;
 }
 

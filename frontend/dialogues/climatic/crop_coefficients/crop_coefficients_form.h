@@ -44,7 +44,8 @@ using CropStageRow = std::array<std::string, 3>;
 // The grid for `stages` stages (0 to 20): stages + 2 rows, the stage numbers "1" to n in the
 // stage column, then "End" with the length "0". Every other text stays where it was: rows that
 // stay keep their coefficients and lengths, rows added come empty, and after growing, the row
-// that was "End" keeps its "0" as the length of the stage now in it.
+// that was "End" keeps its coefficient, now the stage's, but not its "0": the stage's length is
+// to be typed.
 std::vector<CropStageRow> RebuiltCropStages(std::vector<CropStageRow> rows, std::int32_t stages);
 
 }  // namespace tolvar::dialogues::climatic

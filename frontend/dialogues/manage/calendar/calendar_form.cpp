@@ -36,26 +36,26 @@ std::optional<int> DayNumber(const ControlValues& values) {
   return conv::TypedWholeNumber(values.Text("txtDayNumber"), 1, 366, {.refuseFractions = true});
 }
 
-// Each side follows the other: a date its month has gives its day number, a day number its date.
+// Each side follows the other: a date its month has gives its day number, a day number its date;
+// while the side typed is not valid (31 April, day 400), the other side shows nothing.
 std::optional<std::string> DayNumberOfTheDate(const ControlValues& values) {
   const int start = MonthOf(values, "cboMonth1");
+  if (start < 1) return std::nullopt;
   const std::optional<int> day = DayOfMonth(values);
-  if (start < 1 || !day) return std::nullopt;
-  return std::to_string(DayNumberOfDate(start, MonthOf(values, "cboMonth"), *day));
+  return day ? std::to_string(DayNumberOfDate(start, MonthOf(values, "cboMonth"), *day)) : std::string();
 }
-std::optional<MonthDay> DateOfTheDayNumber(const ControlValues& values) {
+// A part of the date of the day number ("" while the number is not valid).
+std::optional<std::string> PartOfTheDayNumbersDate(const ControlValues& values, std::string (*part)(const MonthDay&)) {
   const int start = MonthOf(values, "cboMonth1");
+  if (start < 1) return std::nullopt;
   const std::optional<int> number = DayNumber(values);
-  if (start < 1 || !number) return std::nullopt;
-  return DateOfDayNumber(start, *number);
+  return number ? part(DateOfDayNumber(start, *number)) : std::string();
 }
 std::optional<std::string> MonthOfTheDayNumber(const ControlValues& values) {
-  const std::optional<MonthDay> date = DateOfTheDayNumber(values);
-  return date ? std::optional<std::string>(MonthItem(date->month)) : std::nullopt;
+  return PartOfTheDayNumbersDate(values, [](const MonthDay& date) { return MonthItem(date.month); });
 }
 std::optional<std::string> DayOfTheDayNumber(const ControlValues& values) {
-  const std::optional<MonthDay> date = DateOfTheDayNumber(values);
-  return date ? std::optional<std::string>(std::to_string(date->day)) : std::nullopt;
+  return PartOfTheDayNumbersDate(values, [](const MonthDay& date) { return std::to_string(date.day); });
 }
 // A new first month starts the date again at its first day.
 std::optional<std::string> TheFirstMonth(const ControlValues& values) {

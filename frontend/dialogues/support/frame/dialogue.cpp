@@ -541,7 +541,10 @@ void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
 
 CommandOutcome Dialogue::BuildOutcome() const {
   if (!form_.build) throw std::logic_error(Name() + " has no builder");
-  return WithInputs(CurrentValues(), form_.build);
+  // The builder reads the picks its grids keep as their fills do.
+  ControlValues values = CurrentValues();
+  ForEachRuleOf(kKeepsGridPicks, [&](const FormRule& rule) { values = WithGridPicks(std::move(values), rule.target); });
+  return WithInputs(values, form_.build);
 }
 
 void Dialogue::GiveBlanksTheirDefaults() {

@@ -204,7 +204,8 @@ class Dialogue : public ui::TableForm {
   void WireGridPicksKept(const FormRule& rule);
   void WireWindowChangeOnClick(const FormRule& rule);
   void ShowGridFill(std::string_view grid, const GridFill& fill);
-  ControlValues ValuesWithGridPicks(std::string_view grid);
+  // The values with what `grid` keeps (KeepsGridPicks), what it shows now taken in first.
+  ControlValues WithGridPicks(ControlValues values, std::string_view grid) const;
   // Runs the at-opening actions of the rows of that step, in the order of the rows.
   void RunOpeningRules(HostRuleRow::Step step);
   // The host rule RefillFromProgram (refill_from_program.cpp): wired, and carried out once.

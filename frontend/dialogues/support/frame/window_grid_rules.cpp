@@ -136,8 +136,7 @@ void Dialogue::ShowGridFill(std::string_view name, const GridFill& fill) {
   grid.SetRedraw(true);
 }
 
-ControlValues Dialogue::ValuesWithGridPicks(std::string_view name) {
-  ControlValues values = CurrentValues();
+ControlValues Dialogue::WithGridPicks(ControlValues values, std::string_view name) const {
   auto& grid = Named<ui::FlexGrid>(name);
   GridPicks* kept = PicksOf(grid);
   if (!kept) return values;

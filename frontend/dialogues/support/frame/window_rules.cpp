@@ -52,7 +52,7 @@ void Dialogue::WireGridFromWindow(const FormRule& rule) {
 
 void Dialogue::FillGridFromWindow(const FormRule& rule) {
   const std::optional<GridFill> fill =
-      WithInputs(ValuesWithGridPicks(rule.target), HostFunction<GridFillFunction>(rule.hostData));
+      WithInputs(WithGridPicks(CurrentValues(), rule.target), HostFunction<GridFillFunction>(rule.hostData));
   if (fill) ShowGridFill(rule.target, *fill);
 }
 

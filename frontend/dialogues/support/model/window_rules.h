@@ -148,8 +148,9 @@ constexpr FormRule CellPicksFromWindow(std::string_view grid) {
 
 // A grid of (name, value) rows keeps, while the dialogue is open, the value last shown for each
 // name (not empty), also once a refill has left its row out: before each of GridFromWindow's
-// fills the kit takes what the grid shows, and the fill reads what was kept through
-// PickedInGrid(inputs.values, grid). Each opening starts with nothing kept.
+// fills, and before the builder runs, the kit takes what the grid shows, and the fill and the
+// builder read what was kept through PickedInGrid(inputs.values, grid). Each opening starts with
+// nothing kept.
 constexpr FormRule KeepsGridPicks(std::string_view grid) { return ui::HostRule(kKeepsGridPicks, grid); }
 // The key under which the fill's values hold the kept (name, value) rows, as a grid of two columns.
 inline std::string GridPicksKey(std::string_view grid) { return std::string(grid) + ".picks"; }

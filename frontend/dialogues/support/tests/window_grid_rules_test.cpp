@@ -100,7 +100,13 @@ void KitAdd(std::vector<std::string>& items, const std::vector<std::string>& cho
     if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
 }
 
-CommandOutcome KitNothing(const CommandInputs& /*in*/) { return {}; }
+// What the builder read of the kept picks, as "name=value;" each.
+std::string gPicksBuilt;
+CommandOutcome KitNothing(const CommandInputs& in) {
+  gPicksBuilt.clear();
+  for (const auto& [name, value] : PickedInGrid(in.values, "fg")) gPicksBuilt += name + "=" + value + ";";
+  return {};
+}
 
 constexpr ui::GridColumn kKitColumns[] = {{.heading = "Name"}, {.heading = "Value"}, {.heading = "Flag"}};
 // clang-format off
@@ -131,6 +137,7 @@ class WindowGridRules : public ::testing::Test {
  protected:
   void SetUp() override {
     gWindowChanges = 0;
+    gPicksBuilt.clear();
     bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 5}}));
     d.Open();
   }
@@ -234,8 +241,11 @@ TEST_F(WindowGridRules, ACellOffersWhatItsRowGivesAndPicksStayWhileOpen) {
   EXPECT_EQ(Shown(), (Rows{{"A", "vA", "No"}, {"B", "vB", "No"}}));
   d.Choose("cboName", "A");
   EXPECT_EQ(Shown(), (Rows{{"B", "vB", "No"}, {"C", "C2", "No"}}));
+  // The builder reads the picks too, also of a row the grid no longer has.
+  d.Choose("cboName", "C");
+  d.PressOk();
+  EXPECT_EQ(gPicksBuilt, "A=vA;B=vB;C=C2;");
   // Each opening starts with nothing kept.
-  d.PressCancel();
   d.Open();
   d.Choose("cboName", "B");
   d.Choose("cboName", "A");

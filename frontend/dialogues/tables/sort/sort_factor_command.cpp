@@ -12,6 +12,12 @@ std::string DefaultLevel(const TablesBackend& engine, const tolvar::tables::Fron
   return f.Level->Count() > 0 ? f.Level->Item(1)->Name : std::string();
 }
 
+// The level picked for the factor, else its default.
+std::string LevelOf(const TablesBackend& engine, const tolvar::tables::FrontFactor& f, const LevelPicks& picks) {
+  const auto picked = picks.find(f.Name);
+  return picked != picks.end() && !picked->second.empty() ? picked->second : DefaultLevel(engine, f);
+}
+
 }  // namespace
 
 std::vector<std::string> SortableFactors(const TablesBackend& engine) {
@@ -22,12 +28,13 @@ std::vector<std::string> SortableFactors(const TablesBackend& engine) {
   return names;
 }
 
-std::vector<std::pair<std::string, std::string>> OtherFactorLevels(const TablesBackend& engine, std::string_view sorted) {
+std::vector<std::pair<std::string, std::string>> OtherFactorLevels(const TablesBackend& engine, std::string_view sorted,
+                                                                   const LevelPicks& picks) {
   const std::string wanted = conv::AsciiUpper(Trimmed(sorted));
   std::vector<std::pair<std::string, std::string>> rows;
   for (const auto& factor : *engine.Factor) {
     if (factor->Hidden || conv::AsciiUpper(factor->Name) == wanted) continue;
-    rows.emplace_back(factor->Name, DefaultLevel(engine, *factor));
+    rows.emplace_back(factor->Name, LevelOf(engine, *factor, picks));
   }
   return rows;
 }
@@ -41,7 +48,7 @@ std::string LevelPickList(const TablesBackend& engine, std::string_view factor) 
 
 std::optional<GridFill> SortOtherFactorsGrid(const CommandInputs& in) {
   TableHost* window = WindowWithEngine(in);
-  return FactorLevelFill(window ? OtherFactorLevels(window->Engine(), in.values.Text("cboFactor"))
+  return FactorLevelFill(window ? OtherFactorLevels(window->Engine(), in.values.Text("cboFactor"), PickedInGrid(in.values, "fg"))
                                 : std::vector<std::pair<std::string, std::string>>{});
 }
 
@@ -50,21 +57,16 @@ std::string SortLevelPicks(const CommandInputs& in, std::int32_t row) {
   return window ? LevelPickList(window->Engine(), in.values.Cell("fg", row, 0)) : std::string();
 }
 
-std::vector<std::pair<std::string, std::string>> SortLevelTable(const TablesBackend& engine,
-                                                                const std::map<std::string, std::string>& choices) {
+std::vector<std::pair<std::string, std::string>> SortLevelTable(const TablesBackend& engine, const LevelPicks& choices) {
   std::vector<std::pair<std::string, std::string>> table;
-  for (const auto& factor : *engine.Factor) {
-    const auto chosen = choices.find(factor->Name);
-    table.emplace_back(factor->Name,
-                       chosen != choices.end() && !chosen->second.empty() ? chosen->second : DefaultLevel(engine, *factor));
-  }
+  for (const auto& factor : *engine.Factor) table.emplace_back(factor->Name, LevelOf(engine, *factor, choices));
   return table;
 }
 
 int SortType(const ControlValues& values) { return values.Ticked("optAscending") ? 0 : 1; }
 
-std::map<std::string, std::string> GridLevelChoices(const ControlValues& values) {
-  std::map<std::string, std::string> choices;
+LevelPicks GridLevelChoices(const ControlValues& values) {
+  LevelPicks choices = PickedInGrid(values, "fg");
   for (std::int32_t r = 1; r < values.Rows("fg"); ++r) choices[values.Cell("fg", r, 0)] = values.Cell("fg", r, 1);
   return choices;
 }

@@ -32,9 +32,11 @@ constexpr std::string_view kKept[] = {"cboFactor", "optAscending", "optDescendin
 constexpr FormRule kRules[] = {
     RefillFromProgram<SortFactorOffer>("cboFactor", ""),
     OkWhileFilled("cboFactor"),
-    // The other factors with their default levels, again whenever the factor changes; a level
-    // cell offers the levels of its row's factor.
+    // The other factors, again whenever the factor changes, each with the level picked for it
+    // while the dialogue is open, else its default; a level cell offers the levels of its row's
+    // factor.
     GridFromWindow<SortOtherFactorsGrid>("fg", "cboFactor"),
+    KeepsGridPicks("fg"),
     CellPicksFromWindow<SortLevelPicks, 1>("fg"),
     // Cancel, Escape and closing the dialogue all cancel.
     CancelledUntilOk(),

@@ -591,6 +591,61 @@ TEST(TableFormRules, BoxesThatDeriveEachOtherFollowTheUsersChangeWithoutEchoingB
   d.PressCancel();
 }
 
+// A number of tens and units and its two digits, each side "" while the other is not valid.
+std::optional<std::string> NumberOfDigits(const ControlValues& values) {
+  const std::optional<int> tens = WholeIn(values, "txtTens"), units = WholeIn(values, "txtUnits");
+  return tens && units && *tens < 10 && *units < 10 ? std::to_string(10 * *tens + *units) : std::string();
+}
+std::optional<std::string> TensOfNumber(const ControlValues& values) {
+  const std::optional<int> number = WholeIn(values, "txtNumber");
+  return number && *number < 100 ? std::to_string(*number / 10) : std::string();
+}
+std::optional<std::string> UnitsOfNumber(const ControlValues& values) {
+  const std::optional<int> number = WholeIn(values, "txtNumber");
+  return number && *number < 100 ? std::to_string(*number % 10) : std::string();
+}
+
+TEST(TableFormRules, ASideOfSeveralBoxesIsNotSetBackFromWhatItDerived) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "txtTens", .kind = kTextBox, .at = {120, 120, 900, 315}, .value = "4"},
+      {.name = "txtUnits", .kind = kTextBox, .at = {120, 480, 900, 315}, .value = "2"},
+      {.name = "txtNumber", .kind = kTextBox, .at = {120, 840, 900, 315}, .value = "42"},
+  };
+  static constexpr FormRule kRules[] = {
+      DeriveOnChange("txtNumber", "txtTens|txtUnits", NumberOfDigits),
+      DeriveOnChange("txtTens", "txtNumber", TensOfNumber),
+      DeriveOnChange("txtUnits", "txtNumber", UnitsOfNumber),
+  };
+  // clang-format on
+  constexpr FormTable<> kSidesForm = {.name = "frmSides", .caption = "Sides", .size = {0, 0, 3600, 1800},
+                                      .controls = kRows, .rules = kRules};
+  frmSample form(kSidesForm);
+  FormDriver d(form);
+  d.Open();
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* tens;
+    const char* units;
+    const char* number;
+  } kSteps[] = {
+      {"txtUnits", "1", "4", "1", "41"},
+      {"txtUnits", "12", "4", "12", ""},  // the other side shows nothing; the typed side stays
+      {"txtTens", "3", "3", "12", ""},
+      {"txtUnits", "7", "3", "7", "37"},
+      {"txtNumber", "150", "", "", "150"},
+      {"txtNumber", "15", "1", "5", "15"},
+  };
+  for (const auto& step : kSteps) {
+    d.SetText(step.box, step.typed);
+    EXPECT_EQ(d.Text("txtTens"), step.tens) << step.box << " " << step.typed;
+    EXPECT_EQ(d.Text("txtUnits"), step.units) << step.box << " " << step.typed;
+    EXPECT_EQ(d.Text("txtNumber"), step.number) << step.box << " " << step.typed;
+  }
+  d.PressCancel();
+}
+
 class frmPreview final : public TableForm {
  public:
   using TableForm::TableForm;

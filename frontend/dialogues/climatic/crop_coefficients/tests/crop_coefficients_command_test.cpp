@@ -127,8 +127,10 @@ TEST(CropCoefficientsCommand, TheGridFollowsTheNumberOfStagesKeepingWhatWasTyped
   const CropStageRow heading = {"Stage", "Coefficient", "Length"};
   const Rows two = {heading, {"1", "0.3", "20"}, {"2", "1.2", "30"}, {"End", "0.6", "0"}};
   const std::tuple<Rows, std::int32_t, Rows> kCases[] = {
-      // Growing: the old End row keeps its coefficient and its "0", now a stage's.
-      {two, 3, {heading, {"1", "0.3", "20"}, {"2", "1.2", "30"}, {"3", "0.6", "0"}, {"End", "", "0"}}},
+      // Growing: the old End row keeps its coefficient, now a stage's, but not its "0".
+      {two, 3, {heading, {"1", "0.3", "20"}, {"2", "1.2", "30"}, {"3", "0.6", ""}, {"End", "", "0"}}},
+      // The box emptied, then 2 typed: no stage keeps the "0" of the grid of no stages.
+      {{heading, {"End", "0.3", "0"}}, 2, {heading, {"1", "0.3", ""}, {"2", "", ""}, {"End", "", "0"}}},
       // Shrinking: the row that becomes End gets the length "0"; rows past it go.
       {two, 1, {heading, {"1", "0.3", "20"}, {"End", "1.2", "0"}}},
       {two, 0, {heading, {"End", "0.3", "0"}}},

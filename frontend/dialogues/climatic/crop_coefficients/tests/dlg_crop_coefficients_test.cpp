@@ -119,7 +119,7 @@ TEST_F(CropCoefficientsDialogueTest, TheGridFollowsTheNumberOfStagesKeepingWhatW
   Type(3, 1, "0.6");
   d.SetText("txtStages", "3");
   EXPECT_EQ(Cells(), (std::vector<std::vector<std::string>>{
-                         {"1", "0.3", "20"}, {"2", "", ""}, {"3", "0.6", "0"}, {"End", "", "0"}}));
+                         {"1", "0.3", "20"}, {"2", "", ""}, {"3", "0.6", ""}, {"End", "", "0"}}));
   // 21 and -1 are refused with the message; the grid stays, the box keeps the text.
   for (const char* stages : {"21", "-1"}) {
     bench.prompts.Answer(ui::Reply::Ok, std::string(kCropStagesMessage));
@@ -129,6 +129,9 @@ TEST_F(CropCoefficientsDialogueTest, TheGridFollowsTheNumberOfStagesKeepingWhatW
   }
   d.SetText("txtStages", "");
   EXPECT_EQ(Cells(), (std::vector<std::vector<std::string>>{{"End", "0.3", "0"}}));
+  // 2 typed into the emptied box: the first stage's length is to be typed, not the End row's "0".
+  d.SetText("txtStages", "2");
+  EXPECT_EQ(Cells(), (std::vector<std::vector<std::string>>{{"1", "0.3", ""}, {"2", "", ""}, {"End", "", "0"}}));
   d.PressCancel();
 }
 

@@ -1,5 +1,6 @@
 // The calendar picker driven by name: OK gives the day number, Cancel and closing give none,
-// text that is no number changes nothing, and the last OK's values come back.
+// while the side typed is no valid date or day number the other side shows nothing, and the
+// last OK's values come back.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,11 +34,11 @@ TEST_F(CalendarDialogueTest, PicksADayNumberAndCancelGivesNone) {
   d.Choose("cboMonth", "March");
   d.SetText("txtDayOfMonth", "15");
   EXPECT_EQ(d.Text("txtDayNumber"), "167");
-  // Text that is no number leaves the day number as it stands.
+  // Text that is no day leaves no day number.
   d.SetText("txtDayOfMonth", "x");
-  EXPECT_EQ(d.Text("txtDayNumber"), "167");
+  EXPECT_EQ(d.Text("txtDayNumber"), "");
   d.SetText("txtDayOfMonth", "");
-  EXPECT_EQ(d.Text("txtDayNumber"), "167");
+  EXPECT_EQ(d.Text("txtDayNumber"), "");
   d.SetText("txtDayOfMonth", "15");
   d.SaveScreenshot("dlg_Calendar");
   d.PressOk();
@@ -96,13 +97,13 @@ TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsR
   d.SetText("txtDayOfMonth", "30");
   EXPECT_EQ(d.Text("txtDayNumber"), "335");
   // Typed, not stepped: month and day follow, and the typed number stands; a number past the
-  // year, or none, moves nothing.
+  // year, or none, leaves no date.
   const struct {
     const char* typed;
     const char* month;
     const char* day;
-  } kTyped[] = {{"200", "July", "18"}, {"366", "December", "31"}, {"367", "December", "31"},
-                {"x", "December", "31"}, {"60", "February", "29"}, {"92", "April", "1"}};
+  } kTyped[] = {{"200", "July", "18"}, {"366", "December", "31"}, {"367", "", ""},
+                {"x", "", ""}, {"60", "February", "29"}, {"92", "April", "1"}};
   for (const auto& c : kTyped) {
     d.SetText("txtDayNumber", c.typed);
     EXPECT_EQ(d.Text("cboMonth"), c.month) << c.typed;
@@ -110,9 +111,9 @@ TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsR
     EXPECT_EQ(d.Text("txtDayNumber"), c.typed);
   }
 
-  // 31 April is no day: the day number stays, and OK says why and keeps the picker open.
+  // 31 April is no day: no day number, and OK says why and keeps the picker open.
   d.SetText("txtDayOfMonth", "31");
-  EXPECT_EQ(d.Text("txtDayNumber"), "92");
+  EXPECT_EQ(d.Text("txtDayNumber"), "");
   bench.prompts.Answer(ui::Reply::Ok, "April has no day 31");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
@@ -127,6 +128,48 @@ TEST_F(CalendarDialogueTest, ATypedDayNumberMovesTheDateAndADayItsMonthHasNotIsR
   d.PressOk();
   EXPECT_FALSE(d.IsOpen());
   EXPECT_EQ(bench.program.exchange.answer, "121");
+}
+
+// Typed key by key: each keystroke's text moves the other side, and while the text typed is no
+// date of its month (31 April) or no day of the year (400) the other side shows nothing, not
+// what the keystroke before gave.
+TEST_F(CalendarDialogueTest, WhileTheTypedSideIsNotValidTheOtherSideShowsNothing) {
+  bench.program.startMonth = 1;
+  Dialogue dialogue{kCalendarForm, bench.services};
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboMonth", "April");
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* month;
+    const char* day;
+    const char* number;
+  } kKeys[] = {
+      {"txtDayOfMonth", "3", "April", "3", "94"},
+      {"txtDayOfMonth", "31", "April", "31", ""},
+      {"txtDayOfMonth", "3", "April", "3", "94"},
+      {"txtDayNumber", "4", "January", "4", "4"},
+      {"txtDayNumber", "40", "February", "9", "40"},
+      {"txtDayNumber", "400", "", "", "400"},
+  };
+  for (const auto& key : kKeys) {
+    d.SetText(key.box, key.typed);
+    EXPECT_EQ(d.Text("cboMonth"), key.month) << key.box << " " << key.typed;
+    EXPECT_EQ(d.Text("txtDayOfMonth"), key.day) << key.box << " " << key.typed;
+    EXPECT_EQ(d.Text("txtDayNumber"), key.number) << key.box << " " << key.typed;
+  }
+  d.SaveScreenshot("dlg_Calendar_no_date");
+  bench.prompts.Answer(ui::Reply::Ok, "The day of the year must be a whole number from 1 to 366");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  // The month chosen again gives the date a month; its day, still empty, gives no number yet.
+  d.Choose("cboMonth", "May");
+  EXPECT_EQ(d.Text("txtDayNumber"), "");
+  d.SetText("txtDayOfMonth", "1");
+  EXPECT_EQ(d.Text("txtDayNumber"), "122");
+  d.PressOk();
+  EXPECT_EQ(bench.program.exchange.answer, "122");
 }
 
 }  // namespace

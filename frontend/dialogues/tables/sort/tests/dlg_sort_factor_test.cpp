@@ -154,14 +154,54 @@ TEST_F(SortFactorForm, HiddenFactorsUnknownNamesAndCancel) {
   Dialogue third(kSortFactorForm, bench.With(window));
   DialogueDriver d3(third);
   d3.Open();
-  // A level picked for a factor whose row the next factor's grid fills anew is not read: the
-  // sort takes the levels the grid shows.
+  // A level picked for a factor whose row the next factor's grid fills anew stays picked: the
+  // grid shows it, and the sort reads it.
   PickLevel(third, 2, "Mean Yield");
   d3.Choose("cboFactor", "Site");
-  EXPECT_EQ(GridRows(third), (Levels{{"Summary", "Sum Yield"}}));
+  EXPECT_EQ(GridRows(third), (Levels{{"Summary", "Mean Yield"}}));
   d3.PressOk();
   ASSERT_EQ(window.sorts.size(), 1u);
-  EXPECT_EQ(window.sorts[0].levels, (Levels{{"Sex", margin}, {"Site", margin}, {"Summary", "Sum Yield"}}));
+  EXPECT_EQ(window.sorts[0].levels, (Levels{{"Sex", margin}, {"Site", margin}, {"Summary", "Mean Yield"}}));
+}
+
+// The levels picked in the grid stay picked while the dialogue is open, whatever factor is sorted
+// meanwhile: the grid shows each factor's pick, not its default, and OK reads every pick, also
+// the one of the factor now sorted, whose row the grid no longer has.
+TEST_F(SortFactorForm, LevelsPickedStayPickedWhenTheSortedFactorChanges) {
+  const std::string margin = window.Engine().MarginName;
+  Dialogue dialogue(kSortFactorForm, bench.With(window));
+  DialogueDriver d(dialogue);
+  d.Open();
+  ASSERT_EQ(GridRows(dialogue), (Levels{{"Site", margin}, {"Summary", "Sum Yield"}}));
+  PickLevel(dialogue, 1, "b");
+  PickLevel(dialogue, 2, "Mean Yield");
+  const struct {
+    const char* sorted;
+    Levels grid;
+  } kSteps[] = {
+      {"Site", {{"Sex", margin}, {"Summary", "Mean Yield"}}},
+      {"Summary", {{"Sex", margin}, {"Site", "b"}}},
+      {"Sex", {{"Site", "b"}, {"Summary", "Mean Yield"}}},
+      {"Site", {{"Sex", margin}, {"Summary", "Mean Yield"}}},
+  };
+  for (const auto& step : kSteps) {
+    d.Choose("cboFactor", step.sorted);
+    EXPECT_EQ(GridRows(dialogue), step.grid) << step.sorted;
+  }
+  PickLevel(dialogue, 1, "F");
+  d.Choose("cboFactor", "Summary");
+  EXPECT_EQ(GridRows(dialogue), (Levels{{"Sex", "F"}, {"Site", "b"}}));
+  d.SaveScreenshot("dlg_SortFactor_kept_picks");
+  d.PressOk();
+  ASSERT_EQ(window.sorts.size(), 1u);
+  EXPECT_EQ(window.sorts[0].factor, "Summary");
+  EXPECT_EQ(window.sorts[0].levels, (Levels{{"Sex", "F"}, {"Site", "b"}, {"Summary", "Mean Yield"}}));
+
+  // Each opening starts with nothing picked.
+  d.Open();
+  d.Choose("cboFactor", "Sex");
+  EXPECT_EQ(GridRows(dialogue), (Levels{{"Site", margin}, {"Summary", "Sum Yield"}}));
+  d.PressCancel();
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ TEST(SortFactor, FactorsLevelsAndTheSortArguments) {
   // The sorted factor is left out (letter case and blanks aside); margins, else the first level.
   EXPECT_EQ(OtherFactorLevels(e, " site "),
             (std::vector<std::pair<std::string, std::string>>{{"Sex", all}, {stats, "Sum Yield"}}));
+  // A level picked stands in for the default; an empty pick does not.
+  EXPECT_EQ(OtherFactorLevels(e, "Sex", {{"Site", "b"}, {stats, ""}}),
+            (std::vector<std::pair<std::string, std::string>>{{"Site", "b"}, {stats, "Sum Yield"}}));
   EXPECT_EQ(LevelPickList(e, "Site"), "a|b|c|" + all);
   EXPECT_EQ(LevelPickList(e, "Typed"), "");
 
