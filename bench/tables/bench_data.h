@@ -55,21 +55,21 @@ inline tables::MemoryColumnSource MakeBenchWorksheet() {
   return ws;
 }
 
-// The many-cells worksheet: 50,175 rows, `factors` factors of 10 levels each (X1, X2, ...)
-// and a variate after them, so that the table over all the factors has 10^factors cells.
+// The many-cells worksheet: 50,175 rows, `factors` factors of `levels` levels each (X1, X2,
+// ...) and a variate after them, so that the table over all the factors has levels^factors cells.
 inline constexpr std::int32_t kWideLevels = 10;
 
-inline tables::MemoryColumnSource MakeWideWorksheet(std::int32_t factors) {
+inline tables::MemoryColumnSource MakeWideWorksheet(std::int32_t factors, std::int32_t levels = kWideLevels) {
   tables::MemoryColumnSource ws;
   SplitMix64 rng(kSeed);
   std::vector<std::vector<double>> f(static_cast<std::size_t>(factors));
   std::vector<double> v;
   for (std::int32_t r = 0; r < kRows; ++r) {
-    for (auto& column : f) column.push_back(static_cast<double>(1 + rng.Next() % kWideLevels));
+    for (auto& column : f) column.push_back(static_cast<double>(1 + rng.Next() % static_cast<std::uint64_t>(levels)));
     v.push_back(100 * rng.Uniform());
   }
   std::vector<std::string> labels;
-  for (std::int32_t i = 1; i <= kWideLevels; ++i) labels.push_back("L" + std::to_string(i));
+  for (std::int32_t i = 1; i <= levels; ++i) labels.push_back("L" + std::to_string(i));
   for (std::int32_t i = 0; i < factors; ++i) {
     ws.AddFactor(i + 1, "F" + std::to_string(i + 1), f[static_cast<std::size_t>(i)], labels);
   }

@@ -1,8 +1,10 @@
 // A summary table at the worksheet's limit: count, mean, standard deviation, median and
 // percentages of two weighted variates over three factors (10 x 20 x 50 levels) with margins,
 // computed and laid out into a grid model. And tables of 10^5 and 10^6 cells: the mean of a
-// variate over five or six factors of 10 levels with margins, two factors across the columns
-// (BM_ManyCells/5 and /6; the time and memory should grow with the cells, tenfold).
+// variate with margins, two factors across the columns, over five factors of 10 and of 16
+// levels (BM_ManyCells/5/10 and /5/16: time and memory grow with the cells, about tenfold) and
+// over six factors of 10 levels (/6/10: each cell of a margin lists the cells it sums, so a
+// factor more doubles what each cell of the table holds).
 // pandas_pivot.py times pandas on the same data.
 #include <benchmark/benchmark.h>
 
@@ -44,7 +46,8 @@ BENCHMARK(BM_SummaryTableWithMargins)->Unit(benchmark::kMillisecond)->MinTime(2.
 void BM_ManyCells(benchmark::State& state) {
   using namespace tolvar::tables;
   const auto factors = static_cast<std::int32_t>(state.range(0));
-  const auto ws = tolvar::bench::MakeWideWorksheet(factors);
+  const auto levels = static_cast<std::int32_t>(state.range(1));
+  const auto ws = tolvar::bench::MakeWideWorksheet(factors, levels);
   std::string list;
   for (std::int32_t i = 1; i <= factors; ++i) list += "X" + std::to_string(i) + " ";
   for (auto _ : state) {
@@ -62,7 +65,7 @@ void BM_ManyCells(benchmark::State& state) {
     state.counters["grid_cells"] = static_cast<double>(fg.Rows()) * fg.Cols();
   }
 }
-BENCHMARK(BM_ManyCells)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ManyCells)->Args({5, 10})->Args({5, 16})->Args({6, 10})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
