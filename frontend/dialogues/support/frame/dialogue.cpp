@@ -541,7 +541,14 @@ void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
 
 CommandOutcome Dialogue::BuildOutcome() const {
   if (!form_.build) throw std::logic_error(Name() + " has no builder");
-  return WithInputs(CurrentValues(), form_.build);
+  ControlValues values = CurrentValues();
+  if (const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values))
+    return CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control);
+  return WithInputs(values, form_.build);
+}
+
+void Dialogue::RefuseNumber(const ui::NumberRefusal& refusal) {
+  Send(CommandOutcome::Refuse(refusal.message).FocusOn(refusal.control));
 }
 
 void Dialogue::GiveBlanksTheirDefaults() {
@@ -575,7 +582,9 @@ void Dialogue::WirePreview(const FormRule& rule) {
     GiveBlanksTheirDefaults();  // the preview reads what OK would
     ControlValues values = CurrentValues();
     values.Set(std::string(preview_->target), "");
-    const CommandOutcome outcome = WithInputs(values, form_.build);
+    const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values);
+    const CommandOutcome outcome =
+        refusal ? CommandOutcome::Refuse(refusal->message) : WithInputs(values, form_.build);
     if (outcome.Refused()) ShowBox(outcome.refusal, outcome.refusalStyle);
     box->SetText(outcome.Refused() ? std::string() : outcome.preview);
     box->SetFocus();
