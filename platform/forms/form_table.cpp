@@ -138,6 +138,10 @@ void CheckFormTable(const FormLayout& form) {
       throw std::logic_error(where + Describe(row) + " is in " + in +
                              ", which is no frame or tab container declared before it");
     if (IsContainer(row.kind)) containers.insert(conv::AsciiUpper(Describe(row)));
+    if (row.number.readBy != NumberReader::kNone && row.kind != kTextBox && row.kind != kComboBox)
+      throw std::logic_error(where + Describe(row) + " is read as a number but is no text or combo box");
+    if (row.number.readBy == NumberReader::kFrontEnd && row.number.what.empty())
+      throw std::logic_error(where + "the number box " + Describe(row) + " says not how its messages name it");
     names.insert(conv::AsciiUpper(row.name));
     if (row.index != kNotInArray) {
       names.insert(conv::AsciiUpper(ControlKey(row.name, row.index)));

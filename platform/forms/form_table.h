@@ -38,6 +38,7 @@
 #include "platform/forms/control_kinds.h"
 #include "platform/forms/control_values.h"
 #include "platform/forms/form_rules.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::ui {
 
@@ -156,6 +157,7 @@ struct ControlRow {
   // Labels: the box (its key) that the caption's run of blanks holds, "(s=      )" round a box
   // that shows s; the form sets the label round the box, whatever the font.
   std::string_view brackets = {};
+  NumberBox number = {};          // text and combo boxes that hold a number: what reads it (number_boxes.h)
 };
 
 // The rows after it that name no container of their own go into `in` (its page `page`, or its

@@ -161,6 +161,8 @@ TEST(FormTable, FaultsOfATableAreNamed) {
   constexpr ControlRow kBuddy[] = {{.name = "updA", .kind = kUpDown, .buddy = "txtNone"}};
   constexpr ControlRow kOne[] = {{.name = "lblA", .kind = kLabel}, {.name = "chkA", .kind = kCheckBox}};
   constexpr ControlRow kGrids[] = {{.name = "fgShown", .kind = kGrid}, {.name = "fgCells", .kind = kGrid, .cellValues = true}};
+  constexpr ControlRow kNumberCheck[] = {{.name = "chkA", .kind = kCheckBox, .number = ReadNumber("The a")}};
+  constexpr ControlRow kNumberUnnamed[] = {{.name = "txtA", .kind = kTextBox, .number = ReadNumber("")}};
   constexpr std::string_view kKeepsLabel[] = {"lblA"};
   constexpr std::string_view kKeepsShownGrid[] = {"fgShown"};
   constexpr std::string_view kKeepsCells[] = {"fgCells"};
@@ -185,6 +187,8 @@ TEST(FormTable, FaultsOfATableAreNamed) {
       {{.name = "f", .controls = kOne, .rules = kConditionOnNothing}, "f: a rule names chkNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kInsertIntoNothing}, "f: a rule names txtNone, which is not declared"},
       {{.name = "f", .controls = kOne, .rules = kEnablesApply}, "f: a rule names cmdApply, which is not declared"},
+      {{.name = "f", .controls = kNumberCheck}, "f: chkA is read as a number but is no text or combo box"},
+      {{.name = "f", .controls = kNumberUnnamed}, "f: the number box txtA says not how its messages name it"},
   };
   // A standard button the form makes is declared by the form's buttons.
   EXPECT_NO_THROW(CheckFormTable({.name = "f", .controls = kOne, .rules = kEnablesApply, .buttons = kWithApply}));
@@ -198,6 +202,84 @@ TEST(FormTable, FaultsOfATableAreNamed) {
       EXPECT_EQ(error.what(), c.fault);
     }
   }
+}
+
+// The boxes the front end reads as numbers: what each refuses, naming the box, and the number as
+// read that the builder receives; boxes read by the server, hidden or judged otherwise go as typed.
+TEST(NumberBoxes, TheFrontEndsBoxesAreJudgedByOneRule) {
+  constexpr ControlRow kRows[] = {
+      {.name = "txtReal", .kind = kTextBox, .number = ReadNumber("The median")},
+      {.name = "txtWhole", .kind = kTextBox, .number = ReadWhole("The number of stages", 1, 5)},
+      {.name = "txtLevel", .kind = kTextBox, .number = ReadNumber("The level", 0, 100)},
+      {.name = "cboArr", .kind = kComboBox, .index = 2, .number = ReadWhole("The days", 0, 366)},
+      {.name = "txtServer", .kind = kTextBox, .number = ServerNumber()},
+      {.name = "txtOwn", .kind = kTextBox, .number = OwnNumberRule()},
+      {.name = "txtName", .kind = kTextBox},
+      {.name = "chkSmooth", .kind = kCheckBox},
+      {.name = "txtSmooth", .kind = kTextBox, .number = ReadWhole("The width", 0, 99).When(Ticked("chkSmooth"))},
+  };
+  struct Case {
+    std::string_view box;
+    std::string_view typed;
+    std::string_view read;     // what the builder receives
+    std::string_view refusal;  // or the refusal
+  };
+  const Case cases[] = {
+      {"txtReal", "0,5", "0.5", ""},
+      {"txtReal", " 2.50 ", "2.50", ""},
+      {"txtReal", "-1e3", "-1e3", ""},
+      {"txtReal", "&H1F", "31", ""},
+      {"txtReal", "", "", ""},
+      {"txtReal", "  ", "", ""},
+      {"txtReal", "abc", "", "The median must be a number"},
+      {"txtReal", "2x", "", "The median must be a number"},
+      {"txtReal", "1;QUIt", "", "The median cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {"txtReal", "1e300", "", "The median must be a number from -3.402823E+38 to 3.402823E+38"},
+      {"txtReal", "1,5,", "", "The median must be a number"},
+      {"txtWhole", "3", "3", ""},
+      {"txtWhole", "3,0", "3", ""},
+      {"txtWhole", "2,5", "", "The number of stages must be a whole number from 1 to 5"},
+      {"txtWhole", "abc", "", "The number of stages must be a whole number from 1 to 5"},
+      {"txtWhole", "0", "", "The number of stages must be a whole number from 1 to 5"},
+      {"txtWhole", "1e300", "", "The number of stages must be a whole number from 1 to 5"},
+      {"txtLevel", "97,5", "97.5", ""},
+      {"txtLevel", "abc", "", "The level must be a number from 0 to 100"},
+      {"txtLevel", "1e300", "", "The level must be a number from 0 to 100"},
+      {"cboArr2", "2x", "", "The days must be a whole number from 0 to 366"},
+      {"cboArr2", "12", "12", ""},
+      {"txtServer", "0,5", "0,5", ""},
+      {"txtServer", "abc", "abc", ""},
+      {"txtOwn", "abc", "abc", ""},
+      {"txtName", "2x", "2x", ""},
+      {"txtSmooth", "abc", "abc", ""},  // not read while its box is clear
+  };
+  for (const Case& c : cases) {
+    ControlValues values = {{"txtReal", ""}, {"txtWhole", ""}, {"txtLevel", ""}, {"cboArr2", ""}, {"txtServer", ""},
+                            {"txtOwn", ""}, {"txtName", ""}};
+    values.Set(std::string(c.box), std::string(c.typed));
+    const std::optional<NumberRefusal> refusal = ReadNumberBoxes(kRows, values);
+    if (c.refusal.empty()) {
+      EXPECT_FALSE(refusal) << c.box << " " << c.typed;
+      EXPECT_EQ(values.Text(c.box), c.read) << c.typed;
+    } else {
+      ASSERT_TRUE(refusal) << c.box << " " << c.typed;
+      EXPECT_EQ(refusal->control, c.box);
+      EXPECT_EQ(refusal->message, c.refusal);
+      EXPECT_EQ(values.Text(c.box), c.typed) << "a refused box keeps its text";
+    }
+  }
+  // The first refused box in the rows' order is named; a box the form does not judge now (hidden)
+  // is left as typed.
+  ControlValues values = {{"chkSmooth", "1"}, {"txtSmooth", "2x"}};
+  EXPECT_EQ(ReadNumberBoxes(kRows, values)->message, "The width must be a whole number from 0 to 99");
+  values = {{"txtReal", "x"}, {"txtWhole", "9"}};
+  EXPECT_EQ(ReadNumberBoxes(kRows, values)->control, "txtReal");
+  EXPECT_EQ(ReadNumberBoxes(kRows, values, [](const ControlRow& row) { return row.name != "txtReal"; })->control,
+            "txtWhole");
+  values = {{"txtReal", "x"}, {"txtWhole", "3,0"}};
+  EXPECT_FALSE(ReadNumberBoxes(kRows, values, [](const ControlRow& row) { return row.name != "txtReal"; }));
+  EXPECT_EQ(values.Text("txtReal"), "x");
+  EXPECT_EQ(values.Text("txtWhole"), "3");
 }
 
 // A block of rows and one of rules, shared by two tables, joined in order with each form's own.

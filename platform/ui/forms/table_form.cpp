@@ -1022,8 +1022,32 @@ bool TableForm::FinishGridEdits() {
   return true;
 }
 
+std::optional<NumberRefusal> TableForm::ReadNumbers(ControlValues& values) const {
+  // A box counts while it and the frames around it are visible and enabled (a tab page that is
+  // not in front hides nothing the user can still reach).
+  return ReadNumberBoxes(rows_, values, [this](const ControlRow& row) {
+    for (const ControlRow* at = &row; at;) {
+      const Control& control = NamedControl(at->name, at->index);
+      if (!control.Visible() || !control.Enabled()) return false;
+      if (at->in.empty()) break;
+      const auto in = std::find_if(rows_.begin(), rows_.end(), [at](const ControlRow& r) {
+        return conv::EqualsIgnoreCase(r.name, at->in) && r.index == at->inIndex;
+      });
+      at = in == rows_.end() ? nullptr : &*in;
+    }
+    return true;
+  });
+}
+
+bool TableForm::NumbersTaken() {
+  ControlValues values = CurrentValues();
+  const std::optional<NumberRefusal> refusal = ReadNumbers(values);
+  if (refusal) RefuseNumber(*refusal);
+  return !refusal;
+}
+
 void TableForm::ApplyClick() {
-  if (!FinishGridEdits() || SayHeldRefusal()) return;
+  if (!FinishGridEdits() || SayHeldRefusal() || !NumbersTaken()) return;
   if (!CarryOut(Trigger::kApply)) return;
   if (!IsLoaded()) return;
   applied_ = true;
@@ -1032,7 +1056,7 @@ void TableForm::ApplyClick() {
 }
 
 void TableForm::OkClick() {
-  if (!FinishGridEdits() || SayHeldRefusal()) return;
+  if (!FinishGridEdits() || SayHeldRefusal() || !NumbersTaken()) return;
   const bool unchangedSinceApply = applied_ && CurrentValues() == appliedValues_;
   if (!unchangedSinceApply) {
     carryingOutOk_ = true;

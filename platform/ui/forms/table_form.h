@@ -94,6 +94,9 @@ class TableForm : public Form {
   virtual bool CarryOut(Trigger /*trigger*/) { return true; }
   // After a completed OK saved the values, before the form unloads.
   virtual void AfterOk() {}
+  // A box the front end reads as a number refused its text (number_boxes.h) as OK or Apply was
+  // pressed, before anything is carried out: by default the refusal line says why.
+  virtual void RefuseNumber(const NumberRefusal& refusal) { SayRefusal(refusal.control, refusal.message); }
   // Help's click.
   virtual void ShowHelp() {}
   // What a double click on the list's item `item` inserts (InsertOnDblClick): the item's text
@@ -188,6 +191,9 @@ class TableForm : public Form {
   // Says on the refusal line (the label row with `saysRefusals`) why the value of `control` was
   // not taken, and keeps the focus on that control; an empty reason clears the line.
   void SayRefusal(std::string_view control, std::string_view reason);
+  // Judges the boxes the front end reads as numbers, those shown and enabled, and puts each
+  // number as read into `values` (number_boxes.h): the first refusal, or nothing.
+  std::optional<NumberRefusal> ReadNumbers(ControlValues& values) const;
   // Whether the form was made from a row of this name (not a standard button it made itself).
   bool HasRow(std::string_view name) const;
   // A change the values do not show (state the form keeps itself): the next OK carries out even
@@ -250,6 +256,8 @@ class TableForm : public Form {
   // The text of a grid cell's open editor goes into its cell, as Enter puts it; false when the
   // grid refused it (the editor stays open).
   bool FinishGridEdits();
+  // The boxes read as numbers take what they hold; else the form said why (RefuseNumber).
+  bool NumbersTaken();
   void SaveState();
 
   FormLayout table_;

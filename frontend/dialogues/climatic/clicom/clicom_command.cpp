@@ -46,7 +46,6 @@ constexpr OptionBox kOptionBoxes[] = {
 std::variant<std::string, CommandOutcome> OptionText(const ControlValues& v, const OptionBox& option) {
   const std::string& typed = v.Text(option.box);
   if (auto problem = TypedTextProblem(typed, option.what)) return CommandOutcome::Refuse(*problem);
-  if (auto problem = NotANumberProblem(typed, option.what)) return CommandOutcome::Refuse(*problem).FocusOn(std::string(option.box));
   const double value = TypedValue(typed).value_or(0);
   if (!option.wanted(value)) return std::string();
   const std::optional<std::string> number = TypedNumberText(typed);
@@ -76,8 +75,6 @@ CommandOutcome ClicomFileCommand(const CommandInputs& in) {
   } else {
     const std::string& element = v.Text("txtElement");
     if (auto problem = TypedTextProblem(element, "The element number")) return CommandOutcome::Refuse(*problem);
-    if (auto problem = NotANumberProblem(element, "The element number"))
-      return CommandOutcome::Refuse(*problem).FocusOn("txtElement");
     if (TypedValue(element).value_or(0) > 0) command += ";ELEment " + element;
   }
   const std::string& into = v.Text("txtInto");

@@ -9,6 +9,9 @@ bool ElementShown(const ControlValues& v) { return v.Ticked("chkOptions") && v.T
 bool FileGiven(const ControlValues& v) { return v.Text("txtImportFile").find_first_not_of(' ') != std::string::npos; }
 
 // clang-format off
+// The options' boxes are read while the options show.
+constexpr NumberBox OptionNumber(std::string_view what) { return ReadNumber(what).When(Ticked("chkOptions")); }
+
 constexpr ControlRow kControls[] = {
     {.name = "fraType", .kind = kFrame, .caption = "Type of data to import", .at = {120, 120, 3120, 960}},
     InGroup("fraType"),
@@ -28,24 +31,25 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "By observation", .at = {3360, 300, 1920, 285},
      .visible = false},
     {.name = "lblElement", .kind = kLabel, .caption = "number", .at = {1800, 690, 900, 255}, .visible = false},
-    {.name = "txtElement", .kind = kTextBox, .at = {2760, 660, 720, 315}, .visible = false},
+    {.name = "txtElement", .kind = kTextBox, .at = {2760, 660, 720, 315}, .visible = false,
+     .number = ReadNumber("The element number").When(Chosen("optType", 0))},
     {.name = "fraOptions", .kind = kFrame, .at = {120, 1140, 3720, 1740}, .visible = false},
     {.name = "fraMissing", .kind = kFrame, .at = {3960, 1140, 3735, 1020}, .visible = false},
     {.name = "fraInto", .kind = kFrame, .at = {3960, 2220, 3735, 1740}, .visible = false},
     InGroup("fraOptions"),
     {.name = "lblFrom", .kind = kLabel, .caption = "Starting year", .at = {120, 270, 2160, 255}},
-    {.name = "txtFrom", .kind = kTextBox, .at = {2400, 240, 1080, 315}},
+    {.name = "txtFrom", .kind = kTextBox, .at = {2400, 240, 1080, 315}, .number = OptionNumber("The starting year")},
     {.name = "lblYear", .kind = kLabel, .caption = "Number of years", .at = {120, 630, 2160, 255}},
-    {.name = "txtYear", .kind = kTextBox, .at = {2400, 600, 1080, 315}},
+    {.name = "txtYear", .kind = kTextBox, .at = {2400, 600, 1080, 315}, .number = OptionNumber("The number of years")},
     {.name = "lblStart", .kind = kLabel, .caption = "Starting month", .at = {120, 990, 2160, 255}},
-    {.name = "txtStart", .kind = kTextBox, .at = {2400, 960, 1080, 315}},
+    {.name = "txtStart", .kind = kTextBox, .at = {2400, 960, 1080, 315}, .number = OptionNumber("The starting month")},
     {.name = "lblMonth", .kind = kLabel, .caption = "Number of months", .at = {120, 1350, 2160, 255}},
-    {.name = "txtMonth", .kind = kTextBox, .at = {2400, 1320, 1080, 315}},
+    {.name = "txtMonth", .kind = kTextBox, .at = {2400, 1320, 1080, 315}, .number = OptionNumber("The number of months")},
     InGroup("fraMissing"),
     {.name = "lblMissing", .kind = kLabel, .caption = "Missing coded as", .at = {120, 270, 2160, 255}},
-    {.name = "txtMissing", .kind = kTextBox, .at = {2400, 240, 1095, 315}},
+    {.name = "txtMissing", .kind = kTextBox, .at = {2400, 240, 1095, 315}, .number = OptionNumber("The missing value code")},
     {.name = "lblTrace", .kind = kLabel, .caption = "Trace coded as", .at = {120, 630, 2160, 255}},
-    {.name = "txtTrace", .kind = kTextBox, .at = {2400, 600, 1095, 315}},
+    {.name = "txtTrace", .kind = kTextBox, .at = {2400, 600, 1095, 315}, .number = OptionNumber("The trace code")},
     InGroup("fraInto"),
     {.name = "lblInto", .kind = kLabel, .caption = "Save into", .at = {120, 270, 1080, 255}},
     {.name = "txtInto", .kind = kTextBox, .at = {1260, 240, 2340, 315}},

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "frontend/dialogues/support/frame/grid_walk_keys.h"
+#include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
 #include "platform/ui/controls_text.h"
 #include "platform/ui/grid/flex_grid.h"
 
@@ -20,7 +22,10 @@ void dlg_CropCoefficients::WireControls() {
 }
 
 void dlg_CropCoefficients::StagesChanged() {
-  const std::optional<std::int32_t> stages = CropStageCount(Named<ui::TextBox>("txtStages").Text());
+  const std::string typed = Named<ui::TextBox>("txtStages").Text();
+  // A text that is no number (yet) leaves the grid as it is: OK refuses it.
+  if (!conv::TrimBlanks(typed).empty() && !conv::IsNumeric(typed)) return;
+  const std::optional<std::int32_t> stages = CropStageCount(typed);
   if (!stages) {
     ShowBox(std::string(kCropStagesMessage), BoxStyle::kInformation);
     return;

@@ -26,10 +26,10 @@ constexpr ControlRow kControls[] = {
 
     {.name = "lblLower", .kind = kLabel, .caption = "Lower threshold", .at = {120, 1950, 1500, 255}},
     {.name = "txtLower", .kind = kTextBox, .at = {1680, 1920, 840, 315}, .value = "0",
-     .toolTip = "Below this value their is no contribution to the heat sum"},
+     .toolTip = "Below this value their is no contribution to the heat sum", .number = ServerNumber()},
     {.name = "lblUpper", .kind = kLabel, .caption = "to upper threshold", .at = {2700, 1950, 1800, 255}},
     {.name = "txtUpper", .kind = kTextBox, .at = {4560, 1920, 840, 315}, .value = "999",
-     .toolTip = "Above this value there is no contribution to the heat sum"},
+     .toolTip = "Above this value there is no contribution to the heat sum", .number = ServerNumber()},
     {.name = "lblDegrees", .kind = kLabel, .caption = "degrees", .at = {5520, 1950, 1080, 255}},
 
     {.name = "chkSaveDaily", .kind = kCheckBox, .caption = "Save daily values", .at = {120, 2460, 2400, 285},
@@ -39,10 +39,10 @@ constexpr ControlRow kControls[] = {
      .toolTip = "To specify a part of the year within which to calculate the heat sum"},
     {.name = "lblRestrict", .kind = kLabel, .caption = "between  rows", .at = {360, 3300, 1440, 255}, .visible = false},
     {.name = "txtFrom", .kind = kTextBox, .at = {1860, 3270, 840, 315}, .visible = false,
-     .toolTip = "Usually the first day from which to calculate the heat sum"},
+     .toolTip = "Usually the first day from which to calculate the heat sum", .number = ServerNumber()},
     {.name = "lblAnd", .kind = kLabel, .caption = "and", .at = {2820, 3300, 480, 255}, .visible = false},
     {.name = "txtTo", .kind = kTextBox, .at = {3360, 3270, 840, 315}, .visible = false,
-     .toolTip = "The last day for the calculation of the heat sum "},
+     .toolTip = "The last day for the calculation of the heat sum ", .number = ServerNumber()},
 };
 
 // Restored in this order; the Into boxes are neither kept nor restored.

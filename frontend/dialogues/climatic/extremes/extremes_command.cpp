@@ -77,14 +77,10 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   std::string command = "RUN " + data + kKindWords[kind] + saved.early;
   if (!conv::TrimBlanks(saved.late).empty()) command += " " + saved.late;
 
-  // A range starts with a lower bound that is not 0; its upper bound follows when not 0. A bound
-  // that is no number would be left out: it is refused.
+  // A range starts with a lower bound that is not 0; its upper bound follows when not 0 (the
+  // bounds are read as numbers, number_boxes.h).
   const std::string low = Trimmed(v, "txtMinRange");
   const std::string high = Trimmed(v, "txtMaxrange");
-  if (auto problem = NotANumberProblem(low, "The lowest value to include"))
-    return CommandOutcome::Refuse(*problem).FocusOn("txtMinRange");
-  if (auto problem = NotANumberProblem(high, "The highest value to include"))
-    return CommandOutcome::Refuse(*problem).FocusOn("txtMaxrange");
   if (TypedNumberValue(low).value_or(1) != 0) {
     if (Refused(TypedNumber(low, "The lowest value to include"), text, refusal)) return refusal;
     command += ";RANge " + text;
@@ -96,8 +92,6 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
 
   // The count of days, a whole number (halves to the even neighbour).
   std::int32_t days = 1;
-  if (auto problem = NotANumberProblem(v.Text("txtNoOfDays"), "The number of days"))
-    return CommandOutcome::Refuse(*problem).FocusOn("txtNoOfDays");
   if (!v.Text("txtNoOfDays").empty()) {
     const std::optional<double> value = TypedNumberValue(v.Text("txtNoOfDays"));
     try {
@@ -110,11 +104,8 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   command += ";SUM " + std::to_string(days) + " ";
 
   if (OverThreshold(kind)) {
-    // The threshold in single precision, at most seven significant digits; an empty box is 0,
-    // a text that is no number is refused rather than read as 0.
+    // The threshold in single precision, at most seven significant digits; an empty box is 0.
     const std::string_view typedThreshold = conv::TrimBlanks(v.Text("txtThreshold"));
-    if (auto problem = NotANumberProblem(typedThreshold, "The threshold value"))
-      return CommandOutcome::Refuse(*problem).FocusOn("txtThreshold");
     const std::optional<double> threshold = typedThreshold.empty() ? std::optional<double>(0)
                                                                    : TypedNumberValue(typedThreshold);
     if (!threshold || std::fabs(*threshold) > FLT_MAX)
@@ -123,8 +114,6 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
     command += conv::CStrSingle(conv::CSng(*threshold));
     if (v.Ticked("optAveraged")) command += ";MEAn";
     std::string gap = "1";
-    if (auto problem = NotANumberProblem(v.Text("txtGap"), "The separation of periods"))
-      return CommandOutcome::Refuse(*problem).FocusOn("txtGap");
     if (!v.Text("txtGap").empty() && Refused(TypedNumber(v.Text("txtGap"), "The separation of periods"), gap, refusal))
       return refusal;
     if (kind == kValuesOver && !saved.periods.empty()) command += ";GROup " + saved.periods + " " + gap;

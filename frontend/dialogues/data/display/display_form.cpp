@@ -37,16 +37,16 @@ constexpr ControlRow kControls[] = {
     {.name = "lblSepLines", .kind = kLabel, .caption = "lines", .at = {3720, 690, 450, 255}, .in = "fraDataOptions", .visible = false},
     {.name = "chkLabels", .kind = kCheckBox, .caption = "Display factors with labels", .at = {120, 990, 3000, 285}, .in = "fraDataOptions"},
     {.name = "chkDecimal", .kind = kCheckBox, .caption = "No. of decimal places", .at = {120, 1320, 2400, 285}, .in = "fraDataOptions"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {2580, 1320, 540, 285}, .in = "fraDataOptions", .visible = false},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {2580, 1320, 540, 285}, .in = "fraDataOptions", .visible = false, .number = ServerNumber()},
     {.name = "chkSigFigs", .kind = kCheckBox, .caption = "No. of sig. figures", .at = {120, 1650, 2400, 285}, .in = "fraDataOptions"},
-    {.name = "txtSigFigs", .kind = kTextBox, .at = {2580, 1650, 540, 285}, .in = "fraDataOptions", .visible = false},
+    {.name = "txtSigFigs", .kind = kTextBox, .at = {2580, 1650, 540, 285}, .in = "fraDataOptions", .visible = false, .number = ServerNumber()},
 
     {.name = "chkLayoutOptions", .kind = kCheckBox, .caption = "Layout options", .at = {4440, 3480, 1800, 315}},
     {.name = "fraLayoutOptions", .kind = kFrame, .at = {4440, 3840, 2400, 1080}, .visible = false},
     {.name = "Label3", .kind = kLabel, .caption = "Line width", .at = {120, 270, 1200, 255}, .in = "fraLayoutOptions"},
-    {.name = "txtLine", .kind = kTextBox, .at = {1380, 240, 780, 285}, .in = "fraLayoutOptions"},
+    {.name = "txtLine", .kind = kTextBox, .at = {1380, 240, 780, 285}, .in = "fraLayoutOptions", .number = ReadNumber("The line width").When(Ticked("chkLayoutOptions"))},
     {.name = "Label2", .kind = kLabel, .caption = "Field width", .at = {120, 630, 1200, 255}, .in = "fraLayoutOptions"},
-    {.name = "txtField", .kind = kTextBox, .at = {1380, 600, 780, 285}, .in = "fraLayoutOptions"},
+    {.name = "txtField", .kind = kTextBox, .at = {1380, 600, 780, 285}, .in = "fraLayoutOptions", .number = ReadNumber("The field width").When(Ticked("chkLayoutOptions"))},
 };
 
 constexpr std::string_view kKept[] = {

@@ -59,7 +59,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkLines", .kind = kCheckBox, .caption = "Lines/rows", .at = {4140, 1680, 1980, 285}},
     {.name = "FraLines", .kind = kFrame, .caption = "Option to read a subset of lines/rows", .at = {6180, 1560, 4680, 660}, .visible = false},
     {.name = "lblLines", .kind = kLabel, .caption = "Number of lines", .at = {120, 300, 1560, 255}, .in = "FraLines"},
-    {.name = "txtLines", .kind = kTextBox, .at = {1740, 270, 900, 285}, .in = "FraLines", .value = "1"},
+    {.name = "txtLines", .kind = kTextBox, .at = {1740, 270, 900, 285}, .in = "FraLines", .value = "1", .number = OwnNumberRule()},
     {.name = "UpDown1", .kind = kUpDown, .at = {2640, 270, 240, 285}, .in = "FraLines", .value = "1", .range = {1, 10000}, .buddy = "txtLines"},
 
     {.name = "ChkFields", .kind = kCheckBox, .caption = "Selected columns", .at = {4140, 2400, 1980, 285}},

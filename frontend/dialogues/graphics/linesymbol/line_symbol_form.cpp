@@ -31,7 +31,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblSymbolType", .kind = kLabel, .caption = "Type", .at = {120, 360, 720, 255}},
     {.name = "cboSymbolType", .kind = kComboBox, .at = {900, 330, 3000, 315}, .value = "Circle", .items = kLineSymbolSymbolTypes, .comboStyle = kList},
     {.name = "lblSymbolSize", .kind = kLabel, .caption = "Size", .at = {120, 720, 720, 255}},
-    {.name = "txtSymbolSize", .kind = kTextBox, .at = {900, 690, 720, 315}, .value = "2"},
+    {.name = "txtSymbolSize", .kind = kTextBox, .at = {900, 690, 720, 315}, .value = "2", .number = OwnNumberRule()},
     {.name = "updSymbolSize", .kind = kUpDown, .at = {1620, 690, 255, 315}, .value = "2", .range = {0, 100}, .buddy = "txtSymbolSize"},
     {.name = "lblSymbolColour", .kind = kLabel, .caption = "Colour", .at = {120, 1080, 720, 255}},
     {.name = "cboSymbolColour", .kind = kComboBox, .at = {900, 1050, 3000, 315}, .value = "Dark Red", .items = kLineSymbolColours, .comboStyle = kList},

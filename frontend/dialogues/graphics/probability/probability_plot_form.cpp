@@ -47,7 +47,7 @@ constexpr ControlRow kControls[] = {
     {.name = "Label7", .kind = kLabel, .caption = "Type", .at = {120, 360, 720, 255}},
     {.name = "cboSymbolType", .kind = kComboBox, .at = {900, 330, 2400, 315}, .value = "Circle", .items = kSymbolTypeItems, .comboStyle = kList},
     {.name = "Label8", .kind = kLabel, .caption = "Size", .at = {120, 720, 720, 255}},
-    {.name = "txtSymbolSize", .kind = kTextBox, .at = {900, 690, 720, 315}, .value = "2"},
+    {.name = "txtSymbolSize", .kind = kTextBox, .at = {900, 690, 720, 315}, .value = "2", .number = OwnNumberRule()},
     {.name = "updSymbolSize", .kind = kUpDown, .at = {1620, 690, 255, 315}, .range = {1, 20}, .buddy = "txtSymbolSize"},
     {.name = "Label9", .kind = kLabel, .caption = "Colour", .at = {120, 1080, 720, 255}},
     {.name = "cboSymbolColour", .kind = kComboBox, .at = {900, 1050, 2400, 315}, .value = "Dark Blue", .items = kColourItems, .comboStyle = kList},

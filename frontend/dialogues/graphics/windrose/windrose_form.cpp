@@ -16,7 +16,7 @@ constexpr ControlRow kControls[] = {
     {.name = "Label2", .kind = kLabel, .caption = "By", .at = {120, 840, 2400, 255}},
     {.name = "cboSpeed", .kind = kComboBox, .at = {120, 1095, 2400, 315}, .fill = Columns{.withData = true}},
     {.name = "Label1", .kind = kLabel, .caption = "Number of sectors", .at = {120, 1560, 2400, 255}},
-    {.name = "cboSectors", .kind = kComboBox, .at = {120, 1815, 1200, 315}, .value = "8", .items = "4|8|16|32"},
+    {.name = "cboSectors", .kind = kComboBox, .at = {120, 1815, 1200, 315}, .value = "8", .items = "4|8|16|32", .number = OwnNumberRule()},
     {.name = "lblTitle", .kind = kLabel, .caption = "Title", .at = {120, 2280, 2400, 255}},
     {.name = "txtTitle", .kind = kTextBox, .at = {120, 2535, 4200, 315}, .toolTip = "Plot title",
      .maxLength = kPlotTitleLength},

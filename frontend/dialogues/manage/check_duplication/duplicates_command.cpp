@@ -25,7 +25,7 @@ CommandOutcome DuplicatesCommand(const CommandInputs& in) {
   if (v.Ticked("chkCumulative")) options += ";CUM";
   if (v.Ticked("chkGap")) {
     options += ";GAP";
-    // A gap of 1 is the server's own; a text that is no number counts as 0.
+    // A gap of 1 is the server's own, and 0 none.
     const std::string& gap = v.Text("txtGapSize");
     const double size = conv::ParseNumber(gap).value_or(0);
     if (size != 1 && size > 0 && std::isfinite(size)) {

@@ -36,7 +36,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optFirst", .kind = kOptionButton, .caption = "First", .at = {120, 660, 2100, 285}, .in = "Frame1"},
     {.name = "optLast", .kind = kOptionButton, .caption = "Last", .at = {120, 1020, 2100, 285}, .in = "Frame1", .value = "1"},
     {.name = "optLevel", .kind = kOptionButton, .caption = "Level number", .at = {120, 1380, 1680, 285}, .in = "Frame1"},
-    {.name = "txtLevel", .kind = kTextBox, .at = {1800, 1365, 480, 315}, .in = "Frame1", .visible = false},
+    {.name = "txtLevel", .kind = kTextBox, .at = {1800, 1365, 480, 315}, .in = "Frame1", .visible = false, .number = ServerNumber()},
     {.name = "chkOptions", .kind = kCheckBox, .caption = "With an x variable", .at = {2760, 840, 2400, 285}},
     {.name = "cboData2", .kind = kComboBox, .at = {2760, 1200, 2400, 315}, .visible = false, .comboStyle = ComboStyle::DropDownList,
      .fill = Columns{.withData = true, .factor = false}},

@@ -27,7 +27,7 @@ constexpr ControlRow kControls[] = {
     {.name = "txtLibraryDir", .kind = kTextBox, .at = {240, 3120, 6060, 315}},
     {.name = "cmdBrowseLibrary", .kind = kCommandButton, .caption = "Change library folder", .at = {240, 3495, 2640, 375}},
     {.name = "lblMemory", .kind = kLabel, .caption = "Memory allocation for server", .at = {240, 4170, 2880, 255}},
-    {.name = "txtTolvarMemory", .kind = kTextBox, .at = {3180, 4140, 720, 315}},
+    {.name = "txtTolvarMemory", .kind = kTextBox, .at = {3180, 4140, 720, 315}, .number = OwnNumberRule()},
     {.name = "updMemory", .kind = kUpDown, .at = {3900, 4140, 255, 315}, .range = {1, 32767}, .buddy = "txtTolvarMemory"},
     {.name = "lblMegabytes", .kind = kLabel, .caption = "megabytes", .at = {4260, 4170, 1200, 255}},
 
@@ -66,7 +66,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblSymbolType", .kind = kLabel, .caption = "Type", .at = {120, 330, 600, 255}},
     {.name = "cboSymbolType", .kind = kComboBox, .at = {780, 300, 2190, 315}, .items = kSymbolTypeItems, .comboStyle = kList},
     {.name = "lblSymbolSize", .kind = kLabel, .caption = "Size", .at = {120, 750, 600, 255}},
-    {.name = "txtSymbolSize", .kind = kTextBox, .at = {780, 720, 720, 315}},
+    {.name = "txtSymbolSize", .kind = kTextBox, .at = {780, 720, 720, 315}, .number = OwnNumberRule()},
     {.name = "updSymbolSize", .kind = kUpDown, .at = {1500, 720, 255, 315}, .range = {0, 99}, .buddy = "txtSymbolSize"},
 
     InGroup("TabStrip1", 3),
@@ -77,10 +77,10 @@ constexpr ControlRow kControls[] = {
 
     InGroup("TabStrip1", 4),
     {.name = "lblTableHeadingSize", .kind = kLabel, .caption = "Text size for headings (in points)", .at = {240, 390, 3720, 255}},
-    {.name = "txtTableHeadingSize", .kind = kTextBox, .at = {4080, 360, 720, 315}},
+    {.name = "txtTableHeadingSize", .kind = kTextBox, .at = {4080, 360, 720, 315}, .number = OwnNumberRule()},
     {.name = "updTableHeadingSize", .kind = kUpDown, .at = {4800, 360, 255, 315}, .range = {1, 127}, .buddy = "txtTableHeadingSize"},
     {.name = "lblTableDataSize", .kind = kLabel, .caption = "Text size for data (in points)", .at = {240, 870, 3720, 255}},
-    {.name = "txtTableDataSize", .kind = kTextBox, .at = {4080, 840, 720, 315}},
+    {.name = "txtTableDataSize", .kind = kTextBox, .at = {4080, 840, 720, 315}, .number = OwnNumberRule()},
     {.name = "updTableDataSize", .kind = kUpDown, .at = {4800, 840, 255, 315}, .range = {1, 127}, .buddy = "txtTableDataSize"},
     {.name = "lblTableMarginHeading", .kind = kLabel, .caption = "Heading text for margins", .at = {240, 1350, 3720, 255}},
     {.name = "txtTableMarginHeading", .kind = kTextBox, .at = {4080, 1320, 2220, 315}},

@@ -544,7 +544,13 @@ CommandOutcome Dialogue::BuildOutcome() const {
   // The builder reads the picks its grids keep as their fills do.
   ControlValues values = CurrentValues();
   ForEachRuleOf(kKeepsGridPicks, [&](const FormRule& rule) { values = WithGridPicks(std::move(values), rule.target); });
+  if (const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values))
+    return CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control);
   return WithInputs(values, form_.build);
+}
+
+void Dialogue::RefuseNumber(const ui::NumberRefusal& refusal) {
+  Send(CommandOutcome::Refuse(refusal.message).FocusOn(refusal.control));
 }
 
 void Dialogue::GiveBlanksTheirDefaults() {
@@ -578,7 +584,9 @@ void Dialogue::WirePreview(const FormRule& rule) {
     GiveBlanksTheirDefaults();  // the preview reads what OK would
     ControlValues values = CurrentValues();
     values.Set(std::string(preview_->target), "");
-    const CommandOutcome outcome = WithInputs(values, form_.build);
+    const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values);
+    const CommandOutcome outcome =
+        refusal ? CommandOutcome::Refuse(refusal->message) : WithInputs(values, form_.build);
     if (outcome.Refused()) ShowBox(outcome.refusal, outcome.refusalStyle);
     box->SetText(outcome.Refused() ? std::string() : outcome.preview);
     box->SetFocus();

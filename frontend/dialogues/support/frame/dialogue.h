@@ -92,7 +92,8 @@ class Dialogue : public ui::TableForm {
   static std::span<const HostRuleRow> HostRules();
 
  protected:
-  // The outcome of the form's builder for the values now.
+  // The outcome of the form's builder for the values now, each number box read as a number
+  // (a refusal when one does not take its text).
   CommandOutcome BuildOutcome() const;
   // Carries out an outcome: notes, refusal (and its focus), question, the command to the server,
   // the echo, the scrolling; false when nothing was sent.
@@ -108,6 +109,8 @@ class Dialogue : public ui::TableForm {
   // dialogue whose OK does something other than send (runs the converter, fills an exchange area
   // for its caller) overrides CarryOut.
   bool CarryOut(Trigger trigger) override;
+  // A refused number box: a refusal in the dialogue's style, the focus on the box.
+  void RefuseNumber(const ui::NumberRefusal& refusal) override;
   void AfterOk() override;
   void ShowHelp() override;
   void FillList(ui::Control& list, const ListFill& fill) override;

@@ -2,6 +2,8 @@
 
 #include "frontend/tables/window/model/table_host.h"
 
+#include <gtest/gtest.h>
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -123,6 +125,17 @@ std::string DialogueBench::OpenWorksheet(const worksheet::Worksheet& ws, const s
   worksheet::SaveWorksheetFile(ws, path);
   worksheet.Open(path);
   return path.string();
+}
+
+void ExpectOkRefuses(DialogueBench& bench, DialogueDriver& d, std::string_view box, std::string_view typed,
+                     std::string_view message) {
+  const std::size_t sent = bench.commands.Sent().size();
+  d.SetText(box, typed);
+  bench.prompts.Answer(ui::Reply::Ok, std::string(message));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen()) << box << " " << typed;
+  EXPECT_EQ(d.Text(box), typed);
+  EXPECT_EQ(bench.commands.Sent().size(), sent) << box << " " << typed;
 }
 
 }  // namespace tolvar::dialogues::testing

@@ -242,4 +242,9 @@ class DialogueBench {
 // The driver of forms by control name, under the dialogues' name.
 using DialogueDriver = ui::test::FormDriver;
 
+// Types `typed` into the box and presses OK: the message box says `message`, the dialogue stays
+// open with the box holding the text, and nothing is sent.
+void ExpectOkRefuses(DialogueBench& bench, DialogueDriver& d, std::string_view box, std::string_view typed,
+                     std::string_view message);
+
 }  // namespace tolvar::dialogues::testing

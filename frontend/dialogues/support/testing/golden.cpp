@@ -27,7 +27,11 @@ CommandOutcome BuildFromValues(const DialogueForm& form, const ControlValues& va
     ADD_FAILURE() << form.name << " has no builder";
     return {};
   }
-  return form.build({values, worksheet, facts});
+  // The frame reads the number boxes before the builder, as OK does.
+  ControlValues read = values;
+  if (const std::optional<ui::NumberRefusal> refusal = ui::ReadNumberBoxes(form.controls, read))
+    return CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control);
+  return form.build({read, worksheet, facts});
 }
 
 CommandOutcome BuildFrom(const DialogueForm& form, const Changes& changes, const WorksheetView& worksheet,

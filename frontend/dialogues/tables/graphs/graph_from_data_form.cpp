@@ -17,7 +17,7 @@ constexpr ControlRow kBoxOptions[] = {
     {.name = "chkConnect", .kind = kCheckBox, .caption = "Connect medians", .at = {3960, 3000, 4200, 285}},
     {.name = "chkOutliers", .kind = kCheckBox, .caption = "Show outliers", .at = {3960, 3330, 4200, 285}, .value = "1"},
     {.name = "lblWidth", .kind = kLabel, .caption = "Maximum box width", .at = {3960, 3690, 2040, 255}},
-    {.name = "txtWidth", .kind = kTextBox, .at = {6060, 3660, 900, 315}},
+    {.name = "txtWidth", .kind = kTextBox, .at = {6060, 3660, 900, 315}, .number = ReadNumber("The maximum box width", -32768, 32767)},
     {.name = "chkProportion", .kind = kCheckBox, .caption = "Box width proportional to number of observations", .at = {120, 4320, 8040, 285}},
 };
 constexpr ControlRow kChartType[] = {

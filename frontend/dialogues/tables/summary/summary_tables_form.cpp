@@ -45,7 +45,7 @@ constexpr ControlRow kControls[] = {
     {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {1920, 270, 240, 285}, .in = "fraDisplay",
      .range = {0, 5}, .buddy = "txtDecimal"},
     {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1440, 240}, .in = "fraDisplay"},
-    {.name = "txtNumColFac", .kind = kTextBox, .at = {1560, 600, 360, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "txtNumColFac", .kind = kTextBox, .at = {1560, 600, 360, 285}, .in = "fraDisplay", .value = "1", .number = ReadNumber("The number of column factors")},
     {.name = "UpDown8", .kind = kUpDown, .index = 1, .at = {1920, 600, 240, 285}, .in = "fraDisplay", .visible = false,
      .buddy = "txtNumColFac"},
     {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 960, 1980, 285}, .in = "fraDisplay", .value = "1"},

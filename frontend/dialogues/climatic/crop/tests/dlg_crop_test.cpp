@@ -233,6 +233,19 @@ TEST_F(CropDialogueTest, AMissingParameterOrColumnSendsNothingAndKeepsTheDialogu
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 }
 
+// The number of periods of the drop is read (a 1 is never sent): letters are refused naming the
+// box, never dropped from the surplus option; the surplus and the drop go as typed.
+TEST_F(CropDialogueTest, ThePeriodsOfTheDropAreANumberOrRefused) {
+  FillExample();
+  ShowTab(kCropOptionsTab);
+  for (const char* typed : {"abc", "2x", "1e300"})
+    dialogues::testing::ExpectOkRefuses(bench, d, "txtNoPeriods", typed, "The periods of the drop in index must be a number");
+  d.SetText("txtNoPeriods", "2,0");
+  d.SetText("txtDrop", "2,5");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CROp X1;EVAp 'evap';COEffs 'coef';STArt 1 30 1;SURplus 100 2.5 2\r\n"));
+}
+
 TEST_F(CropDialogueTest, ThePreviewShowsTheCropLineAndTheRecallListKeepsOneLineCommandsOnly) {
   FillExample();
   d.Click("cmdPreview");

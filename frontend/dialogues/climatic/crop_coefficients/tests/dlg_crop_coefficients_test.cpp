@@ -25,6 +25,7 @@ namespace {
 
 using dialogues::testing::DialogueBench;
 using dialogues::testing::DialogueDriver;
+using dialogues::testing::ExpectOkRefuses;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ui::test::LayoutFindings;
@@ -133,6 +134,29 @@ TEST_F(CropCoefficientsDialogueTest, TheGridFollowsTheNumberOfStagesKeepingWhatW
   d.SetText("txtStages", "2");
   EXPECT_EQ(Cells(), (std::vector<std::vector<std::string>>{{"1", "0.3", ""}, {"2", "", ""}, {"End", "", "0"}}));
   d.PressCancel();
+}
+
+// Letters in the number of stages leave the grid as it is, and OK refuses them naming the box;
+// the smoothing width is read as a number or refused, never taken by its leading digits.
+TEST_F(CropCoefficientsDialogueTest, NumberBoxesRefuseWhatIsNoNumber) {
+  d.Open();
+  d.Tick("optTyped");
+  d.SetText("txtStages", "1");
+  Type(1, 1, "0.4");
+  Type(1, 2, "25");
+  Type(2, 1, "0.6");
+  d.SetText("txtStages", "abc");
+  EXPECT_EQ(Cells(), (std::vector<std::vector<std::string>>{{"1", "0.4", "25"}, {"End", "0.6", "0"}}));
+  ExpectOkRefuses(bench, d, "txtStages", "abc", "The number of crop stages must be a number from 0 to 20");
+  EXPECT_TRUE(d.Control("txtStages").HasFocus());
+  d.SaveScreenshot("dlg_CropCoefficients_refused");
+  d.SetText("txtStages", "1");
+  d.Tick("chkSmooth");
+  for (const char* typed : {"abc", "2x", "1e300"})
+    ExpectOkRefuses(bench, d, "txtSmooth", typed, "The number of days to smooth over must be a number");
+  d.SetText("txtSmooth", "6,4");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("FAO X4;VAL 0.4 0.6 ;LEN 25 0;SMO 7"));
 }
 
 TEST_F(CropCoefficientsDialogueTest, ARefusedValueKeepsTheDialogueOpenAndOkBringsTheValuesBack) {

@@ -110,7 +110,7 @@ TEST(ExtremesCommandTest, PlotsOfTheQuantities) {
        "PLOt X32 X33;NOL;TITle\"Maxima in X1-X30 by Year\"\r\nREM X32X33"},
       {Values({{"txtThreshold", "0,85"}, {"chkPlotYear", "1"}, {"chkYear", "1"}, {"cboYear", "X35"}}),
        "RUN X1-X30;ALL 1 366;SUM 1 0.85;DAYs X31;YEA X35;QUA X32\r\nLINe X32 2 1 4\r\nSYMbol X32 14 2 4\r\n"
-       "PLOt X32 X35;HREf 0.85;NOL;TITle\"Values over 0,85 in X1-X30 by Year\"\r\nREM X32"},
+       "PLOt X32 X35;HREf 0.85;NOL;TITle\"Values over 0.85 in X1-X30 by Year\"\r\nREM X32"},
       // The quantities never borrow the column of the period numbers: each has its own column,
       // and only the quantities' column is removed after the plot.
       {Values({{"txtThreshold", "25"}, {"chkGroup", "1"}, {"cboGroup", "X32"}, {"chkPlotDay", "1"}}),
@@ -186,7 +186,7 @@ TEST(ExtremesCommandTest, Refusals) {
       {Example({{"txtPreview", "RUN X1\r\nQUIt"}}), "", "The command cannot contain a line break"},
       // Numbers beyond what the command can carry.
       {Peaks({{"txtThreshold", "1e39"}}), "",
-       "The threshold value, \"1e39\", is beyond the range of single-precision numbers"},
+       "The threshold value must be a number from -3.402823E+38 to 3.402823E+38"},
       {Example({{"txtNoOfDays", "3e9"}}), "", "The number of days, \"3e9\", is too large"},
       // A threshold that is no number is refused, never sent as 0 or as its leading number.
       {Peaks({{"txtThreshold", "abc"}}), "", std::string(kExtremesThresholdNotANumber)},

@@ -43,9 +43,7 @@ Piece StateOptions(const ControlValues& v) {
   if (const std::string threshold = Trimmed(v.Text("cboThresh")); !threshold.empty()) {
     Piece typed = TypedForCommand(threshold, "The threshold for rain");
     if (std::holds_alternative<CommandOutcome>(typed)) return typed;
-    // Read as a number to leave out 0: a text that is none is refused, never left out.
-    if (auto problem = NotANumberProblem(threshold, "The threshold for rain"))
-      return CommandOutcome::Refuse(*problem).FocusOn("cboThresh");
+    // Read as a number (number_boxes.h) to leave out 0.
     if (TypedNumberValue(threshold).value_or(1) != 0) options += ";THR " + std::get<std::string>(typed);
   }
   if (v.Ticked("chkSeparate")) options += ";SEP ";

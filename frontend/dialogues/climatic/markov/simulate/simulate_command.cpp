@@ -61,15 +61,9 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
   }
   command += ";INTo " + into;
 
-  const std::string& threshold = v.Text("cboThresh");
-  if (!threshold.empty() && ValueOf(threshold) != 0) {
-    const std::optional<std::string> number = TypedNumberText(threshold);
-    if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-    command += ";THR " + *number;
-  } else if (auto problem = NotANumberProblem(threshold, "The threshold for rain")) {
-    // Read as 0, it would be left out.
-    return CommandOutcome::Refuse(*problem).FocusOn("cboThresh");
-  }
+  // The threshold as read: 0 is left out.
+  if (const std::string& threshold = v.Text("cboThresh"); !threshold.empty() && ValueOf(threshold) != 0)
+    command += ";THR " + threshold;
   const bool options = v.Ticked("chkOptions");
   if (options && v.Ticked("chkSeparate")) command += ";SEP ";
   if (const std::string& seed = v.Text("txtSeed", 1); !seed.empty()) {
@@ -77,8 +71,6 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
     if (!AppendPiece(command, TypedPiece(seed, "The random number seed"), refused)) return *refused;
   }
   if (options) {
-    if (auto problem = NotANumberProblem(v.Text("txtFrom"), "The first row"))
-      return CommandOutcome::Refuse(*problem).FocusOn("txtFrom");
     if (const std::string& from = v.Text("txtFrom"); !Blank(from) && ValueOf(from) > 1) {
       command += ";FROm ";
       if (!AppendPiece(command, TypedPiece(from, "The first row"), refused)) return *refused;

@@ -140,7 +140,7 @@ constexpr ControlRow kControls[] = {
     {.name = "txtFit", .kind = kTextBox, .index = 2, .at = {2640, 3435, 1200, 315}, .visible = false},
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 3990, 2400, 255}},
     {.name = "cboThresh", .kind = kComboBox, .at = {2640, 3960, 1200, 315}, .value = "0.85",
-     .items = "0|0.85|2.45|4.95"},
+     .items = "0|0.85|2.45|4.95", .number = ReadNumber("The threshold for rain")},
     EndGroup(),
 
     {.name = "fraSimulate", .kind = kFrame, .caption = "Simulation", .at = {4200, 120, 3720, 4500}},
@@ -173,9 +173,11 @@ constexpr ControlRow kControls[] = {
     {.name = "fraOptions", .kind = kFrame, .at = {120, 4680, 7800, 600}, .visible = false},
     InGroup("fraOptions"),
     {.name = "lblYaxis", .kind = kLabel, .caption = "From row", .at = {120, 210, 1080, 255}},
-    {.name = "txtFrom", .kind = kTextBox, .at = {1260, 180, 720, 315}, .value = "1"},
+    {.name = "txtFrom", .kind = kTextBox, .at = {1260, 180, 720, 315}, .value = "1",
+     .number = ReadNumber("The first row").When(Ticked("chkOptions"))},
     {.name = "Label1", .kind = kLabel, .caption = "Days", .at = {2280, 210, 720, 255}},
-    {.name = "txtDays", .kind = kTextBox, .at = {3060, 180, 720, 315}, .value = "366"},
+    {.name = "txtDays", .kind = kTextBox, .at = {3060, 180, 720, 315}, .value = "366",
+     .number = ReadNumber("The number of days").When(Ticked("chkOptions"))},
     {.name = "chkSeparate", .kind = kCheckBox, .caption = "Separate years", .at = {4200, 195, 2400, 285}},
     EndGroup(),
 

@@ -49,8 +49,6 @@ Piece TotalsLine(const CommandInputs& in) {
     if (!IsBlank(shape) && conv::TrimBlanks(shape) != "1") command.Add(";SHApe ", ShapeText(shape));
   }
   if (v.Ticked("chkSeparate")) command.Add(";SEP ");
-  if (auto problem = NotANumberProblem(v.Text("cboThresh"), "The threshold for rain"))
-    return CommandOutcome::Refuse(*problem).FocusOn("cboThresh");
   if (ThresholdGiven(v.Text("cboThresh")))
     command.Add(";THR ", TypedForCommand(conv::TrimBlanks(v.Text("cboThresh")), "The threshold for rain"));
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));

@@ -67,7 +67,8 @@ constexpr ControlRow kControls[] = {
     {.name = "lblfit", .kind = kLabel, .index = 2, .caption = "Shape", .at = {4320, 1830, 900, 255}, .visible = false},
     {.name = "txtFit", .kind = kTextBox, .index = 1, .at = {5400, 1800, 1560, 315}, .visible = false},
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 2265, 2040, 255}},
-    {.name = "cboThresh", .kind = kComboBox, .at = {2280, 2235, 1200, 315}, .value = "0", .items = "0|0.85|2.45|4.95"},
+    {.name = "cboThresh", .kind = kComboBox, .at = {2280, 2235, 1200, 315}, .value = "0", .items = "0|0.85|2.45|4.95",
+     .number = ReadNumber("The threshold for rain")},
     {.name = "chkSeparate", .kind = kCheckBox, .caption = "Separate years", .at = {3720, 2250, 1920, 285}},
 
     {.name = "fraCrit", .kind = kFrame, .at = {120, 2670, 6840, 2100}},

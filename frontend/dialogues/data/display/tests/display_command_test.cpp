@@ -42,8 +42,10 @@ TEST(DisplayCommand, GoldenCommands) {
         {"chkDecimal", "1"}, {"txtDecimal", "3"}, {"txtField", "8"}, {"txtLine", "80"}},
        "DIS X1"},
       // Field and line widths: the number read decides, the text goes as typed.
-      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "8x"}}, "DIS X1;FIE 8x"},
-      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "abc"}}, "DIS X1"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "8x"}}, "", "The field width must be a number"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "abc"}}, "",
+       "The line width must be a number"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "72,0"}}, "DIS X1;PRI 72"},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "10"}, {"txtLine", "72"}}, "DIS X1;FIE 10;PRI 72"},
   };
   ExpectGolden(kDisplayForm, cases);
@@ -58,7 +60,7 @@ TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSerial", "1"}, {"txtSep", "2\nQUIt"}},
        std::string(kNotANumberMessage)},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtLine", "80;COL"}},
-       std::string(kNotANumberMessage)},
+       "The line width cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e400"}},
        "The rows to display are beyond the rows of a worksheet"},
   };

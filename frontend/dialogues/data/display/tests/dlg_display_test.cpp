@@ -151,7 +151,7 @@ TEST_F(DisplayDialogueTest, TypedTextThatWouldStartAnotherCommandKeepsTheDialogu
   d.SetText("txtData", "X1");
   d.Tick("chkLayoutOptions");
   d.SetText("txtField", "8:REMove X1");
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
+  bench.prompts.Answer(ui::Reply::Ok, "The field width cannot contain \":\" or \";\" outside a name in apostrophes");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());

@@ -21,7 +21,7 @@ TEST(DuplicatesCommand, GoldenCommands) {
         {"txtGapSize", "5"}},
        "DUP X1;FRE X7;CUM;GAP 5\r\nDUP X2;FRE X8;CUM;GAP 5\r\n"},
       {{{"txtData", "X1"}, {"chkGap", "1"}}, "DUP X1;GAP\r\n"},
-      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "abc"}}, "DUP X1;GAP\r\n"},
+      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "abc"}}, "", "The size of the gap must be a number"},
       {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "-2"}}, "DUP X1;GAP\r\n"},
       {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "2,5"}}, "DUP X1;GAP 2.5\r\n"},
       {{{"txtData", "X1"}, {"txtGapSize", "5"}}, "DUP X1\r\n"},

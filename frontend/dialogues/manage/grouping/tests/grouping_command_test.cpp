@@ -33,8 +33,9 @@ TEST(GroupingCommand, GoldenCommands) {
       // Omitting groups: 0, negative and non-numbers send nothing; "," numbers go with ".".
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}}, "GROup X1\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "-2"}}, "GROup X1\r\n"},
-      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "abc"}}, "GROup X1\r\n"},
-      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3;DIF"}}, "GROup X1\r\n"},
+      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "abc"}}, "", "The size of the groups to omit must be a number"},
+      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3;DIF"}}, "",
+       "The size of the groups to omit cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3"}}, "GROup X1;OMIt 3\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "2,5"}}, "GROup X1;OMIt 2.5\r\n"},
       // "Omit cumulative" only with percentages.

@@ -143,7 +143,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkMissing", .kind = kCheckBox, .index = 1, .caption = "**", .at = {1440, 600, 840, 285}, .value = "0"},
     {.name = "chkMissing", .kind = kCheckBox, .index = 2, .caption = "***", .at = {2400, 600, 840, 285}, .value = "0"},
     {.name = "chkSummaryMissing", .kind = kCheckBox, .caption = "Set summary to missing if there are over", .at = {120, 1140, 4080, 285}, .value = "0"},
-    {.name = "txtMissing", .kind = kTextBox, .at = {4260, 1125, 720, 315}, .value = "0"},
+    {.name = "txtMissing", .kind = kTextBox, .at = {4260, 1125, 720, 315}, .value = "0", .number = ReadNumber("The number of missing values allowed").When(Ticked("chkSummaryMissing"))},
     {.name = "updMissing", .kind = kUpDown, .at = {4980, 1125, 255, 315}, .range = {0, 10000, 1}, .buddy = "txtMissing"},
     {.name = "lblMissing", .kind = kLabel, .caption = "missing values", .at = {5340, 1155, 1680, 255}},
     {.name = "chkRestrict", .kind = kCheckBox, .caption = "Restrict data values", .at = {120, 1740, 3000, 285}, .value = "0"},

@@ -87,7 +87,7 @@ constexpr ControlRow kControls[] = {
     {.name = "FraJackknife", .kind = kFrame, .at = {2040, 3840, 6360, 615}, .visible = false},
     InGroup("FraJackknife"),
     {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {120, 210, 1680, 255}},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {1830, 180, 840, 315}, .value = "95", .items = "99.9|99|95|90|80"},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {1830, 180, 840, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = ReadNumber("The confidence level")},
     {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {2700, 210, 240, 255}},
     {.name = "ChkJackknife", .kind = kCheckBox, .index = 1, .caption = "Save estimates", .at = {3060, 195, 1860, 285}, .value = "0"},
     {.name = "cboJackknife", .kind = kComboBox, .at = {4980, 180, 1260, 315}, .visible = false,

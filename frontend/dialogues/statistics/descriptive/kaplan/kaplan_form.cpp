@@ -17,7 +17,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkConfidence", .kind = kCheckBox, .caption = "Greenwood Confidence Interval", .at = {120, 1620, 3240, 285},
      .value = "0"},
     {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {360, 2025, 1800, 255}, .visible = false},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {2220, 1980, 840, 315}, .visible = false},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {2220, 1980, 840, 315}, .visible = false, .number = OwnNumberRule()},
     {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {3120, 2025, 240, 255}, .visible = false},
     {.name = "ChkPlot", .kind = kCheckBox, .caption = "Survivor function plot", .at = {120, 2520, 3240, 285}, .value = "0"},
 };

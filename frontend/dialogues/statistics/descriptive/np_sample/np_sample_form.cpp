@@ -39,7 +39,8 @@ constexpr ControlRow kControls[] = {
     {.name = "chkContinuity", .kind = kCheckBox, .caption = "Continuity correction", .at = {120, 1710, 3840, 285}},
     {.name = "chkSigTest", .kind = kCheckBox, .caption = "Significance Test", .at = {120, 2055, 3840, 285}, .value = "1", .enabled = false},
     {.name = "lblValue", .kind = kLabel, .caption = "Assumed median value", .at = {360, 2430, 2520, 255}},
-    {.name = "txtValue", .kind = kTextBox, .at = {2940, 2400, 1020, 315}, .value = "0"},
+    {.name = "txtValue", .kind = kTextBox, .at = {2940, 2400, 1020, 315}, .value = "0",
+     .number = ReadNumber("The assumed median").When(Ticked("chkSigTest"))},
     {.name = "chk2sided", .kind = kCheckBox, .caption = "Twosided", .at = {360, 2775, 2400, 285}, .value = "1", .visible = false},
     EndGroup(),
 };

@@ -24,7 +24,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "Centred", .at = {180, 630, 2040, 285}, .in = "fraType"},
     {.name = "optType", .kind = kOptionButton, .index = 2, .caption = "Orthogonal", .at = {180, 960, 2040, 285}, .in = "fraType"},
     {.name = "lblTotal", .kind = kLabel, .caption = "Order", .at = {120, 2355, 720, 255}},
-    {.name = "txtOrder", .kind = kTextBox, .at = {900, 2325, 600, 315}, .value = "2"},
+    {.name = "txtOrder", .kind = kTextBox, .at = {900, 2325, 600, 315}, .value = "2", .number = ReadNumber("The order")},
     {.name = "UpDown8", .kind = kUpDown, .index = 2, .at = {1500, 2325, 255, 315}, .range = {1, 6}, .buddy = "txtOrder"},
     {.name = "lblInto", .kind = kLabel, .caption = "Into", .at = {2760, 120, 1620, 255}},
     {.name = "txtInto", .kind = kTextBox, .at = {2760, 390, 1620, 315}},

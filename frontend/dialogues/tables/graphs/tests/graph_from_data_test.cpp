@@ -183,7 +183,7 @@ TEST(GraphFromTableData, Refusals) {
   const Case kCases[] = {
       {{{"cboCategory", "breaks"}}, {}, "The category factor must be one of the factors of the table", "cboCategory"},
       {{{"cboCluster", "loom"}}, {}, "The By factor must be one of the factors of the table, or empty", "cboCluster"},
-      {{{"txtWidth", "40000"}}, {}, "The maximum box width must be a whole number from -32768 to 32767", "txtWidth"},
+      {{{"txtWidth", "40000"}}, {}, "The maximum box width must be a number from -32768 to 32767", "txtWidth"},
   };
   for (const Case& c : kCases) {
     RecordingGraphWindows graphs;

@@ -123,6 +123,35 @@ TEST_F(MarPrepDialogueTest, OkSendsTheTextAndTheCarriedColumnsAreOfferedOnce) {
   EXPECT_EQ(d.Text("txtnmonths"), "6");
 }
 
+// The length of the totals and the number of months are read as numbers: letters are refused
+// naming the box, never taken as 5-day periods or the whole year; a decimal comma reads as a point.
+TEST_F(MarPrepDialogueTest, NumberBoxesRefuseWhatIsNoNumber) {
+  Open();
+  d.SetText("txtData", "X31-X34");
+  d.SetValue("optMonth", 1, 0);
+  d.Choose("cboMonths", "April");
+  const struct {
+    const char* box;
+    const char* typed;
+    const char* message;
+  } kCases[] = {
+      {"txtSummary", "abc", "The number of days to total must be a number"},
+      {"txtSummary", "2x", "The number of days to total must be a number"},
+      {"txtnmonths", "abc", "The number of months must be a number"},
+      {"txtnmonths", "6x", "The number of months must be a number"},
+  };
+  for (const auto& c : kCases) {
+    d.SetText("txtSummary", "5");
+    d.SetText("txtnmonths", "6");
+    dialogues::testing::ExpectOkRefuses(bench, d, c.box, c.typed, c.message);
+  }
+  d.SetText("txtSummary", "5");
+  d.SetText("txtnmonths", "6,0");
+  d.PressOk();
+  ASSERT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_THAT(bench.commands.Sent()[0], ::testing::HasSubstr(";if X39>= 92 and X39<= 274\r\n"));
+}
+
 TEST_F(MarPrepDialogueTest, CancelLeavesTheCarriedColumnsForTheNextOpening) {
   bench.program.exchange.carriedOverColumns = kCountedColumns;
   Open();

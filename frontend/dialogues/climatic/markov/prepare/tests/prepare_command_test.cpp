@@ -90,7 +90,7 @@ TEST_F(PrepareCommandTest, SummariesOverPeriodsOfDays) {
       // An empty length, or one that starts with no number, reads as 0: pentads, as 5 does;
       // numbers typed with "," are read as meant.
       {Summarise(""), summary(kPentads)},
-      {Summarise("weekly"), summary(kPentads)},
+      {Summarise("weekly"), "", "The number of days to total must be a number"},
       {Summarise("5,0"), summary(kPentads)},
       {Summarise(" 7.0 "), summary("ent x100;data 7(1]51)  9(52)\r\nFACtor x100  52\r\n")},
       // One day or less makes no factor; the totals go for the server to judge.
@@ -126,8 +126,7 @@ TEST_F(PrepareCommandTest, PartsOfTheYear) {
        Lines("SELect X1-X8 X9;into X1-X8X9;if X9>= 245 and X9<= 275\r\n'Date = 'Date -  244\r\n")},
       // A number of months that reads as 0 keeps 12 (April to March); "," is read as meant.
       {Daily(Select("April", "")), Lines(OverTheYearsEnd(92, 91) + "'Date = 'Date -  91 + 366 * ('Date <  92)\r\n")},
-      {Daily(Select("April", "twelve")),
-       Lines(OverTheYearsEnd(92, 91) + "'Date = 'Date -  91 + 366 * ('Date <  92)\r\n")},
+      {Daily(Select("April", "twelve")), "", "The number of months must be a number"},
       {Daily(Select("April", "6,0")),
        Lines("SELect X1-X8 X9;into X1-X8X9;if X9>= 92 and X9<= 274\r\n'Date = 'Date -  91\r\n")},
       // The number of months: a whole number from 1 to 12.
@@ -174,14 +173,13 @@ TEST_F(PrepareCommandTest, ThePeriodFactorAndTheKeptDaysGoIntoFreeColumnsOnly) {
 }
 
 TEST_F(PrepareCommandTest, TypedTextThatWouldEndTheCommandIsRefused) {
-  const std::string notANumber(kNotANumberMessage);
   const GoldenRow kRows[] = {
       {Prepare({{"txtData", "X1-X8;QUIt"}}), "",
        "The data to prepare cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Prepare({{"cboInto", "X9:REMove X1"}}), "",
        "The column for the day numbers cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Summarise("5:QUIt"), "", notANumber},
-      {Daily(Select("April", "6;x")), "", notANumber},
+      {Summarise("5:QUIt"), "", "The number of days to total cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Daily(Select("April", "6;x")), "", "The number of months cannot contain \":\" or \";\" outside a name in apostrophes"},
       // Boxes out of use are not looked at.
       {Daily({{"txtSummary", "5:QUIt"}, {"txtnmonths", "6;x"}}), Lines("")},
   };

@@ -182,7 +182,7 @@ TEST_F(SimulateCommandTest, Refusals) {
       {Same({{"txtInto", "X21-X30:REMove X1"}}),
        {},
        "The columns for the results cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Same({{"cboThresh", "0.85:QUIt"}}), {}, std::string(kNotANumberMessage)},
+      {Same({{"cboThresh", "0.85:QUIt"}}), {}, "The threshold for rain cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Same({{"txtPreview", "MSIm 'f_r';ORDer 0:QUIt"}}),
        {},
        "The command cannot contain \":\" or \";\" outside a name in apostrophes"},

@@ -97,7 +97,8 @@ TEST_F(ColumnStatsCommandTest, EdgeCases) {
       {Of({{"chkStats1", "1"}, {"chkMissing1", "1"}}), "STA X1;MEA"},
       // Summary missing: a limit that is no number sends the option alone; numbers with ".".
       {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "0"}}), "STA X1;MEA;NOMiss "},
-      {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "many"}}), "STA X1;MEA;NOMiss "},
+      {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "many"}}), {},
+       "The number of missing values allowed must be a number"},
       {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "2.5"}}), "STA X1;MEA;NOMiss 3.5"},
       // Restrict ticked with neither bound: no restriction.
       {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}}), "STA X1;MEA"},

@@ -137,5 +137,18 @@ TEST_F(NpSampleDialogueTest, ASignTestComesBackAfterItsLayoutAndPairedIsKeptButN
   EXPECT_EQ(Shown(), (std::vector<std::string>{"lblLayout", "cboLayout", "lblValue", "txtValue"}));
 }
 
+// The assumed median is read (0 leaves it out): a decimal comma goes as a point, letters are
+// refused naming the box and nothing is sent.
+TEST_F(NpSampleDialogueTest, TheAssumedMedianIsANumberOrRefused) {
+  d.Open();
+  d.Tick("OptType", 0);
+  d.Choose("cboData", "X2");
+  for (const char* typed : {"abc", "2x", "1e300"})
+    dialogues::testing::ExpectOkRefuses(bench, d, "txtValue", typed, "The assumed median must be a number");
+  d.SetText("txtValue", "0,5");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("SIGn X2;MEDian 0.5;TWOsided"));
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::statistics

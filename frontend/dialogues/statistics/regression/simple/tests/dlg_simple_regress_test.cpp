@@ -154,6 +154,21 @@ TEST_F(SimpleRegressDialogueTest, OkRightAfterApplySendsNothingMoreAndAChangeSen
   EXPECT_THAT(bench.output.Text(), ::testing::HasSubstr("Simple Linear Regression"));
 }
 
+// The confidence level and the tested value are read: a level beyond any number the worksheet
+// holds, or letters, are refused naming the box, never dropped for the default.
+TEST_F(SimpleRegressDialogueTest, TheLevelAndTheTestedValueAreNumbersOrRefused) {
+  d.Open();
+  ChooseColumns();
+  for (const char* typed : {"1e300", "abc", "2x"})
+    dialogues::testing::ExpectOkRefuses(bench, d, "cboConfidence", typed, "The confidence level must be a number");
+  d.SetText("cboConfidence", "90");
+  d.Tick("chkSigTest");
+  dialogues::testing::ExpectOkRefuses(bench, d, "txtValue", "1x", "The value to test against must be a number");
+  d.SetText("txtValue", "1,5");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("Yva 'Height' :Reg X2;lev 90;test 1.5"));
+}
+
 TEST_F(SimpleRegressDialogueTest, AFailedApplyKeepsTheDialogueOpenAndOkThenSavesNothing) {
   d.Open();
   ChooseColumns();

@@ -85,16 +85,19 @@ TEST_F(SimpleRegressCommandTest, TheWorkedExamplesAndTheOptionsOfTheFit) {
       {Fit({{"cboConfidence", "0.95"}}), "Yva X1 :Reg X2"},
       {Fit({{"cboConfidence", "0"}}), "Yva X1 :Reg X2"},
       {Fit({{"cboConfidence", "100"}}), "Yva X1 :Reg X2"},
-      {Fit({{"cboConfidence", "abc"}}), "Yva X1 :Reg X2"},
+      {Fit({{"cboConfidence", "abc"}}), "", "The confidence level must be a number"},
+      {Fit({{"cboConfidence", "1e300"}}), "", "The confidence level must be a number from -3.402823E+38 to 3.402823E+38"},
       {Fit({{"cboConfidence", "99.9"}}), "Yva X1 :Reg X2;lev 99.9"},
       {Fit({{"cboConfidence", "99,9"}}), "Yva X1 :Reg X2;lev 99.9"},
-      {Fit({{"cboConfidence", "90;QUIt"}}), "Yva X1 :Reg X2;lev 90"},
+      {Fit({{"cboConfidence", "90;QUIt"}}), "",
+       "The confidence level cannot contain \":\" or \";\" outside a name in apostrophes"},
 
       // The significance test: a value that is 0 or none adds nothing; one-sided adds ";one".
       {Fit({{"chkSigTest", "1"}, {"txtValue", ""}}), "Yva X1 :Reg X2;test"},
-      {Fit({{"chkSigTest", "1"}, {"txtValue", "abc"}}), "Yva X1 :Reg X2;test"},
+      {Fit({{"chkSigTest", "1"}, {"txtValue", "abc"}}), "", "The value to test against must be a number"},
       {Fit({{"chkSigTest", "1"}, {"txtValue", "1.5"}}), "Yva X1 :Reg X2;test 1.5"},
-      {Fit({{"chkSigTest", "1"}, {"txtValue", "1,5:QUIt"}, {"chk2sided", "0"}}), "Yva X1 :Reg X2;test 1.5;one"},
+      {Fit({{"chkSigTest", "1"}, {"txtValue", "1,5:QUIt"}, {"chk2sided", "0"}}), "",
+       "The value to test against cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Fit({{"chkSigTest", "0"}, {"txtValue", "3"}, {"chk2sided", "0"}}), "Yva X1 :Reg X2"},
 
       // What keeps the fit: the ANOVA table, lack of fit, diagnostic plots (with or without Plots).
@@ -123,8 +126,7 @@ TEST_F(SimpleRegressCommandTest, TheWorkedExamplesAndTheOptionsOfTheFit) {
        "REM V1:Yva X1 :Reg X2;lev 99.9;SAVe;NOPlot;CONfbands 99.9 S1 S2 S3 S4 S5:REFit\r\nLIN S2 1 2 2\r\n"
        "LIN S3 1 2 2\r\nLIN S4 1 3 3\r\nLIN S5 1 3 3\r\nplot X1S1S2S3X2;nol;title \"Data with confidence bands for mean\""},
       {Plot(1, {{"OptPlot0", "0"}, {"OptPlot1", "1"}, {"OptConf0", "0"}, {"OptConf1", "1"}, {"cboConfidence", "abc"}}),
-       "Yva X1 :Reg X2;NOPlot;CONfbands 95 S1 S2 S3 S4 S5\r\nLIN S2 1 2 2\r\nLIN S3 1 2 2\r\nLIN S4 1 3 3\r\n"
-       "LIN S5 1 3 3\r\nplot X1S1S4S5X2;nol;title \"Data with confidence bands for individual values\""},
+       "", "The confidence level must be a number"},
 
       // Fitting a line by hand: the macro of the chosen criterion, after the explanatory column.
       {Plot(3, {{"OptPlotTeach0", "0"}, {"OptPlotTeach1", "1"}}), "Yva X1 :Reg X2\r\npar 9 Reg X2\r\n@leastsqu"},
