@@ -98,8 +98,6 @@ Lines TimeSeries(const Examine& e) {
   const int layout = std::max(ChosenAmong(v, "optSingle", 3), 0);
   std::int64_t setSize = 0;
   if (layout == 2) {
-    if (auto problem = TypedTextProblem(v.Text("txtSet"), "The number of columns in a set"))
-      return Refused(*problem, "txtSet");
     const double typed = TypedNumberValue(v.Text("txtSet")).value_or(0);
     setSize = std::abs(typed) < 1e9 ? static_cast<std::int64_t>(std::nearbyint(typed)) : 0;
     if (setSize < 1) return Refused(kExamineNoSetSize, "txtSet");

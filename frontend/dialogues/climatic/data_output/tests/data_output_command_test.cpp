@@ -39,8 +39,6 @@ TEST(DataOutputCommandTest, TheExampleAndTheOptionsEdgeCases) {
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtDecimal", "3"}, {"txtExport", "out"}}, "OUTput X1;CASe;FILe @out.txt"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtField", "0"}, {"txtLine", "-5"}, {"txtExport", "out"}},
        "OUTput X1;CASe;FILe @out.txt"},
-      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtField", "wide"}, {"txtLine", ""}, {"txtExport", "out"}},
-       "OUTput X1;CASe;FILe @out.txt"},
       // The comma-delimited format sends ";COMma" once.
       {{{"txtData", "X1"}, {"chkOutputOptions", "1"}, {"optfile0", "0"}, {"optfile5", "1"}, {"txtExport", "out.csv"}},
        "OUTput X1;CASe;COMma;FILe @out.csv"},
@@ -72,7 +70,12 @@ TEST(DataOutputCommandTest, RefusesWhatWouldAlterTheCommandOrNameNoFile) {
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtMissing", "\"*"}, {"txtExport", "out"}}, "",
        "The missing value code cannot contain a double quote (\")"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtField", "5;QUIt"}, {"txtExport", "out"}}, "",
-       std::string(kNotANumberMessage)},
+       "The field width cannot contain \":\" or \";\" outside a name in apostrophes"},
+      // A width that is no number is refused naming the box, never dropped.
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtField", "wide"}, {"txtLine", ""}, {"txtExport", "out"}}, "",
+       "The field width must be a number"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtLine", "8O"}, {"txtExport", "out"}}, "",
+       "The line width must be a number"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkDecimal", "1"}, {"txtDecimal", "2:QUIt"}, {"txtExport", "out"}},
        "", std::string(kNotANumberMessage)},
       // Each of these was sent as ";FILe @" with no name.

@@ -183,6 +183,9 @@ TEST_F(DayDisplayCommandTest, RefusesMissingChoicesAndTypedTextThatWouldAlterThe
       {Show("X1", {{"txtHi", "9\r\nREMove X1"}}), {}, "The high code cannot contain a line break"},
       {Show("X1", {{"txtFixed", "2:QUIt"}}), {}, "The decimals cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Show("X1", {{"txtTimes", "2\nREMove X1"}}), {}, "The conversion factor cannot contain a line break"},
+      // A factor or a number of months with letters is refused, never sent as typed or read as 0.
+      {Show("X1", {{"txtTimes", "2x"}}), {}, "The conversion factor must be a number"},
+      {Show("X1", Starting("March", "March", "six")), {}, "The number of months must be a number"},
       {Graph("X1", {{"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "0;nol"}, {"txtYhi", "9"}}), {},
        "The lower end of the y axis cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Graph("X1", {{"cboHref", "5 10:REMove X1"}}), {},

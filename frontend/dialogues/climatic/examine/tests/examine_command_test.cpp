@@ -104,7 +104,9 @@ TEST(ExamineCommandTest, SetsOfColumnsEachWithTheirOwnGraph) {
       {With({{"txtData", "X1-X5"}, {"txtSet", "2.5"}}, "optSingle", 3, 2), sets},
       {With({{"txtData", "X1-X5"}, {"txtSet", "1,5"}}, "optSingle", 3, 2), sets},
       {With({{"txtData", "X1-X5"}, {"txtSet", "0"}}, "optSingle", 3, 2), "", std::string(kExamineNoSetSize)},
-      {With({{"txtData", "X1-X5"}, {"txtSet", "many"}}, "optSingle", 3, 2), "", std::string(kExamineNoSetSize)},
+      // Letters, or a number with letters, are no set size: refused naming the box.
+      {With({{"txtData", "X1-X5"}, {"txtSet", "many"}}, "optSingle", 3, 2), "", "The number of columns in a set must be a number"},
+      {With({{"txtData", "X1-X5"}, {"txtSet", "2x"}}, "optSingle", 3, 2), "", "The number of columns in a set must be a number"},
       {With({{"txtData", "X1-X5"}, {"txtSet", "2:QUIt"}}, "optSingle", 3, 2), "",
        "The number of columns in a set cannot contain \":\" or \";\" outside a name in apostrophes"},
   };

@@ -119,7 +119,11 @@ TEST_F(InterpolateCommandTest, RefusalsSendNothing) {
       // The graph's mid-points are computed from the days of each period: a number above 0.
       {Average({{"cboData", "X6"}, {"TxtAverage", "0"}, {"Chkgraph", "1"}}), "", kAverageDays},
       {Average({{"cboData", "X6"}, {"TxtAverage", "-7"}, {"Chkgraph", "1"}}), "", kAverageDays},
-      {Average({{"cboData", "X6"}, {"TxtAverage", "ten"}, {"Chkgraph", "1"}}), "", kAverageDays},
+      // Letters are no number of days: refused naming the box, never a default period or month count.
+      {Average({{"cboData", "X6"}, {"TxtAverage", "ten"}, {"Chkgraph", "1"}}), "", "The days of each period must be a number"},
+      {Into89({{"cboData", "X5"}, {"txtnmonths", "3x"}}), "", "The number of months must be a number"},
+      {Into89({{"cboData", "X5"}, {"txtnmonths", "3"}, {"optPeriod0", "0"}, {"optPeriod3", "1"}, {"txtPeriod", "abc"}}), "",
+       "The days of each period must be a number"},
       // Typed text that would end the command.
       {Into89({{"cboData", "X5:REMove X1"}}), "",
        "The data column cannot contain \":\" or \";\" outside a name in apostrophes"},

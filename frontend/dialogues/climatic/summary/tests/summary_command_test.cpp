@@ -157,6 +157,7 @@ TEST(SummaryCommand, OptionsOfTheStatsLine) {
       {Case({{"txtInto", "X31"}, {"chkRestrict", "0"}, {"txtRestrictBegin", "1"}}), "STAts X1-X30;sum  X31\r\n"},
       {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "5"}}), "STAts X1-X30;sum  X31;NOMiss 5\r\n"},
       {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "0"}}), "STAts X1-X30;sum  X31\r\n"},
+      {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "2,0"}}), "STAts X1-X30;sum  X31;NOMiss 2\r\n"},
       // The recode boxes go nowhere.
       {Case({{"txtInto", "X31"}, {"txtMiss0", "0"}, {"txtMiss1", ".01"}}), "STAts X1-X30;sum  X31\r\n"},
   };
@@ -224,6 +225,8 @@ TEST(SummaryCommand, Refusals) {
       {Case({{"txtInto", "X31"}, {"cboStartDay", "X1:QUIt"}}), "",
        "The starting day cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "9;0"}})), "", std::string(kNotANumberMessage)},
+      // A count of missing values that is no number is refused, never dropped.
+      {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "five"}}), "", "The maximum number missing must be a number"},
       // A day outside the year is refused, never dropped without a word.
       {Case({{"txtInto", "X31"}, {"cboStartDay", "120"}, {"cboEndDay", "400"}}), "",
        SummaryDayRangeMessage("The ending day")},
