@@ -65,10 +65,12 @@ constexpr ControlRow kControls[] = {
     {.name = "txtMacroName", .kind = kTextBox, .at = {1980, 1080, 4440, 315}},
     {.name = "cmdBrowseMacro", .kind = kCommandButton, .caption = "Browse...", .at = {6540, 1065, 1095, 345}},
     {.name = "lblOmit", .kind = kLabel, .caption = "Omit the first", .at = {120, 1650, 1800, 255}},
-    {.name = "txtOmit", .kind = kTextBox, .at = {1980, 1620, 720, 315}, .value = "0"},
+    {.name = "txtOmit", .kind = kTextBox, .at = {1980, 1620, 720, 315}, .value = "0",
+     .number = ReadNumber("The number of lines to omit").When(Ticked("optASCII"))},
     {.name = "lblLines", .kind = kLabel, .caption = "lines of data", .at = {2820, 1650, 1800, 255}},
     {.name = "lblYearASCII", .kind = kLabel, .caption = "Number of years", .at = {120, 2130, 1800, 255}},
-    {.name = "txtYearASCII", .kind = kTextBox, .at = {1980, 2100, 720, 315}, .value = "2"},
+    {.name = "txtYearASCII", .kind = kTextBox, .at = {1980, 2100, 720, 315}, .value = "2",
+     .number = ReadNumber("The number of years").When(Ticked("optASCII"))},
     InGroup("fraDirectory"),
     {.name = "optDirectory", .kind = kOptionButton, .index = 0, .caption = "Current", .at = {120, 270, 1560, 285}},
     {.name = "optDirectory", .kind = kOptionButton, .index = 1, .caption = "Local", .at = {1980, 270, 1560, 285}},
@@ -80,7 +82,7 @@ constexpr ControlRow kControls[] = {
     InGroup("fraAsciiInto"),
     {.name = "lblAsciiInto", .kind = kLabel, .caption = "Save into new worksheet starting at column",
      .at = {120, 300, 4800, 255}},
-    {.name = "txtAsciiInto", .kind = kTextBox, .at = {5040, 270, 900, 315}, .value = "1"},
+    {.name = "txtAsciiInto", .kind = kTextBox, .at = {5040, 270, 900, 315}, .value = "1", .number = ServerNumber()},
     EndGroup(),
 };
 

@@ -110,6 +110,9 @@ TEST(ClicomCommand, RefusalsSendNothing) {
       // Counts beyond 32 bits.
       {Ascii({{"txtOmit", "1E12"}}), "", "The number of lines to omit is too large"},
       {Ascii({{"txtYearASCII", "3000000000"}}), "", "The number of years is too large"},
+      // Letters are no count: refused naming the box, never read as 0 lines or 1 year.
+      {Ascii({{"txtOmit", "two"}}), "", "The number of lines to omit must be a number"},
+      {Ascii({{"txtYearASCII", "3 years"}}), "", "The number of years must be a number"},
   };
   ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts());
 
