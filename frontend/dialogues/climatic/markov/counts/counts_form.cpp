@@ -97,8 +97,10 @@ constexpr ControlRow kControls[] = {
      .toolTip = "Use if years in the file are not consecutive.  Only affects the first day or two in the year"},
     {.name = "chkPrevious", .kind = kCheckBox, .caption = "Previous value(s)", .at = {120, 3645, 2160, 285},
      .visible = false, .toolTip = "Insert values from the end of the previous year if known"},
-    {.name = "txtPrev1", .kind = kTextBox, .at = {2400, 3630, 720, 315}, .value = "0", .visible = false},
-    {.name = "txtPrev2", .kind = kTextBox, .at = {3240, 3630, 720, 315}, .value = "0", .visible = false},
+    {.name = "txtPrev1", .kind = kTextBox, .at = {2400, 3630, 720, 315}, .value = "0", .visible = false,
+     .number = ServerNumber()},
+    {.name = "txtPrev2", .kind = kTextBox, .at = {3240, 3630, 720, 315}, .value = "0", .visible = false,
+     .number = ServerNumber()},
 
     {.name = "fraOrderAmounts", .kind = kFrame, .caption = "Use and order of amounts", .at = {120, 4050, 5940, 660}},
     InGroup("fraOrderAmounts"),

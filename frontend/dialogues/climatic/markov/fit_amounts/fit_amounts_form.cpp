@@ -16,7 +16,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 1, .caption = "First", .at = {240, 600, 2880, 285}},
     EndGroup(),
     {.name = "lblcomplex", .kind = kLabel, .caption = "Complexity of initial model ", .at = {120, 2145, 2880, 255}},
-    {.name = "txtharmonic", .kind = kTextBox, .at = {3000, 2115, 480, 315}, .value = "2"},
+    {.name = "txtharmonic", .kind = kTextBox, .at = {3000, 2115, 480, 315}, .value = "2", .number = ServerNumber()},
     {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {3480, 2115, 255, 315}, .value = "2", .range = {0, 4, 1},
      .buddy = "txtharmonic"},
     {.name = "lblharmonics", .kind = kLabel, .caption = "harmonics", .at = {3840, 2145, 1080, 255}},

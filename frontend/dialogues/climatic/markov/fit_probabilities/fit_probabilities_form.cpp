@@ -18,7 +18,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optType", .kind = kOptionButton, .index = 3, .caption = "Second (3 curves)", .at = {240, 1200, 2880, 285}},
     EndGroup(),
     {.name = "lblcomplex", .kind = kLabel, .caption = "Complexity of initial model ", .at = {120, 2745, 2880, 255}},
-    {.name = "txtharmonic", .kind = kTextBox, .at = {3000, 2715, 480, 315}, .value = "2"},
+    {.name = "txtharmonic", .kind = kTextBox, .at = {3000, 2715, 480, 315}, .value = "2", .number = ServerNumber()},
     {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {3480, 2715, 255, 315}, .value = "2", .range = {0, 4, 1},
      .buddy = "txtharmonic"},
     {.name = "lblharmonics", .kind = kLabel, .caption = "harmonics", .at = {3840, 2745, 1080, 255}},

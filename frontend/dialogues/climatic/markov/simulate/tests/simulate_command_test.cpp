@@ -158,7 +158,9 @@ TEST_F(SimulateCommandTest, Refusals) {
       // No number of years.
       {Same({{"txtYears", "0"}}), {}, std::string(kSimulateNoYears)},
       {Same({{"txtYears", ""}}), {}, std::string(kSimulateNoYears)},
-      {Same({{"txtYears", "ten"}}), {}, std::string(kSimulateNoYears)},
+      // Letters are no number of years, nor are years followed by letters.
+      {Same({{"txtYears", "ten"}}), {}, "The number of years must be a number"},
+      {Same({{"txtYears", "12 years"}}), {}, "The number of years must be a number"},
       {Same({{"txtYears", "0,4"}}), {}, std::string(kSimulateNoYears)},
       {Same({{"txtYears", "-3"}}), {}, std::string(kSimulateNoYears)},
       // More years than free columns leave no result columns: nothing is sent.

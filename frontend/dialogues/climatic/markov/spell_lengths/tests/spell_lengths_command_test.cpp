@@ -140,6 +140,8 @@ TEST_F(SpellLengthsCommandTest, Refusals) {
       {Simple(OrderZero("X20-X29", {{"txtDay", "10;REF"}})),
        {},
        "The length of period cannot contain \":\" or \";\" outside a name in apostrophes"},
+      // An initial day with letters was read as its leading number: day 1, and no ";FROm".
+      {Simple(OrderZero("X20-X29", {{"txtFro", "1st"}})), {}, "The initial day must be a number"},
       {OrderZero("X20", {{"txtPreview", "MSpell 'f_r':REMove X1"}}),
        {},
        "The command cannot contain \":\" or \";\" outside a name in apostrophes"},
