@@ -21,19 +21,8 @@ namespace {
 // The preparation's macro works in the worksheet's matrix.
 constexpr std::int32_t kMatrixOrder = 12;
 
-// The number a typed box reads as ("," read as the decimal point; a text that starts with no
-// number reads as 0), or the refusal that keeps the dialogue open with the focus on the box.
-struct TypedNumber {
-  double value = 0;
-  std::optional<CommandOutcome> refusal;
-};
-
-TypedNumber NumberIn(const ControlValues& v, const char* box) {
-  const std::string& typed = v.Text(box);
-  const std::optional<double> value = TypedNumberProblem(typed) ? std::nullopt : TypedNumberValue(typed);
-  if (!value) return {0, CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(box)};
-  return {*value, std::nullopt};
-}
+// The number a box holds as the form read it; 0 for a blank box.
+double NumberIn(const ControlValues& v, const char* box) { return TypedNumberValue(v.Text(box)).value_or(0); }
 
 // The month a month box names; a box with no choice stands for the climatic year's start month.
 int MonthOf(const ControlValues& v, const char* box, int startMonth) {
@@ -84,24 +73,22 @@ CommandOutcome MarPrepCommand(const CommandInputs& in) {
     // The period factor goes into a free column, never into one that holds data.
     std::string factor;
     if (v.Ticked("optSummary", kSummarise)) {
-      const TypedNumber days = NumberIn(v, "txtSummary");
-      if (days.refusal) return *days.refusal;
+      const double days = NumberIn(v, "txtSummary");
       // A fraction of a day cannot repeat a period number.
-      if (days.value > 1 && days.value <= 29 && days.value != std::floor(days.value))
+      if (days > 1 && days <= 29 && days != std::floor(days))
         return CommandOutcome::Refuse(std::string(kMarPrepSummaryLength)).FocusOn("txtSummary");
       const std::int32_t column =
           ElementNumber(ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, data + " " + day)));
       if (column < 1) return CommandOutcome::Refuse(std::string(kMarPrepNoFreeColumns), BoxStyle::kInformation);
       factor = "x" + std::to_string(column);
-      text += PeriodFactorLines(factor, days.value);
+      text += PeriodFactorLines(factor, days);
       text += "STAts " + data + ";by " + factor + ";sum " + data + kLineEnd;
       text += "STAts " + day + ";by " + factor + ";mea " + day + kLineEnd;
     }
 
     if (v.Ticked("optMonth", kSelectMonths)) {
-      const TypedNumber months = NumberIn(v, "txtnmonths");
-      if (months.refusal) return *months.refusal;
-      const double count = months.value == 0 ? 12 : months.value;
+      const double months = NumberIn(v, "txtnmonths");
+      const double count = months == 0 ? 12 : months;
       if (count < 1 || count > 12 || count != std::floor(count))
         return CommandOutcome::Refuse(std::string(kMarPrepMonthCount)).FocusOn("txtnmonths");
       const KeptDays kept = KeptDaysOf(MonthOf(v, "cboStartMonth", in.program.startMonth),
