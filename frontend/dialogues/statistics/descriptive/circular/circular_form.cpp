@@ -24,7 +24,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblWeight", .kind = kLabel, .caption = "Weight data using", .at = {120, 1035, 2280, 255}},
     {.name = "cboData2", .kind = kComboBox, .at = {2520, 1005, 2400, 315}, .fill = kDataColumns},
     {.name = "lblOmit", .kind = kLabel, .caption = "Omit values less than", .at = {120, 1515, 2280, 255}},
-    {.name = "txtOmit", .kind = kTextBox, .at = {2520, 1485, 1200, 315}},
+    {.name = "txtOmit", .kind = kTextBox, .at = {2520, 1485, 1200, 315}, .number = ServerNumber()},
     EndGroup(),
 };
 

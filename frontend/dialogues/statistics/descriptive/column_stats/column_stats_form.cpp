@@ -92,7 +92,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkStats", .kind = kCheckBox, .index = 7, .caption = "Missing", .at = {2160, 1290, 1920, 285}, .value = "0"},
     {.name = "chkPercentiles", .kind = kCheckBox, .caption = "Percentiles", .at = {120, 1740, 1920, 285}, .value = "0"},
     {.name = "chkProportions", .kind = kCheckBox, .caption = "Proportions", .at = {2160, 1740, 1920, 285}, .value = "0"},
-    {.name = "txtPercentiles", .kind = kTextBox, .at = {120, 2100, 3960, 315}, .visible = false},
+    {.name = "txtPercentiles", .kind = kTextBox, .at = {120, 2100, 3960, 315}, .visible = false, .number = ServerNumber()},
     {.name = "cboCriterion", .kind = kComboBox, .at = {120, 2580, 960, 315}, .value = "<=", .visible = false,
      .items = "<=|>", .comboStyle = kList},
     {.name = "chkHundred", .kind = kCheckBox, .caption = "Results as percents", .at = {1320, 2595, 2640, 285}, .value = "0", .visible = false},
@@ -148,9 +148,9 @@ constexpr ControlRow kControls[] = {
     {.name = "lblMissing", .kind = kLabel, .caption = "missing values", .at = {5340, 1155, 1680, 255}},
     {.name = "chkRestrict", .kind = kCheckBox, .caption = "Restrict data values", .at = {120, 1740, 3000, 285}, .value = "0"},
     {.name = "lblRestrictBegin", .kind = kLabel, .caption = "between", .at = {480, 2145, 840, 255}, .visible = false},
-    {.name = "txtRestrictBegin", .kind = kTextBox, .at = {1320, 2100, 1200, 315}, .visible = false},
+    {.name = "txtRestrictBegin", .kind = kTextBox, .at = {1320, 2100, 1200, 315}, .visible = false, .number = ServerNumber()},
     {.name = "lblRestrictEnd", .kind = kLabel, .caption = "and", .at = {2640, 2145, 480, 255}, .visible = false},
-    {.name = "txtRestrictEnd", .kind = kTextBox, .at = {3120, 2100, 1200, 315}, .visible = false},
+    {.name = "txtRestrictEnd", .kind = kTextBox, .at = {3120, 2100, 1200, 315}, .visible = false, .number = ServerNumber()},
     EndGroup(),
 };
 

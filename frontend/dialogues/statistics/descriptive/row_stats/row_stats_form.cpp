@@ -78,15 +78,15 @@ constexpr ControlRow kControls[] = {
     InGroup("FraWeights"),
     {.name = "optData", .kind = kOptionButton, .index = 0, .caption = "Values", .at = {120, 150, 2400, 285}, .value = "1"},
     {.name = "optData", .kind = kOptionButton, .index = 1, .caption = "Column of weights", .at = {120, 480, 2400, 285}},
-    {.name = "txtMultiple", .kind = kTextBox, .at = {120, 840, 2400, 315}},
+    {.name = "txtMultiple", .kind = kTextBox, .at = {120, 840, 2400, 315}, .number = ServerNumber()},
     {.name = "cboData", .kind = kComboBox, .at = {120, 840, 2400, 315}, .visible = false, .fill = kDataColumns},
     EndGroup(),
 
     {.name = "chkRestrict", .kind = kCheckBox, .caption = "Restrict data values", .at = {3000, 4680, 2400, 285}, .value = "0"},
     {.name = "lblRestrictBegin", .kind = kLabel, .caption = "between", .at = {3240, 5085, 840, 255}, .visible = false},
-    {.name = "txtRestrictBegin", .kind = kTextBox, .at = {4080, 5040, 1200, 315}, .visible = false},
+    {.name = "txtRestrictBegin", .kind = kTextBox, .at = {4080, 5040, 1200, 315}, .visible = false, .number = ServerNumber()},
     {.name = "lblRestrictEnd", .kind = kLabel, .caption = "and", .at = {5400, 5085, 480, 255}, .visible = false},
-    {.name = "txtRestrictEnd", .kind = kTextBox, .at = {5880, 5040, 1200, 315}, .visible = false},
+    {.name = "txtRestrictEnd", .kind = kTextBox, .at = {5880, 5040, 1200, 315}, .visible = false, .number = ServerNumber()},
 };
 
 // Restored in this order, each raising its rules as the user's change would: the data refill

@@ -29,7 +29,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cboData2", .kind = kComboBox, .at = {120, 2085, 3000, 315}, .visible = false, .fill = kDataColumns},
 
     {.name = "Label3", .kind = kLabel, .caption = "Lag", .at = {3480, 195, 600, 255}},
-    {.name = "txtLag", .kind = kTextBox, .at = {4140, 150, 900, 315}},
+    {.name = "txtLag", .kind = kTextBox, .at = {4140, 150, 900, 315}, .number = ServerNumber()},
     {.name = "chkPartial", .kind = kCheckBox, .caption = "Partial correlations", .at = {3480, 630, 2640, 285}, .value = "0"},
     {.name = "chkPlot", .kind = kCheckBox, .caption = "Plot", .at = {3480, 975, 2640, 285}, .value = "0"},
     {.name = "chkSave", .kind = kCheckBox, .caption = "Save values", .at = {3480, 1320, 2640, 285}, .value = "0"},
