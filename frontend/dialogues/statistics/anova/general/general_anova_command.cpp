@@ -5,7 +5,6 @@
 
 #include "frontend/dialogues/statistics/anova/common/anova_plots.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -66,13 +65,9 @@ CommandOutcome GeneralAnovaCommand(const CommandInputs& in) {
   }
   if (dummy) {
     command += ";DUM";
-    // The server assumes 1 itself; any other value goes as read, with ".".
-    const std::string deviation = conv::TypedValueText(v.Text("txtDummyStdev"));
-    if (LeadingNumber(deviation) != 1) {
-      if (auto problem = TypedTextProblem(deviation, "The assumed standard deviation"))
-        return CommandOutcome::Refuse(*problem);
+    // The server assumes 1 itself; any other value goes as read.
+    if (const std::string& deviation = v.Text("txtDummyStdev"); LeadingNumber(deviation) != 1)
       command += " " + deviation;
-    }
   }
   if (v.Ticked("chkCovariate")) {
     for (int i = 0; i < 2; ++i) {

@@ -115,6 +115,28 @@ TEST_F(GeneralAnovaDialogueTest, ADummyAnalysisHasNoResponseAndNoPlot) {
   d.PressCancel();
 }
 
+// The assumed standard deviation is read: letters in it are refused naming the box while the
+// dummy analysis is ticked, and pass unread once it is not; a decimal comma goes as a point.
+TEST_F(GeneralAnovaDialogueTest, TheAssumedStandardDeviationIsANumberOrRefused) {
+  d.Open();
+  d.Tick("chkDummy");
+  d.Choose("cboFactor", "X2");
+  for (const char* typed : {"abc", "2x", "1e300"})
+    dialogues::testing::ExpectOkRefuses(bench, d, "txtDummyStdev", typed,
+                                        "The assumed standard deviation must be a number");
+  d.SetText("txtDummyStdev", "2,5");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("SWE X2;DUM 2.5"));
+
+  d.Open();
+  d.SetText("txtDummyStdev", "abc");
+  d.Untick("chkDummy");
+  d.Choose("cboData", "X1(yield)");
+  d.Choose("cboFactor", "X2");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("SWE X2;DUM 2.5", "YVA 'yield'\r\nSWE X2"));
+}
+
 TEST_F(GeneralAnovaDialogueTest, ThePlotBoxesExcludeEachOtherAndKeepColumnsGoesWithThem) {
   OpenWithDesign();
   EXPECT_FALSE(d.Usable("ChkKeep"));

@@ -52,6 +52,9 @@ TEST(GeneralAnovaCommand, WorkedExamplesAndEdgeCases) {
       {Dummy(" 0.5 "), "SWE X2;DUM 0.5"},
       {Dummy("2,5"), "SWE X2;DUM 2.5"},
       {Dummy(""), "SWE X2;DUM "},
+      // Letters are no standard deviation: refused naming the box, never read as 0 and sent.
+      {Dummy("abc"), {}, "The assumed standard deviation must be a number"},
+      {Dummy("2x"), {}, "The assumed standard deviation must be a number"},
       // Both covariates; an adjustment goes only with its covariate, covariates only while ticked.
       {Design({{"chkCovariate", "1"}, {"cboCovariate0", "X4"}, {"cboCovariate1", "X6"}, {"txtAdjustment1", "2.5"}}),
        "YVA X1\r\nSWE X2;COV X4;COV X6 2.5"},

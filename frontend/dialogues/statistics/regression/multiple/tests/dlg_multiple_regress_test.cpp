@@ -232,6 +232,41 @@ TEST_F(MultipleRegressTest, OkRightAfterApplySendsNothingMoreAndAFailedApplyKeep
   EXPECT_FALSE(f.IsOpen());
 }
 
+// The pure error boxes are read while "Lack of fit" is ticked: letters, or a number with letters
+// after it, are refused naming the box and nothing is sent, never read as 0 or as the number
+// they start with; unticked, they are not read.
+TEST_F(MultipleRegressTest, ThePureErrorBoxesAreNumbersOrRefused) {
+  StepwiseDialogue dialogue(kMultipleRegressFamily, bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  ChooseModel(d);
+  ShowTab(d, kOptions);
+  d.Tick("ChkPure");
+  const struct {
+    const char* mean;
+    const char* df;
+    const char* message;
+  } kCases[] = {
+      {"abc", "4", "The pure error mean square must be a number"},
+      {"1,5", "2x", "The pure error degrees of freedom must be a number"},
+  };
+  for (const auto& typed : kCases) {
+    d.SetText("TxtPure", typed.mean, 0);
+    d.SetText("TxtPure", typed.df, 1);
+    bench.prompts.Answer(ui::Reply::Ok, typed.message);
+    d.PressApply();
+    bench.prompts.Answer(ui::Reply::Ok, typed.message);
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen()) << typed.message;
+    EXPECT_EQ(d.Text("TxtPure", 0), typed.mean);
+    EXPECT_EQ(d.Text("TxtPure", 1), typed.df);
+  }
+  EXPECT_THAT(Sent(), IsEmpty());
+  d.Untick("ChkPure");
+  d.PressOk();
+  EXPECT_THAT(Sent(), ElementsAre("TER X1-X3 'Yield'\r\nYVA 'Yield'\r\nFIT X1 X2"));
+}
+
 TEST_F(MultipleRegressTest, AModelTooLargeForTheMatrixIsRefused) {
   DialogueBench small;
   small.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"", 10}, {"", 10}, {"", 10}}));
