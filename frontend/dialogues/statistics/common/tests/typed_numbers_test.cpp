@@ -16,6 +16,7 @@
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/common/confidence_plot.h"
 #include "frontend/dialogues/support/testing/golden.h"
+#include "platform/forms/number_boxes.h"
 #include "testing/locales.h"
 
 namespace tolvar::dialogues::statistics {
@@ -39,6 +40,9 @@ struct TypedNumberDialogue {
   const DialogueForm& form;
   std::function<Changes(const std::string&)> typed;  // the changes with the number in its box
   std::vector<std::string> numbers;                  // what a user types
+  // The box is read before the builder, which gets the number as the program writes it: "2,5e3"
+  // as 2500, the same number as "2.5e3".
+  bool readBeforeTheBuilder = false;
 };
 
 TEST(TypedNumbers, ACommaBlanksAndAnExponentGiveTheCommandOfThePointNumber) {
@@ -69,12 +73,12 @@ TEST(TypedNumbers, ACommaBlanksAndAnExponentGiveTheCommandOfThePointNumber) {
        [](const std::string& n) {
          return Changes{{"cboDisType", "Normal"}, {"txtParam10", "10"}, {"txtParam20", n}, {"chkGraph0", "1"}};
        },
-       kMeanSquares},
+       kMeanSquares, true},
       {"Probability Distributions: a gamma plot's mean", kDistributionsForm,
        [](const std::string& n) {
          return Changes{{"cboDisType", "Gamma"}, {"txtParam10", n}, {"txtParam20", "2"}, {"chkGraph0", "1"}};
        },
-       kMeanSquares},
+       kMeanSquares, true},
       {"Sample Size: the power", kSampleSizeForm,
        [](const std::string& n) {
          return Changes{{"optData0", "1"}, {"optData1", "0"}, {"optFunction0", "1"}, {"optFunction1", "0"},
@@ -95,7 +99,8 @@ TEST(TypedNumbers, ACommaBlanksAndAnExponentGiveTheCommandOfThePointNumber) {
       for (const std::string& typed : dialogue.numbers) {
         SCOPED_TRACE(std::string(dialogue.what) + ": \"" + typed + "\"");
         const CommandOutcome got = BuildFrom(dialogue.form, dialogue.typed(typed), *ws);
-        const CommandOutcome pointed = BuildFrom(dialogue.form, dialogue.typed(TypedWithPoint(typed)), *ws);
+        const std::string point = dialogue.readBeforeTheBuilder ? ui::NumberAsRead(typed) : TypedWithPoint(typed);
+        const CommandOutcome pointed = BuildFrom(dialogue.form, dialogue.typed(point), *ws);
         EXPECT_EQ(got.refusal, "");
         EXPECT_EQ(pointed.refusal, "");
         EXPECT_EQ(got.text, pointed.text);

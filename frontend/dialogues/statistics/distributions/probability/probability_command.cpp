@@ -27,7 +27,7 @@ constexpr std::string_view kParameterBoxes[] = {"txtParam10", "txtParam20", "txt
 // The two percentages of "Inside" (the middle P percent) or "Outside" (P percent in the two
 // tails) P percent, in the blank-led form: " 2.5  97.5" for Inside 95.
 std::optional<std::string> PercentagePair(std::string_view typed, bool inside) {
-  const std::optional<double> read = conv::TypedValue(typed);
+  const std::optional<double> read = conv::ParseNumber(conv::TrimBlanks(typed));
   if (!read || !(*read > 0 && *read < 100)) return std::nullopt;
   const float percent = static_cast<float>(*read);
   const float lower = inside ? (100.0f - percent) / 2.0f : percent / 2.0f;
@@ -46,24 +46,17 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
   if (function < 0) return CommandOutcome::Refuse("Choose what to compute");
   const DistributionKind& kind = kDistributionKinds[static_cast<std::size_t>(d)];
 
-  // The parameters of the boxes that show, as typed.
+  // The parameters of the boxes that show, each a number as read.
   const int parameters = DistributionParameterLayout(v);
   if (parameters == kNoPercentagePoints) return CommandOutcome::Refuse("No percentage points available");
   for (int k = 0; k < parameters; ++k)
     if (conv::TrimBlanks(v.Text(kParameterBoxes[k])).empty()) return CommandOutcome::Refuse(kParametersMessage);
-  for (int k = 0; k < parameters; ++k)
-    if (auto problem = TypedTextProblem(v.Text(kParameterBoxes[k]), "The distribution parameters"))
-      return CommandOutcome::Refuse(*problem);
 
   std::string command;
   switch (function) {
     case kDistributionProbabilities: command = "PRO "; break;
     case kDistributionPercentiles: command = "PER "; break;
-    default: {
-      const std::string size = conv::TypedValueText(v.Text("txtSampleSize"));
-      if (auto problem = TypedTextProblem(size, "The sample size")) return CommandOutcome::Refuse(*problem);
-      command = "FRE " + size + " ";
-    }
+    default: command = "FRE " + v.Text("txtSampleSize") + " ";
   }
 
   // The values, and the column that holds them.
@@ -121,11 +114,10 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
   }
   command += " " + resultColumn;
 
-  // The distribution with its parameters as the dialogue reads them (its formulas and plots),
-  // a decimal comma written ".".
-  command += ";" + std::string(kind.keyword) + " " + conv::TypedValueText(v.Text("txtParam10"));
-  if (!kind.captions[1].empty()) command += " " + conv::TypedValueText(v.Text("txtParam20"));
-  if (!kind.captions[2].empty()) command += " " + conv::TypedValueText(v.Text("txtParam30"));
+  // The distribution with its parameters as the dialogue reads them (its formulas and plots).
+  command += ";" + std::string(kind.keyword) + " " + v.Text("txtParam10");
+  if (!kind.captions[1].empty()) command += " " + v.Text("txtParam20");
+  if (!kind.captions[2].empty()) command += " " + v.Text("txtParam30");
   if (function == kDistributionProbabilities && v.Ticked("optLess", 1)) command += ";LESs";
 
   if (plot && source != 0) {

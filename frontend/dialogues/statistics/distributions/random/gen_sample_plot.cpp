@@ -7,6 +7,7 @@
 
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/dialogues/support/model/outside_names.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
@@ -33,10 +34,11 @@ std::optional<std::vector<std::string>> WorkingColumns(const WorksheetView& ws, 
   return columns;
 }
 
-// The sample size as a count: the leading number rounded to the nearest whole number (halves
-// to the even one); nothing when it is below 1 or beyond the column length.
+// The sample size as a count: the number rounded to the nearest whole number (halves to the
+// even one); nothing when the text is no number (letters after it included), or the number is
+// below 1 or beyond the column length.
 std::optional<std::int32_t> SampleSizeWithin(std::string_view typed, std::int32_t columnLength) {
-  const std::optional<double> value = conv::TypedValue(typed);
+  const std::optional<double> value = conv::ParseNumber(conv::TrimBlanks(typed));
   if (!value) return std::nullopt;
   const double n = std::nearbyint(*value);
   if (!(n >= 1) || n > columnLength) return std::nullopt;

@@ -108,11 +108,12 @@ bool IsNumberWord(std::string_view word) {
 }
 
 // The values a box stands for: each word of a box of several values (nothing when one is not a
-// number), else its leading number (a magnitude beyond the double range reads as infinite).
+// number), else its number: a magnitude beyond the double range reads as infinite, a text that
+// is no number (letters after a number included) as NaN, which every range check refuses.
 std::optional<std::vector<double>> BoxValues(std::string_view text, bool several) {
   if (!several) {
-    const std::optional<double> value = conv::TypedValue(text);
-    return std::vector<double>{value.value_or(std::numeric_limits<double>::infinity())};
+    const std::optional<double> value = conv::ParseNumber(conv::TrimBlanks(text));
+    return std::vector<double>{value.value_or(std::numeric_limits<double>::quiet_NaN())};
   }
   std::vector<double> values;
   std::int32_t position = 1;

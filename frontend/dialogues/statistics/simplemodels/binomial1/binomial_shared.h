@@ -25,9 +25,9 @@ inline constexpr char kBinomialSuccessMessage[] = "You must give the value that 
 // In fraSuccess, after "Larger value" and "Value(s)" with its box (their captions differ).
 inline constexpr ControlRow kBinomialThresholdRows[] = {
     {.name = "optSuccess", .kind = kOptionButton, .index = 1, .caption = "Greater than", .at = {120, 1050, 1545, 285}, .in = "fraSuccess"},
-    {.name = "txtSuccess", .kind = kTextBox, .index = 1, .at = {1680, 1035, 1680, 315}, .in = "fraSuccess", .visible = false},
+    {.name = "txtSuccess", .kind = kTextBox, .index = 1, .at = {1680, 1035, 1680, 315}, .in = "fraSuccess", .visible = false, .number = ServerNumber()},
     {.name = "optSuccess", .kind = kOptionButton, .index = 2, .caption = "Less than", .at = {120, 1440, 1500, 285}, .in = "fraSuccess"},
-    {.name = "txtSuccess", .kind = kTextBox, .index = 2, .at = {1680, 1425, 1680, 315}, .in = "fraSuccess", .visible = false},
+    {.name = "txtSuccess", .kind = kTextBox, .index = 2, .at = {1680, 1425, 1680, 315}, .in = "fraSuccess", .visible = false, .number = ServerNumber()},
 };
 
 // In fraGraphs ("Plot with confidence limits").
@@ -42,9 +42,9 @@ inline constexpr ControlRow kBinomialPlotRows[] = {
     {.name = "OptPlot", .kind = kOptionButton, .index = 2, .caption = "Vertical lines", .at = {2220, 270, 1620, 285}, .in = "fraplot", .value = "1"},
     {.name = "ChkYaxis", .kind = kCheckBox, .caption = "Give Y range", .at = {120, 630, 1545, 285}, .in = "fraplot"},
     {.name = "Lblyaxis", .kind = kLabel, .index = 0, .caption = "From", .at = {1680, 645, 480, 255}, .in = "fraplot", .visible = false},
-    {.name = "txtYaxis", .kind = kTextBox, .index = 0, .at = {2160, 615, 600, 315}, .in = "fraplot", .value = "0", .visible = false},
+    {.name = "txtYaxis", .kind = kTextBox, .index = 0, .at = {2160, 615, 600, 315}, .in = "fraplot", .value = "0", .visible = false, .number = ServerNumber()},
     {.name = "Lblyaxis", .kind = kLabel, .index = 1, .caption = "to", .at = {2880, 645, 300, 255}, .in = "fraplot", .visible = false},
-    {.name = "txtYaxis", .kind = kTextBox, .index = 1, .at = {3180, 615, 600, 315}, .in = "fraplot", .value = "1", .visible = false},
+    {.name = "txtYaxis", .kind = kTextBox, .index = 1, .at = {3180, 615, 600, 315}, .in = "fraplot", .value = "1", .visible = false, .number = ServerNumber()},
 };
 // clang-format on
 

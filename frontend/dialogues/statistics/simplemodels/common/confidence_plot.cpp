@@ -96,8 +96,7 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
   p.PairedColumns = layout == 0 && BoxTicked(v, row.pairedBox);
   p.LineOption = v.Ticked("OptPlot", 0) ? 0 : v.Ticked("OptPlot", 1) ? 1 : 2;
 
-  p.ConfidenceLevel = conv::TypedValueText(v.Text("cboConfidence"));
-  if (auto problem = TypedTextProblem(p.ConfidenceLevel, "The confidence level")) return Refused(*problem);
+  p.ConfidenceLevel = v.Text("cboConfidence");
 
   if (data) {
     p.DimData(2);

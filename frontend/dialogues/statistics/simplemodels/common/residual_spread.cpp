@@ -3,12 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 
 std::optional<ResidualSpread> ResidualSpreadOf(std::string_view meanSquare) {
-  const double v = conv::TypedValue(meanSquare).value_or(0);
+  // The whole text is the number: a mean square followed by letters is none.
+  const double v = conv::ParseNumber(conv::TrimBlanks(meanSquare)).value_or(0);
   if (!(v > 0) || v > std::numeric_limits<float>::max()) return std::nullopt;
   const float s = std::sqrt(static_cast<float>(v));
   double d = s;

@@ -15,8 +15,9 @@ struct ResidualSpread {
   std::string sent;   // s for the command: " 1.581139" (blank-led, 7 digits)
 };
 
-// s for the typed mean square (its leading number, "." as the decimal point); nothing for a
-// mean square that is 0 or below, no number, or beyond the single-precision range.
+// s for the typed mean square (the whole text a number, "." or "," as the decimal point);
+// nothing for a mean square that is 0 or below, no number (letters after a number included), or
+// beyond the single-precision range.
 std::optional<ResidualSpread> ResidualSpreadOf(std::string_view meanSquare);
 
 // The message when the layout needs s and the mean square gives none.

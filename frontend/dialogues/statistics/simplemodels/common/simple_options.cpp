@@ -57,12 +57,9 @@ std::string UnknownLevelMessage(std::string_view level, std::string_view factorI
 Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor) {
   const ControlValues& v = in.values;
   std::string options;
-  // The level as read decides whether it goes, so it goes as read: "97,5" as 97.5.
-  const std::string confidence = conv::TypedValueText(v.Text("cboConfidence"));
-  if (conv::TypedValue(confidence).value_or(0) != 95) {
-    if (auto refused = TypedRefusal(confidence, "The confidence level")) return *refused;
-    options += ";con " + confidence;
-  }
+  // The level, a number as the form read it ("97,5" as 97.5), decides whether it goes.
+  const std::string& confidence = v.Text("cboConfidence");
+  if (conv::ParseNumber(confidence).value_or(0) != 95) options += ";con " + confidence;
   const std::string& value = v.Text("txtValue");
   if (v.Ticked("chkSigTest") && !value.empty()) {
     if (auto refused = TypedRefusal(value, "The test value")) return *refused;

@@ -30,8 +30,8 @@ std::optional<CommandOutcome> TypedRefusal(std::string_view typed, std::string_v
 // level 0).
 std::string UnknownLevelMessage(std::string_view level, std::string_view factorItem);
 
-// ";con <text as typed>" unless the leading number of cboConfidence ("." or ",") is 95 ("95",
-// "95.0" and "95%" write nothing; an empty box writes ";con ").
+// ";con <level>" unless cboConfidence, a number as the form read it, is 95 ("95" and "95.0"
+// write nothing; an empty box writes ";con ").
 // ";test <txtValue>" while chkSigTest is ticked and the value is not empty, then ";one" while
 // chk2sided is unticked.
 // The factor piece as `factor` says. Levels are numbered from 1 by their place among the

@@ -16,9 +16,9 @@ constexpr ListFill kEmptyColumns = Columns{.withData = false, .select = -1, .add
 constexpr ControlRow kRestrictRows[] = {
     {.name = "chkRestrict", .kind = kCheckBox, .caption = "Restrict data values", .at = {3360, 1560, 4200, 285}},
     {.name = "lblRestrict", .kind = kLabel, .caption = "between", .at = {3480, 1950, 780, 255}, .visible = false},
-    {.name = "txtFrom", .kind = kTextBox, .at = {4320, 1920, 1080, 315}, .visible = false},
+    {.name = "txtFrom", .kind = kTextBox, .at = {4320, 1920, 1080, 315}, .visible = false, .number = ServerNumber()},
     {.name = "lblRestrictAnd", .kind = kLabel, .caption = "and", .at = {5520, 1950, 420, 255}, .visible = false},
-    {.name = "txtTo", .kind = kTextBox, .at = {6000, 1920, 1080, 315}, .visible = false},
+    {.name = "txtTo", .kind = kTextBox, .at = {6000, 1920, 1080, 315}, .visible = false, .number = ServerNumber()},
 };
 
 constexpr ControlRow kGammaRows[] = {
@@ -46,7 +46,7 @@ constexpr ControlRow kGammaRows[] = {
 
 constexpr ControlRow kGammaOwnRows[] = {
     {.name = "chkZero", .kind = kCheckBox, .caption = "\"Zero\" value", .at = {3360, 2400, 1560, 285}},
-    {.name = "txtZero", .kind = kTextBox, .at = {4980, 2385, 720, 315}, .value = "0", .visible = false},
+    {.name = "txtZero", .kind = kTextBox, .at = {4980, 2385, 720, 315}, .value = "0", .visible = false, .number = ServerNumber()},
     {.name = "chkProbabilityPlot", .kind = kCheckBox, .caption = "Probability plot", .at = {3360, 2820, 4200, 285}},
     {.name = "chkSave", .kind = kCheckBox, .caption = "Save results", .at = {3360, 3240, 4200, 285}, .visible = false},
     {.name = "fraSave", .kind = kFrame, .caption = "Save results", .at = {3360, 3600, 4200, 2280}, .visible = false},

@@ -11,6 +11,7 @@
 #include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
@@ -71,16 +72,17 @@ Built Columns(const ControlValues& v, int layout) {
   return std::get<std::string>(first) + " " + std::get<std::string>(second);
 }
 
-// ";eff" for an efficiency below 1 ("1" writes nothing); anything but 0 < e <= 1 is refused.
+// ";eff" for an efficiency below 1 ("1" writes nothing); anything but a number 0 < e <= 1 is
+// refused, letters after a number too.
 Built Efficiency(const ControlValues& v) {
   const std::string& typed = v.Text("txtSummary2", 3);
-  const std::optional<double> read = conv::TypedValue(typed);
+  if (auto problem = TypedTextProblem(typed, "The efficiency")) return CommandOutcome::Refuse(*problem);
+  const std::optional<double> read = conv::ParseNumber(conv::TrimBlanks(typed));
   if (!read || !(std::fabs(*read) <= std::numeric_limits<float>::max()))
     return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
   const float e = static_cast<float>(*read);
   if (e == 1) return std::string();
   if (!(e > 0 && e < 1)) return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
-  if (auto problem = TypedTextProblem(typed, "The efficiency")) return CommandOutcome::Refuse(*problem);
   return ";eff " + conv::TypedValueText(typed);
 }
 

@@ -98,7 +98,7 @@ TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
       // The parameters and the total as the dialogue reads them, as its plot sends them too.
       {Calculating("Normal", {"10", "2,5"}, 0, From(0, {{"txtSingle", "13"}})), "PRO 13 ;NORmal 10 2.5"},
       {Calculating("Poisson", {"2,5"}, 2, From(2, {{"txtSampleSize", "50,0"}, {"cboData", "X1"}})),
-       "FRE 50.0 X1 ;POIsson 2.5"},
+       "FRE 50 X1 ;POIsson 2.5"},
       {Calculating("Gamma with zeros", {"2", "3", "10"}, 0, From(0, {{"txtSingle", "1"}})), "PRO 1 ;GAMma 2 3 10"},
       // A data column and a save column by name; the results plotted from the save column.
       {Normal(0, From(2, {{"cboData", "X1(Height)"}, {"chkSave", "1"}, {"cboInto", "X40(Temp)"}, {"chkPlot", "1"}})),
@@ -134,12 +134,17 @@ TEST(DistributionsCommand, RefusesMissingEntriesTypedTextThatWouldAlterTheComman
       {Normal(1, Percentile(1, "150")), {}, kPercentage},
       {Normal(1, Percentile(2, "-5")), {}, kPercentage},
       {Normal(1, Percentile(1, "ninety")), {}, kPercentage},
+      {Normal(1, Percentile(1, "90x")), {}, kPercentage},
+      // A parameter or a total with letters after its number is refused naming its box.
+      {Calculating("Poisson", {"2.5x"}, 0, From(0, {{"txtSingle", "3"}})), {}, "The first parameter must be a number"},
+      {Calculating("Poisson", {"2.5"}, 2, From(2, {{"txtSampleSize", "5O"}, {"cboData", "X1"}})), {},
+       "The sample size must be a number"},
       {Normal(1, Percentile(1, "1E+400")), {}, kPercentage},
       // Typed texts never alter the command.
       {Normal(0, From(0, {{"txtSingle", "13;LESs"}})), {},
        "The data value cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Normal(0, From(0, {{"txtSingle", "13"}, {"txtParam10", "10\r\nREM X1"}})), {},
-       "The distribution parameters cannot contain a line break"},
+       "The first parameter cannot contain a line break"},
       {Normal(0, From(1, {{"txtMultiple", "1 2:QUIt"}})), {},
        "The data values cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Calculating("Poisson", {"2.5"}, 2, From(2, {{"txtSampleSize", "50;X1"}, {"cboData", "X1"}})), {},

@@ -97,7 +97,7 @@ TEST(SamplePlot, DataBySampleAndByObservation) {
       {"columns just long enough", kWorked, [](SamplePlotRequest& r) { r.sampleSize = "200"; }, Normal, SamplePlot::kData,
        "\r\njoin X1-X5;into X21;factor X22\r\nfac X22  5\r\nstats X1-X5;means X24\r\nX23= row;units  1000\r\n"
        "line X21 1 1 65:sym X21 1 1 64\r\nplot X21X23;by X22;href X24;xax 0  1001;tit " + kTitle},
-      // A sample size is read as a leading number, to the nearest whole number.
+      // A sample size is read as a number, to the nearest whole number.
       {"a sample size of 20.4", kWorked, [](SamplePlotRequest& r) { r.sampleSize = "20.4"; }, Normal, SamplePlot::kData,
        "\r\njoin X1-X5;into X21;factor X22\r\nfac X22  5\r\nstats X1-X5;means X24\r\nX23= row;units  100\r\n"
        "line X21 1 1 65:sym X21 1 1 64\r\nplot X21X23;by X22;href X24;xax 0  101;tit " + kTitle},
@@ -108,7 +108,7 @@ TEST(SamplePlot, DataRefusesASampleSizeOutsideTheColumnsAndAQuoteInTheTitle) {
   const std::string sizeMessage =
       "To plot the data the sample size must be a number from 1 to the column length of the worksheet (1000)";
   std::vector<PlotRow> rows;
-  for (const char* size : {"0", "-5", "abc", "0.4", "1001", "1e30", "1e999"})
+  for (const char* size : {"0", "-5", "abc", "20x", "0.4", "1001", "1e30", "1e999"})
     rows.push_back({size, kWorked, [size](SamplePlotRequest& r) { r.sampleSize = size; }, Normal, SamplePlot::kData, "",
                     sizeMessage});
   rows.push_back({"a double quote in a parameter", kWorked, [](SamplePlotRequest& r) { r.parameters[0] = "1\"0"; },

@@ -124,6 +124,11 @@ TEST_F(SampleSizeCommandTest, EachRefusal) {
        "Standard deviation must be greater than 0"},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9"}, {"txtData0", "-2"}}), {},
        "Standard deviation must be greater than 0"},
+      // A value with letters after its number is none.
+      {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9"}, {"txtData0", "2x"}}), {},
+       "Standard deviation must be greater than 0"},
+      {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9"}, {"txtData1", "0.05x"}}), {},
+       "Significance level must be greater than 0 and less than 1"},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9"}, {"txtData1", "0"}}), {},
        "Significance level must be greater than 0 and less than 1"},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9"}, {"txtData1", "1"}}), {},

@@ -63,7 +63,6 @@ TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
   const Case cases[] = {
       {"95 is the default", {{"cboConfidence", "95"}}, SimpleFactor::kNone, ""},
       {"95.0 reads as 95", {{"cboConfidence", "95.0"}}, SimpleFactor::kNone, ""},
-      {"95% reads as 95", {{"cboConfidence", "95%"}}, SimpleFactor::kNone, ""},
       {"97.5 as typed", {{"cboConfidence", "97.5"}}, SimpleFactor::kNone, ";con 97.5"},
       {"an empty confidence", {{"cboConfidence", ""}}, SimpleFactor::kNone, ";con "},
       {"a test, two-sided", {{"chkSigTest", "1"}, {"txtValue", "14"}}, SimpleFactor::kNone, ";test 14"},
@@ -91,10 +90,6 @@ TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
        "refused: " + UnknownLevelMessage("", "X3(grp)")},
       {"a second level that is none of the factor's", factor({{"cboFactorValue", "1"}, {"cboFactorValue2", "B"}}),
        SimpleFactor::kTwoLevels, "refused: " + UnknownLevelMessage("B", "X3(grp)")},
-      {"typed confidence that would end the command",
-       {{"cboConfidence", "90;QUIt"}},
-       SimpleFactor::kNone,
-       "refused: The confidence level cannot contain \":\" or \";\" outside a name in apostrophes"},
       {"typed test value that would end the command",
        {{"chkSigTest", "1"}, {"txtValue", "1\r\nQUIt"}},
        SimpleFactor::kNone,

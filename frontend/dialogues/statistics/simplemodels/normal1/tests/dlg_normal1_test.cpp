@@ -215,7 +215,7 @@ TEST_F(Normal1DialogueTest, TheErrorMeanSquareGivesSAndTheLastAnalysisOfVariance
     const char* s;
   } kCases[] = {
       {"2.5", " 1.58113884925842"}, {"12.25", " 3.5"}, {"0.001", " .0316"}, {"100000000", "large"},
-      {"0", ""},                    {"-4", ""},        {"abc", ""},
+      {"0", ""},                    {"-4", ""},        {"abc", ""},     {"2.25x", ""},
   };
   for (const auto& c : kCases) {
     d.SetText("txtSummary", c.meanSquare, 2);
@@ -261,6 +261,27 @@ TEST_F(Normal1DialogueTest, AfterAnAnalysisOfVarianceOkSendsSAndRefusesAMeanSqua
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_EQ(bench.commands.Sent().size(), 1u);
+}
+
+// The mean square is read to give s: letters in it, after a number too, are refused naming the
+// box, which keeps its text; a decimal comma reads as a point.
+TEST_F(Normal1DialogueTest, AfterAnAnalysisOfVarianceAMeanSquareThatIsNoNumberIsRefusedNamingTheBox) {
+  d.Open();
+  d.Choose("cboLayout", "Summary Values (following ANOVA)");
+  d.SetText("txtSummary", "4", 0);
+  d.SetText("txtSummary", "15.2", 1);
+  d.SetText("txtSummary", "12", 3);
+  for (const char* typed : {"abc", "2.25x"}) {
+    d.SetText("txtSummary", typed, 2);
+    bench.prompts.Answer(ui::Reply::Ok, "The error mean square must be a number");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen()) << typed;
+    EXPECT_EQ(d.Text("txtSummary", 2), typed);
+    EXPECT_THAT(bench.commands.Sent(), IsEmpty()) << typed;
+  }
+  d.SetText("txtSummary", "2,25", 2);
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TINt;stats 4 15.2  1.5;deg 12\r\n"));
 }
 
 TEST_F(Normal1DialogueTest, EachAnalysisProposesItsTestValueAndAKeptValueStands) {

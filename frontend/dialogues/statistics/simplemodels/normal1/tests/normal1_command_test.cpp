@@ -94,7 +94,7 @@ TEST_F(Normal1CommandTest, EdgeCasesOfTheOptionsLayoutsAndAnalyses) {
   const GoldenRow kRows[] = {
       // The confidence level: none for 95 however written; otherwise as read, a decimal comma as ".".
       {Column(kT, "X1", {{"cboConfidence", "95.0"}}), "TINt X1\r\n"},
-      {Column(kT, "X1", {{"cboConfidence", "95%"}}), "TINt X1\r\n"},
+      {Column(kT, "X1", {{"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
       {Column(kT, "X1", {{"cboConfidence", "95,0"}}), "TINt X1\r\n"},
       {Column(kT, "X1", {{"cboConfidence", "97.5"}}), "TINt X1;con 97.5\r\n"},
       {Column(kT, "X1", {{"cboConfidence", "97,5"}}), "TINt X1;con 97.5\r\n"},
@@ -142,7 +142,9 @@ TEST_F(Normal1CommandTest, RefusesMissingValuesAMeanSquareWithoutSAnUnknownLevel
       // An error mean square that gives no s is never sent as s.
       {AfterAnova(kT, "0", "12"), {}, kMeanSquare},
       {AfterAnova(kT, "-4", "12"), {}, kMeanSquare},
-      {AfterAnova(kT, "abc", "12"), {}, kMeanSquare},
+      // A mean square that is no number is refused naming the box, letters after a number too.
+      {AfterAnova(kT, "abc", "12"), {}, "The error mean square must be a number"},
+      {AfterAnova(kT, "2.25x", "12"), {}, "The error mean square must be a number"},
       // A typed level that is none of the factor's.
       {Site(kT, "D"), {}, UnknownLevelMessage("D", "X4(Site)")},
       {Column(kT, "X1;QUIt"), {}, "The data column cannot contain \":\" or \";\" outside a name in apostrophes"},

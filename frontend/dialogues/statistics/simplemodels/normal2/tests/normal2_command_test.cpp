@@ -147,7 +147,7 @@ TEST_F(Normal2CommandTest, TheMeansWithTheirConfidencePlot) {
 TEST_F(Normal2CommandTest, TheConfidenceLevelAndTheTest) {
   const GoldenRow kRows[] = {
       {Columns(0, {{"cboConfidence", "95.0"}}), "TINt 'Before' 'After'\r\n"},
-      {Columns(0, {{"cboConfidence", "95%"}}), "TINt 'Before' 'After'\r\n"},
+      {Columns(0, {{"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
       {Columns(0, {{"cboConfidence", "97.5"}}), "TINt 'Before' 'After';con 97.5\r\n"},
       {Columns(0, {{"cboConfidence", ""}}), "TINt 'Before' 'After';con \r\n"},
       {Columns(0, {{"chkSigTest", "1"}, {"txtValue", "2"}, {"chk2sided", "0"}}), "TINt 'Before' 'After';test 2;one\r\n"},
@@ -185,6 +185,7 @@ TEST_F(Normal2CommandTest, SFromTheResidualMeanSquareAndTheEfficiency) {
       {AfterAnova(3, {{"txtSummary2", "0"}}), {}, kMeanSquare},
       {AfterAnova(4, {{"txtSummary2", "-4"}}), {}, kMeanSquare},
       {AfterAnova(3, {{"txtSummary2", "abc"}}), {}, kMeanSquare},
+      {AfterAnova(4, {{"txtSummary2", "2.25x"}}), {}, kMeanSquare},
       {AfterAnova(3, {{"txtSummary2", "1e999"}}), {}, kMeanSquare},
       {AfterAnova(4, {{"txtSummary23", "1"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"},
       {AfterAnova(4, {{"txtSummary23", "1.0"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"},
@@ -194,6 +195,8 @@ TEST_F(Normal2CommandTest, SFromTheResidualMeanSquareAndTheEfficiency) {
       {AfterAnova(4, {{"txtSummary23", "-0.5"}}), {}, kEfficiency},
       {AfterAnova(4, {{"txtSummary23", "1.2"}}), {}, kEfficiency},
       {AfterAnova(4, {{"txtSummary23", "1e99"}}), {}, kEfficiency},
+      {AfterAnova(4, {{"txtSummary23", "abc"}}), {}, kEfficiency},
+      {AfterAnova(4, {{"txtSummary23", "0.8x"}}), {}, kEfficiency},
       {AfterAnova(4, {{"txtSummary23", "0.8;QUIt"}}), {},
        "The efficiency cannot contain \":\" or \";\" outside a name in apostrophes"},
   };

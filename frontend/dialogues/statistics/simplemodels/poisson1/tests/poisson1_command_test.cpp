@@ -75,9 +75,9 @@ TEST_F(Poisson1CommandTest, WorkedExamplesOfEachLayout) {
 
 TEST_F(Poisson1CommandTest, EdgeCases) {
   const GoldenRow kRows[] = {
-      // The confidence level by its leading number; what is sent is the text as typed.
+      // The confidence level by its number, letters after it refused; what is sent is the text as typed.
       {In(0, {{"cboData", "X1"}, {"cboConfidence", "95.0"}}), "POIsson X1;EXAct\r\n"},
-      {In(0, {{"cboData", "X1"}, {"cboConfidence", "95%"}}), "POIsson X1;EXAct\r\n"},
+      {In(0, {{"cboData", "X1"}, {"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
       {In(0, {{"cboData", "X1"}, {"cboConfidence", "97.5"}}), "POIsson X1;con 97.5;EXAct\r\n"},
       // A test needs its value; the side only with a test.
       {In(0, {{"cboData", "X1"}, {"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}}), "POIsson X1;EXAct\r\n"},
