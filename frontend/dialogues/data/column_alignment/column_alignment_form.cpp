@@ -20,7 +20,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cboAlign", .kind = kComboBox, .at = {3360, 420, 1800, 315}, .items = "Left|Centre|Right|General",
      .comboStyle = ComboStyle::DropDownList},
     {.name = "Label1", .kind = kLabel, .caption = "Column width", .at = {3360, 900, 1800, 255}},
-    {.name = "txtWidth", .kind = kTextBox, .at = {3360, 1170, 1800, 315}},
+    {.name = "txtWidth", .kind = kTextBox, .at = {3360, 1170, 1800, 315}, .number = OwnNumberRule()},
 };
 constexpr std::string_view kKept[] = {"txtData", "cboAlign"};
 constexpr FormRule kRules[] = {

@@ -52,7 +52,8 @@ constexpr ControlRow kControls[] = {
     {.name = "ChkOmit", .kind = kCheckBox, .caption = "Omit lines", .at = {4140, 660, 1980, 285}},
     {.name = "FraOmit", .kind = kFrame, .caption = "Option to omit lines at top of file", .at = {6180, 540, 4680, 930}, .visible = false},
     {.name = "LblOmit", .kind = kLabel, .caption = "Number               or to text", .at = {120, 270, 4440, 255}, .in = "FraOmit"},
-    {.name = "TxtOmit", .kind = kTextBox, .index = 0, .at = {120, 540, 735, 285}, .in = "FraOmit", .value = "0"},
+    {.name = "TxtOmit", .kind = kTextBox, .index = 0, .at = {120, 540, 735, 285}, .in = "FraOmit", .value = "0",
+     .number = OwnNumberRule()},
     {.name = "UpDown3", .kind = kUpDown, .at = {855, 540, 240, 285}, .in = "FraOmit", .value = "0", .range = {0, 1000}, .buddy = "TxtOmit0"},
     {.name = "TxtOmit", .kind = kTextBox, .index = 1, .at = {1710, 540, 2850, 285}, .in = "FraOmit"},
 

@@ -57,9 +57,11 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraValue", .kind = kFrame, .caption = "Repeat of single value", .at = {120, 480, 6000, 1200}, .visible = false},
     {.name = "lblValue", .kind = kLabel, .index = 0, .caption = "Value", .at = {120, 330, 1740, 255}, .in = "fraValue"},
-    {.name = "txtValue", .kind = kTextBox, .index = 0, .at = {1920, 300, 1500, 315}, .in = "fraValue", .value = "1"},
+    {.name = "txtValue", .kind = kTextBox, .index = 0, .at = {1920, 300, 1500, 315}, .in = "fraValue", .value = "1",
+     .number = OwnNumberRule()},
     {.name = "lblValue", .kind = kLabel, .index = 1, .caption = "Repeated", .at = {120, 720, 1740, 255}, .in = "fraValue"},
-    {.name = "txtValue", .kind = kTextBox, .index = 1, .at = {1920, 690, 800, 315}, .in = "fraValue"},
+    {.name = "txtValue", .kind = kTextBox, .index = 1, .at = {1920, 690, 800, 315}, .in = "fraValue",
+     .number = OwnNumberRule()},
     {.name = "lblValueTimes", .kind = kLabel, .caption = "time(s)", .at = {2820, 720, 900, 255}, .in = "fraValue"},
 
     {.name = "lblInto", .kind = kLabel, .caption = "Into", .at = {120, 3060, 600, 255}},
@@ -68,7 +70,7 @@ constexpr ControlRow kControls[] = {
     {.name = "fraWhere", .kind = kFrame, .caption = "Fill from", .at = {120, 3480, 6000, 720}},
     {.name = "OptWhere", .kind = kOptionButton, .index = 0, .caption = "Top", .at = {120, 300, 900, 285}, .in = "fraWhere", .value = "1"},
     {.name = "OptWhere", .kind = kOptionButton, .index = 2, .caption = "Row", .at = {1140, 300, 800, 285}, .in = "fraWhere"},
-    {.name = "txtRow", .kind = kTextBox, .index = 1, .at = {1980, 270, 900, 315}, .in = "fraWhere"},
+    {.name = "txtRow", .kind = kTextBox, .index = 1, .at = {1980, 270, 900, 315}, .in = "fraWhere", .number = OwnNumberRule()},
     {.name = "lblOvertype", .kind = kLabel, .caption = "(Overtype)", .at = {2940, 300, 1100, 255}, .in = "fraWhere"},
     {.name = "OptWhere", .kind = kOptionButton, .index = 3, .caption = "Append", .at = {4200, 300, 1200, 285}, .in = "fraWhere"},
 

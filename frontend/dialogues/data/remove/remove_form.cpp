@@ -53,9 +53,11 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraRows", .kind = kFrame, .caption = "Remove rows of data", .at = {120, 3120, 4380, 690}, .visible = false},
     {.name = "lblrow1", .kind = kLabel, .index = 0, .caption = "From row", .at = {120, 300, 900, 255}, .in = "fraRows"},
-    {.name = "txtrow", .kind = kTextBox, .index = 0, .at = {1080, 270, 1080, 285}, .in = "fraRows"},
+    {.name = "txtrow", .kind = kTextBox, .index = 0, .at = {1080, 270, 1080, 285}, .in = "fraRows",
+     .number = ReadNumber("The first row to remove").When(Chosen("OptColumn", {1, 2}))},
     {.name = "lblrow1", .kind = kLabel, .index = 1, .caption = "to", .at = {2340, 300, 300, 255}, .in = "fraRows"},
-    {.name = "txtrow", .kind = kTextBox, .index = 1, .at = {2700, 270, 1080, 285}, .in = "fraRows"},
+    {.name = "txtrow", .kind = kTextBox, .index = 1, .at = {2700, 270, 1080, 285}, .in = "fraRows",
+     .number = ReadNumber("The last row to remove").When(Chosen("OptColumn", {1, 2}))},
     {.name = "chkLabel", .kind = kCheckBox, .caption = "Remove attached labels", .at = {240, 3180, 3000, 285}, .value = "1",
      .toolTip = "Automatically removes the labels that are connected to factor columns"},
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/graphs/charts/box_plot.h"
 #include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -124,18 +123,9 @@ std::string If(bool condition, std::string_view piece) { return condition ? std:
 CommandOutcome BoxPlotCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const bool dots = v.Ticked("chkDataPoints");
-  Piece width = std::string();
-  if (!conv::TrimBlanks(v.Text("txtWidth")).empty()) {
-    const std::optional<Number> typed = ReadNumber(v.Text("txtWidth"));
-    if (!typed)
-      width = CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtWidth");
-    else if (!(typed->value >= 1 && typed->value <= graphs::charts::kMaxBoxWidth))
-      width = CommandOutcome::Refuse("The maximum box width must be a number of pixels from 1 to " +
-                                     std::to_string(graphs::charts::kMaxBoxWidth))
-                  .FocusOn("txtWidth");
-    else
-      width = ";WID " + typed->text;
-  }
+  // The form judged the width: a number of pixels from 1 to the largest a box takes.
+  const std::string_view typedWidth = conv::TrimBlanks(v.Text("txtWidth"));
+  const std::string width = typedWidth.empty() ? std::string() : ";WID " + std::string(typedWidth);
   // One line cannot be had with horizontal boxes: the form disables it then.
   return Joined({DataAndFactors(in), If(v.Ticked("chkOneLine") && !v.Ticked("chkHoriz"), ";LIN"),
                  If(v.Ticked("chkNotches"), ";NOT"), If(v.Ticked("chkHoriz"), ";HOR"), If(dots, ";DOT"),

@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/graphics/boxplot/boxplot_command.h"
 #include "frontend/dialogues/support/model/plot_commands.h"
+#include "frontend/graphs/charts/box_plot.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -55,7 +56,8 @@ constexpr std::array<ControlRow, 5> Means(int top) {
       {.name = "chkConnectMeans", .kind = kCheckBox, .caption = "Connect means", .at = {3120, top + 330, 2760, 285},
        .visible = false},
       {.name = "chkStdev", .kind = kCheckBox, .caption = "Show", .at = {3120, top + 660, 870, 285}, .visible = false},
-      {.name = "txtNoOfStdevs", .kind = kTextBox, .at = {3990, top + 645, 420, 315}, .value = "1", .visible = false},
+      {.name = "txtNoOfStdevs", .kind = kTextBox, .at = {3990, top + 645, 420, 315}, .value = "1", .visible = false,
+       .number = ReadNumber("The number of standard deviations").When(Ticked("chkStdev"))},
       {.name = "lblStdev", .kind = kLabel, .caption = "std. devs from mean", .at = {4470, top + 690, 2400, 240},
        .visible = false},
   }};
@@ -73,14 +75,16 @@ constexpr auto kBoxControls = Joined(kDataAndFactors, std::array<ControlRow, 7>{
     {.name = "chkProportion", .kind = kCheckBox, .caption = "Box width proportional to number of observations",
      .at = {2760, 3420, 4920, 285}},
     {.name = "lblWidth", .kind = kLabel, .caption = "Maximum box width", .at = {2760, 3810, 1920, 240}},
-    {.name = "txtWidth", .kind = kTextBox, .at = {4740, 3780, 720, 315}},
+    {.name = "txtWidth", .kind = kTextBox, .at = {4740, 3780, 720, 315},
+     .number = ReadNumber("The maximum box width", 1, graphs::charts::kMaxBoxWidth)},
 }}, kTitle);
 
 constexpr auto kDotControls = Joined(kDataAndFactors, std::array<ControlRow, 6>{{
     {.name = "chkHoriz", .kind = kCheckBox, .caption = "Horizontal plot", .at = {2760, 120, 3120, 285}},
     {.name = "chkJitter", .kind = kCheckBox, .caption = "Jitter data points", .at = {2760, 450, 3120, 285}},
     {.name = "lblWidth", .kind = kLabel, .caption = "Jitter percentage", .at = {3120, 810, 1800, 240}, .visible = false},
-    {.name = "txtWidth", .kind = kTextBox, .at = {4980, 780, 600, 315}, .value = "10", .visible = false},
+    {.name = "txtWidth", .kind = kTextBox, .at = {4980, 780, 600, 315}, .value = "10", .visible = false,
+     .number = ReadNumber("The jitter percentage").When(Ticked("chkJitter"))},
     {.name = "updWidth", .kind = kUpDown, .at = {5580, 780, 255, 315}, .visible = false, .range = {0, 100},
      .buddy = "txtWidth"},
     {.name = "chkMedian", .kind = kCheckBox, .caption = "Show median and quartiles", .at = {2760, 1170, 3120, 285}},

@@ -263,20 +263,14 @@ CommandOutcome PlotCommand(const CommandInputs& in) {
     plot.weight = v.Text("cboWeight");
     if (auto refused = ColumnProblem(ws, plot.weight, "The weights", "cboWeight")) return *refused;
   }
-  // The limits of an axis go as a pair.
-  const auto limits = [&](std::string_view low, std::string_view high, std::string& lowText,
-                          std::string& highText) -> std::optional<CommandOutcome> {
-    if (Blank(v.Text(low)) || Blank(v.Text(high))) return std::nullopt;
-    const std::optional<std::string> lo = macros::PlotNumberText(v.Text(low));
-    if (!lo) return Refusal(std::string(kNotANumberMessage), low);
-    const std::optional<std::string> hi = macros::PlotNumberText(v.Text(high));
-    if (!hi) return Refusal(std::string(kNotANumberMessage), high);
-    lowText = *lo;
-    highText = *hi;
-    return std::nullopt;
+  // The limits of an axis go as a pair; the form judged them as numbers.
+  const auto limits = [&](std::string_view low, std::string_view high, std::string& lowText, std::string& highText) {
+    if (Blank(v.Text(low)) || Blank(v.Text(high))) return;
+    lowText = v.Text(low);
+    highText = v.Text(high);
   };
-  if (auto refused = limits("txtXaxisL", "txtXaxisH", plot.xLow, plot.xHigh)) return *refused;
-  if (auto refused = limits("txtYaxisL", "txtYaxisH", plot.yLow, plot.yHigh)) return *refused;
+  limits("txtXaxisL", "txtXaxisH", plot.xLow, plot.xHigh);
+  limits("txtYaxisL", "txtYaxisH", plot.yLow, plot.yHigh);
   if (!Blank(v.Text("txtHref")))
     if (auto refused = ReferencesText(ws, v.Text("txtHref"), "The horizontal reference line", "txtHref", plot.hRef))
       return *refused;

@@ -27,8 +27,10 @@ constexpr ControlRow kControls[] = {
     {.name = "ChkXaxis", .kind = kCheckBox, .caption = "Plot data on X axis", .at = {2520, 540, 2880, 285}},
     {.name = "chkLimits", .kind = kCheckBox, .caption = "Give limits for data axis", .at = {2520, 900, 2880, 285}},
     {.name = "LblLimit", .kind = kLabel, .caption = "From          to", .at = {2760, 1230, 2040, 255}, .visible = false},
-    {.name = "TxtLimit", .kind = kTextBox, .index = 0, .at = {2760, 1485, 840, 315}, .value = "0", .visible = false},
-    {.name = "TxtLimit", .kind = kTextBox, .index = 1, .at = {3720, 1485, 840, 315}, .visible = false},
+    {.name = "TxtLimit", .kind = kTextBox, .index = 0, .at = {2760, 1485, 840, 315}, .value = "0", .visible = false,
+     .number = ReadNumber("The lower limit of the data axis").When(Ticked("chkLimits"))},
+    {.name = "TxtLimit", .kind = kTextBox, .index = 1, .at = {3720, 1485, 840, 315}, .visible = false,
+     .number = ReadNumber("The upper limit of the data axis").When(Ticked("chkLimits"))},
     {.name = "ChkKeep", .kind = kCheckBox, .caption = "Keep working columns", .at = {2520, 1980, 2880, 285}},
     {.name = "ChkLineSymbol", .kind = kCheckBox, .caption = "Specify lines and symbols", .at = {2520, 2340, 2880, 285}},
 

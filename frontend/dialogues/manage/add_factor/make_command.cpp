@@ -46,11 +46,9 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
   const std::string into = ElementFromListItem(TrimmedText(v.Text("cboInto")));
   if (auto problem = TypedTextProblem(into, "The column to save into")) return CommandOutcome::Refuse(*problem);
   const std::string periodText = TrimmedText(v.Text("txtPeriod"));
+  // The form judged the number; a fraction goes to the nearest whole one.
   std::optional<std::int32_t> periods;
-  if (!periodText.empty()) {
-    periods = conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax);
-    if (!periods) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-  }
+  if (!periodText.empty()) periods = conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax);
 
   std::string command = "MAKe " + into;
   const std::string label = ElementFromListItem(TrimmedText(v.Text("cboLabel")));

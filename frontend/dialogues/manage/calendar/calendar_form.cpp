@@ -75,10 +75,11 @@ constexpr ControlRow kControls[] = {
      .comboStyle = ComboStyle::DropDownList, .toolTip = kMonthTip},
     {.name = "lblDayOfMonth", .kind = kLabel, .caption = "Day of the month", .at = {1860, 720, 1620, 255}},
     {.name = "txtDayOfMonth", .kind = kTextBox, .at = {1860, 990, 660, 315}, .value = "1",
-     .toolTip = " Select the day of the month "},
+     .toolTip = " Select the day of the month ", .number = OwnNumberRule()},
     {.name = "UpDownDay", .kind = kUpDown, .at = {2520, 990, 255, 315}, .range = {1, 31}, .buddy = "txtDayOfMonth"},
     {.name = "lblDayNo", .kind = kLabel, .caption = " Day of the year", .at = {3540, 720, 1500, 255}},
-    {.name = "txtDayNumber", .kind = kTextBox, .at = {3600, 990, 660, 315}, .value = "1"},
+    {.name = "txtDayNumber", .kind = kTextBox, .at = {3600, 990, 660, 315}, .value = "1",
+     .number = ReadWhole("The day of the year", 1, 366)},
     {.name = "UpDownDoY", .kind = kUpDown, .at = {4260, 990, 255, 315}, .range = {1, 366}, .buddy = "txtDayNumber"},
 };
 

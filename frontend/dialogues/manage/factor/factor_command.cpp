@@ -72,9 +72,8 @@ CommandOutcome FactorCommand(const CommandInputs& in) {
   std::string argument;
   switch (option) {
     case kLevelCount: {
-      const std::optional<std::string> levels = TypedNumberText(Trimmed(v.Text("txtLevels")));
-      if (!levels) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-      argument = *levels;
+      // The form judged the number; it goes as the program writes it.
+      argument = TypedNumberText(Trimmed(v.Text("txtLevels"))).value_or("");
       break;
     }
     case kExistingLabels: argument = ChosenElement(v, "cboExisting"); break;

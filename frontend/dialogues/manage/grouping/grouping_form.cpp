@@ -49,7 +49,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optWhere", .kind = kOptionButton, .index = 1, .caption = "Specified as", .at = {120, 660, 1800, 285}, .in = "fraBound"},
     {.name = "cboBound", .kind = kComboBox, .at = {2040, 225, 2280, 315}, .in = "fraBound", .comboStyle = ComboStyle::DropDownList,
      .fill = Columns{.withData = true}},
-    {.name = "txtBound", .kind = kTextBox, .at = {2040, 645, 2280, 315}, .in = "fraBound", .visible = false},
+    {.name = "txtBound", .kind = kTextBox, .at = {2040, 645, 2280, 315}, .in = "fraBound", .visible = false, .number = ServerNumber()},
     {.name = "chkDisplay", .kind = kCheckBox, .caption = "Display percentages", .at = {4800, 2520, 2400, 285}},
     {.name = "chkOmit", .kind = kCheckBox, .caption = "Omit cumulative", .at = {5040, 2880, 2160, 285}, .visible = false},
     {.name = "chkOmitGroups", .kind = kCheckBox, .caption = "Omit groups with frequency <=", .at = {120, 4140, 3360, 285}},

@@ -44,7 +44,7 @@ constexpr ControlRow kOwnRows[] = {
      .items = kMonthItems, .comboStyle = ComboStyle::DropDownList},
     {.name = "fraDays", .kind = kFrame, .at = {120, 2760, 4140, 1020}, .visible = false},
     {.name = "Label3", .kind = kLabel, .caption = "Number of days", .at = {120, 210, 2160, 255}, .in = "fraDays"},
-    {.name = "txtDays", .kind = kTextBox, .at = {2340, 180, 900, 315}, .in = "fraDays"},
+    {.name = "txtDays", .kind = kTextBox, .at = {2340, 180, 900, 315}, .in = "fraDays", .number = OwnNumberRule()},
     {.name = "chkFirst", .kind = kCheckBox, .caption = "Include first partial year", .at = {120, 3900, 3000, 285}, .value = "1"},
     {.name = "chkLast", .kind = kCheckBox, .caption = "Include last partial year", .at = {120, 4230, 3000, 285}, .value = "1"},
 };

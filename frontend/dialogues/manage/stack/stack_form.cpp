@@ -51,7 +51,7 @@ constexpr ControlRow kControls[] = {
      .fill = LabelColumns{.withData = false, .locked = false, .addBlank = false}},
     {.name = "chkOmit", .kind = kCheckBox, .caption = "Omit value", .at = {2760, 1680, 1440, 285}},
     {.name = "TxtOmit", .kind = kTextBox, .at = {4200, 1665, 1200, 315}, .visible = false,
-     .toolTip = "All observations with this value will be omitted from the stacked column"},
+     .toolTip = "All observations with this value will be omitted from the stacked column", .number = OwnNumberRule()},
     {.name = "chkRepeat", .kind = kCheckBox, .caption = "Repeat columns", .at = {2760, 2100, 2400, 285}},
     {.name = "fraRepeat", .kind = kFrame, .caption = "Repeat", .at = {120, 2460, 5280, 2220}, .visible = false},
     InGroup("fraRepeat"),

@@ -66,7 +66,8 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraDisplay", .kind = kFrame, .caption = "Two-way table(s)", .at = {120, 4560, 3000, 1320}},
     {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 300, 1680, 240}, .in = "fraDisplay"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {1920, 270, 420, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1920, 270, 420, 285}, .in = "fraDisplay", .value = "1",
+     .number = ReadNumber("The number of decimal places")},
     {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {2340, 270, 240, 285}, .in = "fraDisplay", .range = {0, 5}, .buddy = "txtDecimal"},
     {.name = "chkMargin", .kind = kCheckBox, .caption = "Display margins", .at = {120, 930, 2760, 285}, .in = "fraDisplay", .value = "1"},
     {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1680, 240}, .in = "fraDisplay"},

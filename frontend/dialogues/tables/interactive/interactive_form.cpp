@@ -29,17 +29,20 @@ constexpr ControlRow kControls[] = {
     {.name = "CmdFilter", .kind = kCommandButton, .caption = "Use or change filter column", .at = {4800, 1350, 2880, 375}},
 
     {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {4800, 1920, 1380, 285}, .visible = false},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {6240, 1860, 1170, 315}, .value = "0", .visible = false},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {6240, 1860, 1170, 315}, .value = "0", .visible = false,
+     .number = OwnNumberRule()},
     {.name = "UpDown8", .kind = kUpDown, .at = {7410, 1860, 270, 315}, .visible = false, .range = {0, kMaxTableDecimals},
      .buddy = "txtDecimal"},
     {.name = "cmdDecimals", .kind = kCommandButton, .caption = "Decimals", .at = {4800, 1830, 2880, 375}},
 
     {.name = "LblScale", .kind = kLabel, .caption = "Scale", .at = {4800, 2400, 1380, 285}, .visible = false},
-    {.name = "txtScale", .kind = kTextBox, .at = {6240, 2340, 1440, 315}, .value = "1", .visible = false},
+    {.name = "txtScale", .kind = kTextBox, .at = {6240, 2340, 1440, 315}, .value = "1", .visible = false,
+     .number = OwnNumberRule()},
     {.name = "cmdScale", .kind = kCommandButton, .caption = "Scale", .at = {4800, 2310, 2880, 375}},
 
     {.name = "lblFlood", .kind = kLabel, .caption = "Future level", .at = {4800, 2880, 1380, 285}, .visible = false},
-    {.name = "TxtPriority", .kind = kTextBox, .at = {6240, 2820, 1440, 315}, .value = "0", .visible = false},
+    {.name = "TxtPriority", .kind = kTextBox, .at = {6240, 2820, 1440, 315}, .value = "0", .visible = false,
+     .number = OwnNumberRule()},
     {.name = "cmdPriority", .kind = kCommandButton, .caption = "Colour priority", .at = {4800, 2790, 2880, 375}},
 
     {.name = "cmdFlood", .kind = kCommandButton, .caption = "Flood (percent)", .at = {4800, 3270, 2880, 375}},

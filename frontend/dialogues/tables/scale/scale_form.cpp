@@ -15,9 +15,11 @@ constexpr ControlRow kControls[] = {
     {.name = "OptNumStats", .kind = kOptionButton, .index = 1, .caption = "For individual statistics", .at = {1440, 120, 2640, 285}},
     {.name = "FraOverall", .kind = kFrame, .at = {120, 480, 3960, 1200}},
     {.name = "Label1", .kind = kLabel, .caption = "Scale", .at = {240, 300, 960, 255}, .in = "FraOverall"},
-    {.name = "TxtScale", .kind = kTextBox, .at = {1320, 270, 1440, 315}, .in = "FraOverall", .value = "1"},
+    {.name = "TxtScale", .kind = kTextBox, .at = {1320, 270, 1440, 315}, .in = "FraOverall", .value = "1",
+     .number = OwnNumberRule()},
     {.name = "ChkOrigin", .kind = kCheckBox, .caption = "Origin", .at = {240, 720, 1000, 285}, .in = "FraOverall"},
-    {.name = "TxtOrigin", .kind = kTextBox, .at = {1320, 705, 1440, 315}, .in = "FraOverall", .value = "0", .visible = false},
+    {.name = "TxtOrigin", .kind = kTextBox, .at = {1320, 705, 1440, 315}, .in = "FraOverall", .value = "0", .visible = false,
+     .number = OwnNumberRule()},
     {.name = "fg", .kind = kGrid, .at = {120, 480, 3960, 2160}, .visible = false,
      .grid = {.rows = 1, .fixedRows = 1, .fixedCols = 1, .columns = kScaleColumns}, .cellValues = true},
 };

@@ -41,7 +41,8 @@ constexpr ControlRow kControls[] = {
 
     {.name = "fraDisplay", .kind = kFrame, .caption = "Two-way table(s)", .at = {0, 2450, 2220, 1365}},
     {.name = "Label4", .kind = kLabel, .caption = "Decimals", .at = {120, 300, 1440, 240}, .in = "fraDisplay"},
-    {.name = "txtDecimal", .kind = kTextBox, .at = {1560, 270, 360, 285}, .in = "fraDisplay", .value = "1"},
+    {.name = "txtDecimal", .kind = kTextBox, .at = {1560, 270, 360, 285}, .in = "fraDisplay", .value = "1",
+     .number = ReadNumber("The number of decimal places")},
     {.name = "UpDown8", .kind = kUpDown, .index = 0, .at = {1920, 270, 240, 285}, .in = "fraDisplay",
      .range = {0, 5}, .buddy = "txtDecimal"},
     {.name = "lblNumColFac", .kind = kLabel, .caption = "Column Factors", .at = {120, 630, 1440, 240}, .in = "fraDisplay"},

@@ -81,7 +81,7 @@ constexpr ControlRow kLegendControls[] = {
     {.name = "chkLegendVisible", .kind = kCheckBox, .caption = "Show the legend", .at = {120, 120, 3000, 285}},
     {.name = "chkCheckBoxes", .kind = kCheckBox, .caption = "Series check boxes", .at = {120, 480, 3000, 285}},
     {.name = "lblFontSize", .kind = kLabel, .caption = "Font size", .at = {120, 900, 1200, 255}},
-    {.name = "txtFontSize", .kind = kTextBox, .at = {1380, 870, 900, 315}},
+    {.name = "txtFontSize", .kind = kTextBox, .at = {1380, 870, 900, 315}, .number = ui::OwnNumberRule()},
     {.name = "updFontSize", .kind = kUpDown, .at = {2280, 870, 255, 315}, .range = {1, kMaxFontSize}, .buddy = "txtFontSize"},
     {.name = "lblRefusal", .kind = kLabel, .at = {120, 1320, 3960, 255}, .saysRefusals = true},
     {.name = "cmdOkay", .kind = kCommandButton, .caption = "OK", .at = {1560, 1680, 1215, 375}},

@@ -62,7 +62,10 @@ TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtLine", "80;COL"}},
        "The line width cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e400"}},
-       "The rows to display are beyond the rows of a worksheet"},
+       "The first row to display must be a number from -3.402823E+38 to 3.402823E+38"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e10"}}, "The rows to display are beyond the rows of a worksheet"},
+      // A row with letters after its number is no row: it is refused, not read as its leading number.
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "5"}, {"txtTo", "20abc"}}, "The last row to display must be a number"},
   };
   for (const auto& [changes, message] : cases) {
     const CommandOutcome outcome = BuildFrom(kDisplayForm, changes);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "frontend/dialogues/data/remove/remove_command.h"
 #include "frontend/dialogues/data/remove/remove_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
@@ -57,13 +60,21 @@ TEST(RemoveCommand, GoldenCommands) {
 // A first row that is not a positive number sends nothing, not even the matrix's removal: the
 // user corrects it in the dialogue.
 TEST(RemoveCommand, InvalidStartRowSendsNothing) {
-  for (const char* first : {"0", "-2", "abc", "", "1e400"}) {
+  // A row that is no number, its leading digits included, is refused naming its box.
+  const std::pair<const char*, std::string_view> kFirstRows[] = {
+      {"0", kInvalidStartRow}, {"-2", kInvalidStartRow}, {"", kInvalidStartRow},
+      {"abc", "The first row to remove must be a number"}, {"3abc", "The first row to remove must be a number"},
+      {"1e400", "The first row to remove must be a number from -3.402823E+38 to 3.402823E+38"}};
+  for (const auto& [first, message] : kFirstRows) {
     for (const char* matrix : {"0", "1"}) {
       const CommandOutcome outcome = BuildFrom(kRemoveForm, Mode(1, {{"txtData", "X1"}, {"txtrow0", first}, {"chkvc", matrix}}));
-      EXPECT_EQ(outcome.refusal, kInvalidStartRow) << first;
+      EXPECT_EQ(outcome.refusal, message) << first;
       EXPECT_EQ(outcome.text, "");
     }
   }
+  const CommandOutcome last = BuildFrom(kRemoveForm, Mode(2, {{"txtData", "X1"}, {"txtrow0", "3"}, {"txtrow1", "5x"}}));
+  EXPECT_EQ(last.refusal, "The last row to remove must be a number");
+  EXPECT_EQ(last.focus, "txtrow1");
 }
 
 }  // namespace

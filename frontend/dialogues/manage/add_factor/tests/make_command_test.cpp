@@ -52,7 +52,7 @@ TEST_F(MakeCommandTest, Golden) {
       // Refused.
       {{{"chkLabel", "1"}, {"cboLabel", "L1"}, {"txtPeriod", "51"}}, "", std::string(kLabelsTooShortMessage)},
       {{{"optMethod0", "0"}, {"optMethod1", "1"}, {"cboDate", " "}}, "", std::string(kNoDateColumnMessage)},
-      {{{"txtPeriod", "twelve"}}, "", std::string(kNotANumberMessage)},
+      {{{"txtPeriod", "twelve"}}, "", "The number of periods must be a number from -2147483648 to 2147483647"},
       {{{"cboInto", "X5:QUIt"}}, "", "The column to save into cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   dialogues::testing::ExpectGolden(kMakeForm, rows, view);

@@ -77,7 +77,8 @@ TEST(FactorCommand, GoldenCommands) {
       {Option(2, {{"cboNew", "L1"}, {"txtLabelData", "Low\r\nHi\x1bgh"}}), {}, "A label cannot contain a line break"},
       {Option(0, {{"cboData", "X3:QUIt"}, {"txtLevels", "3"}}), {},
        "The data column cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Option(0, {{"txtLevels", "3;UNDo"}}), {}, std::string(kNotANumberMessage)},
+      {Option(0, {{"txtLevels", "3;UNDo"}}), {}, "The number of levels cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Option(0, {{"txtLevels", "three"}}), {}, "The number of levels must be a number"},
   };
   ExpectGolden(kFactorForm, cases);
   // Every command scrolls to the data column; OK closes after the two messages of a missing choice.

@@ -207,9 +207,16 @@ TEST_F(TransformDialogueTest, OkSendsTheAdjustmentItShowsAndKeepsTheChoices) {
   EXPECT_EQ(d.Text("cboInto"), "X3");  // proposed afresh
   // A typed text that would end the command keeps the dialogue open.
   d.SetText("txttransp", "0.5:QUIt");
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
+  bench.prompts.Answer(ui::Reply::Ok, "The adjustment cannot contain \":\" or \";\" outside a name in apostrophes");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(bench.commands.Sent().size(), 1u);
+  // So does an adjustment with letters after its number: it keeps its text.
+  d.SetText("txttransp", "0.5x");
+  bench.prompts.Answer(ui::Reply::Ok, "The adjustment must be a number");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Text("txttransp"), "0.5x");
   EXPECT_EQ(bench.commands.Sent().size(), 1u);
   d.PressCancel();
 }

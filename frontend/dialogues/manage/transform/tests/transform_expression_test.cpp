@@ -16,6 +16,7 @@
 namespace tolvar::dialogues::manage {
 namespace {
 
+using dialogues::testing::BuildFrom;
 using dialogues::testing::Changes;
 using dialogues::testing::ExpectGolden;
 using dialogues::testing::GoldenRow;
@@ -132,7 +133,7 @@ TEST(TransformExpression, EveryTransformationBothWays) {
       {{.boxes = {{"cboFrom", "X1(Height)"}, {"cboInto", "X5(Root)"}}}, "'Root' = sqr('Height')"},
       {{.block = kOther, .other = kSort, .boxes = {{"cboFrom", "'Height'"}, {"cboInto", "X5(Root)"}}},
        "SORt 'Height' 'Root'"},
-      // Numbers typed with "," go in with "."; what is no number goes as typed.
+      // Numbers typed with "," go in with "."; a power that is no number is 0, the natural log.
       {{.boxes = {{"txttrans0", "0,5"}}}, "X5 = sqr(X1+0.5)"},
       {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "-0,25"}}}, "X5 = exp(X1) +0.25"},
       {{.trans = kPower, .boxes = {{"txttrans1", "0,5"}}}, "X5 = (X1)^0.5"},
@@ -140,13 +141,31 @@ TEST(TransformExpression, EveryTransformationBothWays) {
       {{.type = kCircular, .boxes = {{"txtHarmonic", "1,5"}, {"cboCycle", "365,25"}}}, "X5 = sin(3*pi*X1/365.25)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "2,5"}}}, "LAG X1 X5;lag 2.5"},
       {{.trans = kPower, .boxes = {{"txttrans1", "a"}}}, "X5 = ln(X1)"},
-      {{.boxes = {{"txttrans0", "2x"}}}, "X5 = sqr(X1+2x)"},
   };
   std::vector<GoldenRow> rows;
   // A choice that builds nothing sends nothing of its own.
   for (const Golden& c : cases)
     rows.push_back({ChangesOf(c.choice), c.command, c.command.empty() ? "Choose a transformation" : ""});
   ExpectGolden(kTransformForm, rows);
+}
+
+// On OK a number box that holds no number is refused naming the box, not read by its leading
+// digits into the expression; the power keeps its own reading ("1/3" is a root).
+TEST(TransformExpression, OkRefusesABoxThatHoldsNoNumber) {
+  const std::pair<Choice, std::string> kCases[] = {
+      {{.boxes = {{"txttrans0", "2x"}}}, "The constant must be a number"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "half"}}}, "The adjustment must be a number"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1st"}}}, "The harmonic must be a number"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "365 days"}}}, "The cycle length must be a number"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3 rows"}}}, "The lag must be a number"},
+  };
+  for (const auto& [choice, message] : kCases) {
+    const CommandOutcome outcome = BuildFrom(kTransformForm, ChangesOf(choice));
+    EXPECT_EQ(outcome.refusal, message);
+    EXPECT_EQ(outcome.text, "");
+  }
+  EXPECT_EQ(BuildFrom(kTransformForm, ChangesOf({.trans = kPower, .boxes = {{"txttrans1", "1/3"}}})).text,
+            "X5 = (X1)^(1/3)");
 }
 
 TEST(TransformExpression, AnAdjustmentTypedWithAMinusLosesItInItsBox) {

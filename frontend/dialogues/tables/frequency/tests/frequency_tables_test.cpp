@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/tables/frequency/frequency_tables_command.h"
@@ -48,6 +50,17 @@ TEST(FrequencyTables, ChoicesGiveTheSpecification) {
   EXPECT_EQ(FrequencyTablesOk(FrequencyValues({{"txtData", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}})).refusal,
             "Filter column name not recognised");
   EXPECT_EQ(FrequencyTablesOk(FrequencyValues({{"txtData", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "X6"}})).request.filterColumn, 6);
+}
+
+// Decimals or column factors that are no number are refused naming the box; they were read as
+// none, or one column factor, and the table built without a word.
+TEST(FrequencyTables, OkRefusesDecimalsOrColumnFactorsThatAreNoNumber) {
+  const std::pair<dialogues::testing::Changes, std::string> kCases[] = {
+      {{{"txtData", "X1 X2"}, {"txtDecimal", "2 places"}}, "The number of decimal places must be a number"},
+      {{{"txtData", "X1 X2"}, {"txtNumColFac", "two"}}, "The number of column factors must be a number"},
+  };
+  for (const auto& [changes, message] : kCases)
+    EXPECT_EQ(dialogues::testing::BuildFrom(kFrequencyTablesForm, changes).refusal, message);
 }
 
 // Counts, percentages of the total and percentages within agegp, with margins, unweighted and
