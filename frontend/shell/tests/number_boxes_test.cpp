@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "frontend/shell/dialogue_catalogue.h"
 #include "platform/conventions/numbers.h"
 #include "platform/forms/form_table.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::shell {
 namespace {
@@ -67,6 +69,17 @@ std::string WithComma(const ui::NumberBox& box) {
   return text;
 }
 
+// What OK makes of the changed values: the builder's outcome, or for a form that sends no
+// command of its own (it fills an exchange area, it runs a program) the frame's reading of its
+// number boxes alone.
+dialogues::CommandOutcome JudgedAtOk(const DialogueForm& form, const Changes& changes) {
+  if (form.build) return BuildFrom(form, changes);
+  ui::ControlValues values = ValuesFrom(form, changes);
+  if (const std::optional<ui::NumberRefusal> refusal = ui::ReadNumberBoxes(form.controls, values))
+    return dialogues::CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control);
+  return {};
+}
+
 TEST(NumberBoxes, EveryBoxTheFrontEndReadsRefusesWhatIsNoNumberNamingTheBox) {
   for (const std::span<const CatalogueEntry> area : EveryCatalogue())
     for (const CatalogueEntry& entry : area) {
@@ -79,7 +92,7 @@ TEST(NumberBoxes, EveryBoxTheFrontEndReadsRefusesWhatIsNoNumberNamingTheBox) {
         ASSERT_TRUE(MakeHold(row.number.when, changes)) << where << ": the condition it is read under is not plain";
         for (const char* typed : {"abc", "2x", "1e300"}) {
           changes[box] = typed;
-          const dialogues::CommandOutcome outcome = BuildFrom(form, changes);
+          const dialogues::CommandOutcome outcome = JudgedAtOk(form, changes);
           EXPECT_EQ(outcome.focus, box) << where << " " << typed;
           EXPECT_EQ(outcome.refusal.rfind(std::string(row.number.what) + " must be a ", 0), 0u)
               << where << " " << typed << ": " << outcome.refusal;

@@ -53,7 +53,9 @@ bool IsSpreadsheet(std::string_view importPath) {
 std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]) {
   double m[3];
   for (int i = 0; i < 3; ++i) {
-    const std::optional<double> value = conv::TypedValue(TrimBlanks(boxes[i]));
+    // OK has refused what is no number in a box it showed; a hidden box may still hold one.
+    const std::string typed = TrimBlanks(boxes[i]);
+    const std::optional<double> value = typed.empty() ? 0.0 : conv::ParseNumber(typed);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     m[i] = *value;
   }

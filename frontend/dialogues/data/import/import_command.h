@@ -35,10 +35,10 @@ std::string WorksheetFileName(std::string_view name);
 // in any case (".xlsx" too).
 bool IsSpreadsheet(std::string_view importPath);
 
-// "/m=a,b,c" from the three missing-value boxes: each box's leading number ("." as decimal
-// point, no number gives 0); a first 0 becomes -9999, a later 0 repeats the value before it.
+// "/m=a,b,c" from the three missing-value boxes: each box's number ("." or "," as decimal
+// point, a blank box gives 0); a first 0 becomes -9999, a later 0 repeats the value before it.
 // Numbers are written in the shortest text that reads back as the same value. Nothing when a
-// box holds a number beyond the range of a double.
+// box holds a text that is no number or a number beyond the range of a double.
 std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]);
 
 // What the dialogue's OK depends on outside its controls.

@@ -1,5 +1,8 @@
 #include "frontend/dialogues/data/resize/dlg_resize.h"
 
+#include <optional>
+#include <string>
+
 #include "frontend/dialogues/data/resize/resize_values.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "platform/ui/controls_buttons.h"
@@ -11,11 +14,13 @@ namespace {
 
 constexpr int kKinds = 5;
 
-// A value outside its arrows' range becomes the nearer end of it; one inside stays as typed.
+// A number outside its arrows' range becomes the nearer end of it; one inside stays as typed,
+// and so does a text that is no number (OK refuses it, naming the box).
 void HoldToArrows(ui::TextBox& box, const ui::UpDown& arrows) {
-  const std::int64_t value = BoxNumber(box.Text());
-  if (value > arrows.Max()) box.SetText(std::to_string(arrows.Max()));
-  else if (value < arrows.Min()) box.SetText(std::to_string(arrows.Min()));
+  const std::optional<std::int64_t> value = TypedBoxNumber(box.Text());
+  if (!value) return;
+  if (*value > arrows.Max()) box.SetText(std::to_string(arrows.Max()));
+  else if (*value < arrows.Min()) box.SetText(std::to_string(arrows.Min()));
 }
 
 }  // namespace
@@ -58,11 +63,15 @@ void dlg_Resize::Howlong_LostFocus(int kind) {
   HoldToArrows(Named<ui::TextBox>("Howlong", kind), Named<ui::UpDown>("updHowLong", kind));
 }
 
-// The matrix order comes down to the number of data columns (its arrows follow once it has).
+// The matrix order comes down to the number of data columns (its arrows follow once it has);
+// neither box changes while either holds a text that is no number.
 void dlg_Resize::HoldMatrixOrderToColumns() {
   auto& order = Named<ui::TextBox>("Howlong", kMatrixKind);
-  const std::int64_t limit = MatrixOrderLimit(Area(), Named<ui::TextBox>("Howmany", kColumnKind).Text());
-  if (BoxNumber(order.Text()) > limit) order.SetText(std::to_string(limit));
+  const std::string columns = Named<ui::TextBox>("Howmany", kColumnKind).Text();
+  const std::optional<std::int64_t> typedOrder = TypedBoxNumber(order.Text());
+  if (!TypedBoxNumber(columns) || !typedOrder) return;
+  const std::int64_t limit = MatrixOrderLimit(Area(), columns);
+  if (*typedOrder > limit) order.SetText(std::to_string(limit));
 }
 
 bool dlg_Resize::CarryOut(Trigger /*trigger*/) {

@@ -17,16 +17,6 @@ constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
 constexpr int kStringKind = 0;
 constexpr int kConstantKind = 2;
 
-bool StartsNegative(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && text[first] == '-';
-}
-
-// The leading number; a magnitude beyond the double range reads as an infinity of its sign.
-double LeadingNumber(std::string_view text) {
-  return conv::TypedValue(text).value_or(StartsNegative(text) ? -HUGE_VAL : HUGE_VAL);
-}
-
 // Halves to the even neighbour, whatever the floating-point rounding mode.
 std::int64_t NearestWhole(double value) {
   if (std::isnan(value)) return 0;
@@ -44,7 +34,13 @@ bool LengthIsFixed(int kind) { return kind == kStringKind || kind == kConstantKi
 
 }  // namespace
 
-std::int64_t BoxNumber(std::string_view text) { return NearestWhole(LeadingNumber(text)); }
+std::optional<std::int64_t> TypedBoxNumber(std::string_view text) {
+  const std::optional<double> value = conv::ParseNumber(text);
+  if (!value) return std::nullopt;
+  return NearestWhole(*value);
+}
+
+std::int64_t BoxNumber(std::string_view text) { return TypedBoxNumber(text).value_or(0); }
 
 std::int64_t ClampedBox(std::string_view text, std::int64_t high) {
   return std::clamp<std::int64_t>(BoxNumber(text), 0, std::max<std::int64_t>(high, 0));
@@ -52,7 +48,7 @@ std::int64_t ClampedBox(std::string_view text, std::int64_t high) {
 
 float BoxMissingCode(std::string_view text) {
   constexpr double kFloatMax = std::numeric_limits<float>::max();
-  return static_cast<float>(std::clamp(LeadingNumber(text), -kFloatMax, kFloatMax));
+  return static_cast<float>(std::clamp(conv::ParseNumber(text).value_or(0), -kFloatMax, kFloatMax));
 }
 
 std::array<float, 3> NormaliseMissingCodes(std::array<float, 3> codes) {

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
@@ -23,16 +24,18 @@ namespace tolvar::dialogues::data {
 inline constexpr int kMatrixKind = 4;
 inline constexpr int kColumnKind = 3;
 
-// A box's number: its leading number with "." or "," as the decimal point (a text that does
-// not start with a number reads 0), to the nearest whole number, halves to the even neighbour.
-// Beyond the 64-bit range it stays at the range's end.
+// A box's number: the number it holds, with "." or "," as the decimal point, to the nearest
+// whole number, halves to the even neighbour; nothing when it holds no number. Beyond the
+// 64-bit range it stays at the range's end.
+std::optional<std::int64_t> TypedBoxNumber(std::string_view text);
+// The same, with 0 for a box that holds no number (OK has refused such a text in a box it reads).
 std::int64_t BoxNumber(std::string_view text);
 
 // The box's number held to 0 .. `high`.
 std::int64_t ClampedBox(std::string_view text, std::int64_t high);
 
 // A missing-value code typed into a box, in single precision (beyond its range: the largest
-// value of that sign).
+// value of that sign; 0 for a text that is no number).
 float BoxMissingCode(std::string_view text);
 
 // A second code equal to the first but not to the third takes the third; then a third equal to

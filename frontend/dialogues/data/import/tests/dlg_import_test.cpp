@@ -192,6 +192,32 @@ TEST_F(ImportDialogueTest, ASheetNamedLikeAFileNamesAWorksheet) {
   EXPECT_NE(ws.MissingCodeOf(ws.columns[1].values[3]), 0);
 }
 
+// A missing value that is no number is refused at OK, naming its box, before the converter
+// runs; a decimal comma reads as a point.
+TEST_F(ImportDialogueTest, MissingValuesThatAreNoNumberAreRefused) {
+  OfferWorkbook("book.xls");
+  dlg_Import dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  const std::size_t listed = Waits(bench.prompts);
+  for (const char* typed : {"abc", "2x"}) {
+    d.SetText("txtMissing", typed, 1);
+    bench.prompts.Answer(ui::Reply::Ok, "The second missing value must be a number");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen()) << typed;
+    EXPECT_TRUE(d.Control("txtMissing", 1).HasFocus()) << typed;
+    EXPECT_EQ(d.Text("txtMissing", 1), typed);
+    EXPECT_EQ(Waits(bench.prompts), listed) << typed;
+    EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  }
+  d.SetText("txtMissing", "-0,5", 1);
+  d.Choose("cboSheet", "DATA");
+  d.PressOk();
+  ASSERT_FALSE(d.IsOpen());
+  ASSERT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_THAT(bench.commands.Sent()[0], HasSubstr("/m=-9999,-0.5,"));
+}
+
 TEST_F(ImportDialogueTest, NamedRangeAndCellRangeRules) {
   OfferWorkbook("book.xls");
   dlg_Import dialogue(bench.services);

@@ -86,7 +86,7 @@ TEST(ImportCommand, GoldenArgumentsAndNotes) {
        {"\"/d/a.xls\"/m=7,7,7", "\"/work/a.wor\""},
        "NOTe Transfer from \"/d/a.xls\"/m=7,7,7 to \"/work/a.wor\""},
       {{{"txtImportFile", "/d/a.xls"}, {"txtSaveAsFile", "a"}, {"txtMissing0", " 2.5 "}, {"txtMissing1", "0.1"},
-        {"txtMissing2", "-1.5e20abc"}},
+        {"txtMissing2", "-1,5e20"}},
        {"\"/d/a.xls\"/m=2.5,0.1,-1.5e+20", "\"/work/a.wor\""},
        "NOTe Transfer from \"/d/a.xls\"/m=2.5,0.1,-1.5e+20 to \"/work/a.wor\""},
       // A named range: its own argument, and the cell range is not used.
@@ -134,6 +134,8 @@ TEST(ImportCommand, ChecksBeforeTheConverterRuns) {
   const std::vector<Refused> refusals = {
       {with({{"txtRange", "b3:e20"}}), std::string(kRangeWithoutSheetMessage)},
       {with({{"txtMissing1", "1e999"}}), "A value that you have specified is not a valid number"},
+      // A hidden box may hold what OK did not judge: a number followed by letters is none.
+      {with({{"chkSpread", "0"}, {"txtMissing2", "-1.5e20abc"}}), "A value that you have specified is not a valid number"},
       // What would end the quoted names of the note or its command.
       {Values({{"txtImportFile", "/d/say \"hi\".csv"}, {"txtSaveAsFile", "a"}}),
        "The name of the file to be imported cannot contain a double quote (\")"},

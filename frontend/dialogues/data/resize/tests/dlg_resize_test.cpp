@@ -140,6 +140,50 @@ TEST_F(ResizeDialogueTest, OkWritesTheAreaHeldToItsLimitsAndSendsNothing) {
   d.PressCancel();
 }
 
+// Letters are no size: leaving the box keeps them (they never become the arrows' end), and OK
+// refuses them naming the box, which keeps its text and takes the focus; the area is not written.
+TEST_F(ResizeDialogueTest, OkRefusesWhatIsNoNumberNamingTheBox) {
+  const SizeExchange before = Area();
+  struct Case {
+    std::string_view box;
+    int index;
+    std::string_view typed;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {"Howmany", 3, "abc", "The number of data columns must be a number"},
+      {"Howlong", 1, "2x", "The length of the label columns must be a number"},
+      {"Howlong", 4, "abc", "The order of the SSP matrix must be a number"},
+      {"txtMissing", 1, "-9x", "The second missing value must be a number"},
+  };
+  for (const Case& c : cases) {
+    d.Open();
+    d.SetText(c.box, std::string(c.typed), c.index);
+    Leave(c.box, c.index, "Howmany", c.index == 0 ? 1 : 0);
+    EXPECT_EQ(d.Text(c.box, c.index), c.typed);
+    bench.prompts.Answer(ui::Reply::Ok, std::string(c.message));
+    dialogue.cmdOkay->Click();
+    EXPECT_TRUE(d.IsOpen()) << c.box << c.index;
+    EXPECT_TRUE(d.Control(c.box, c.index).HasFocus()) << c.box << c.index;
+    EXPECT_EQ(d.Text(c.box, c.index), c.typed);
+    d.PressCancel();
+    EXPECT_EQ(Area().sizes, before.sizes);
+    EXPECT_EQ(Area().missingCodes, before.missingCodes);
+  }
+  // Letters among the data columns leave the matrix order as it is.
+  d.Open();
+  d.SetText("Howmany", "abc", 3);
+  Leave("Howmany", 3, "Howlong", 3);
+  EXPECT_EQ(d.Text("Howlong", 4), "4");
+  // A decimal comma reads as a point.
+  d.SetText("Howmany", "12,0", 3);
+  d.SetText("txtMissing", "-0,5", 2);
+  dialogue.cmdOkay->Click();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_EQ(Area().sizes.number[3], 12);
+  EXPECT_EQ(Area().missingCodes[2], -0.5f);
+}
+
 TEST_F(ResizeDialogueTest, CancelAndTheCloseBoxLeaveTheArea) {
   const SizeExchange before = Area();
   d.Open();
