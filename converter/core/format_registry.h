@@ -66,8 +66,6 @@ class ReadingStop {
   // reading can end with it.
   bool At(std::string where, std::string why);
   explicit operator bool() const { return !where_.empty(); }
-  const std::string& where() const { return where_; }
-  const std::string& why() const { return why_; }
   // Says the stop, when there was one. `file` names the file ("Excel file a.xls"), `kept`
   // is what was kept ("cells", "shapes").
   void Warn(ConverterState& state, std::string_view file, std::string_view kept) const;

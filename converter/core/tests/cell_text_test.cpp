@@ -3,7 +3,7 @@
 #include "converter/core/day_numbers.h"
 #include "converter/core/number_text.h"
 #include "converter/core/tests/test_support.h"
-#include "converter/formats/excel/tests/excel_test_support.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +62,8 @@ TEST(DayNumbers, DaysExistAsThePythonCalendarHasThem) {
                                           "1904", "2000", "2023", "2024", "2100", "2104", "2400", "2500", "9999"};
   std::vector<std::string> arguments = {"/usr/bin/python3", "-c", kPythonCalendar};
   arguments.insert(arguments.end(), years.begin(), years.end());
-  const testing::ProcessRun python = testing::RunProcess(arguments);
-  ASSERT_EQ(python.exitCode, 0) << python.output;
+  const testkit::ProgramRun python = testkit::RunProgram(arguments);
+  ASSERT_EQ(python.status, 0) << python.errors;
   std::istringstream lines(python.output);
   int checked = 0;
   for (std::string y, m, d, serial; lines >> y >> m >> d >> serial; ++checked) {

@@ -62,9 +62,12 @@ class SheetReader {
   CellDateForm FormOfXf(std::uint16_t xf);
   // Notes where and why the reading of the sheet ends (at the record being read); false.
   bool Stop(std::string why) {
-    return out_.stop.At(Sprintf("record 0x%04X at byte %zu of %s", static_cast<unsigned>(record_.type), record_.offset,
-                                book_.plain ? "the file" : "the workbook stream"),
+    return out_.stop.At(Sprintf("record 0x%04X at %s", static_cast<unsigned>(record_.type), ByteAt(record_.offset).c_str()),
                         std::move(why));
+  }
+  // A place in the bytes the sheet is read from: "byte 101 of the workbook stream".
+  std::string ByteAt(std::size_t offset) const {
+    return Sprintf("byte %zu of %s", offset, book_.plain ? "the file" : "the workbook stream");
   }
   bool Biff5Note(ByteCursor in);
   bool Biff8Note(ByteCursor in);
@@ -108,7 +111,7 @@ SheetCells SheetReader::Run() {
   for (;;) {
     const std::size_t at = stream_.position();
     if (!stream_.Next(r)) {
-      out_.stop.At(Sprintf("byte %zu of %s", at, book_.plain ? "the file" : "the workbook stream"),
+      out_.stop.At(ByteAt(at),
                    stream_.truncated() ? "a record runs past the end of the bytes" : "the bytes end before the sheet's EOF record");
       break;
     }
