@@ -8,6 +8,12 @@
 // reads goes as typed; one with a rule of its own for letters (a chart editor's box that reads
 // "abc" as 0) is marked so and judged by its own code.
 //
+// Some boxes give a meaning to more than the bare number: `WithSuffix("%")` takes "95%" (the
+// number, then the suffix, blanks allowed between), and `AsTyped()` hands the builder a number
+// written with digits, a point and an exponent exactly as typed, blanks included, for a command
+// that carries what the user typed; only a decimal comma (or "&H1F") is written as the program
+// writes numbers.
+//
 //   {.name = "txtSmooth", .kind = kTextBox, .at = {...}, .number = ReadWhole("The smoothing", 1, 366)},
 //   {.name = "txtMedian", .kind = kTextBox, .at = {...}, .number = ReadNumber("The median").When(Ticked("chkMedian"))},
 //   {.name = "txtLimit", .kind = kTextBox, .at = {...}, .number = ServerNumber()},
@@ -45,12 +51,26 @@ struct NumberBox {
   double min = -kLargestNumber;
   double max = kLargestNumber;
   Condition when = {};         // the front end reads it only while this holds (a ticked box)
+  std::string_view suffix = {};  // a text the number may carry after it ("%"), which goes with it
+  bool asTyped = false;          // the builder receives the number as typed (see above)
 
   constexpr NumberBox When(Condition condition) const {
     NumberBox box = *this;
     box.when = condition;
     return box;
   }
+  constexpr NumberBox WithSuffix(std::string_view text) const {
+    NumberBox box = *this;
+    box.suffix = text;
+    return box;
+  }
+  constexpr NumberBox AsTyped() const {
+    NumberBox box = *this;
+    box.asTyped = true;
+    return box;
+  }
+  // Whether the box has bounds of its own (not only the worksheet's largest number).
+  constexpr bool HasOwnRange() const { return min > -kLargestNumber || max < kLargestNumber; }
 };
 
 constexpr NumberBox ReadNumber(std::string_view what, double min = -kLargestNumber, double max = kLargestNumber) {
@@ -67,8 +87,10 @@ constexpr NumberBox OwnNumberRule() { return {NumberReader::kOwnRule}; }
 std::optional<std::string> NumberBoxProblem(const NumberBox& box, std::string_view typed);
 
 // The text the builder receives for a number the box took: blanks around dropped, and a number
-// written other than with digits and a point ("0,5", "&H1F") as the program writes numbers.
-std::string NumberAsRead(std::string_view typed);
+// written other than with digits and a point ("0,5", "&H1F") as the program writes numbers. The
+// box's suffix stays after the number; a box read as typed keeps a number of digits, a point and
+// an exponent exactly as typed, blanks included.
+std::string NumberAsRead(std::string_view typed, const NumberBox& box = {});
 
 struct NumberRefusal {
   std::string control;  // its key: "txtSmooth", "txtLevel2"

@@ -217,6 +217,9 @@ TEST(NumberBoxes, TheFrontEndsBoxesAreJudgedByOneRule) {
       {.name = "txtName", .kind = kTextBox},
       {.name = "chkSmooth", .kind = kCheckBox},
       {.name = "txtSmooth", .kind = kTextBox, .number = ReadWhole("The width", 0, 99).When(Ticked("chkSmooth"))},
+      {.name = "cboLevel", .kind = kComboBox, .number = ReadNumber("The confidence level", 0, 100).WithSuffix("%").AsTyped()},
+      {.name = "txtParam", .kind = kTextBox, .number = ReadNumber("The mean").AsTyped()},
+      {.name = "txtCount", .kind = kTextBox, .number = ReadWhole("The count", -kLargestNumber, kLargestNumber)},
   };
   struct Case {
     std::string_view box;
@@ -234,7 +237,8 @@ TEST(NumberBoxes, TheFrontEndsBoxesAreJudgedByOneRule) {
       {"txtReal", "abc", "", "The median must be a number"},
       {"txtReal", "2x", "", "The median must be a number"},
       {"txtReal", "1;QUIt", "", "The median cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {"txtReal", "1e300", "", "The median must be a number from -3.402823E+38 to 3.402823E+38"},
+      {"txtReal", "1e300", "", "The median must be a number"},  // no range of its own to name
+      {"txtReal", "95%", "", "The median must be a number"},   // no suffix of its own
       {"txtReal", "1,5,", "", "The median must be a number"},
       {"txtWhole", "3", "3", ""},
       {"txtWhole", "3,0", "3", ""},
@@ -252,10 +256,22 @@ TEST(NumberBoxes, TheFrontEndsBoxesAreJudgedByOneRule) {
       {"txtOwn", "abc", "abc", ""},
       {"txtName", "2x", "2x", ""},
       {"txtSmooth", "abc", "abc", ""},  // not read while its box is clear
+      {"cboLevel", "95%", "95%", ""},
+      {"cboLevel", " 99 % ", " 99 % ", ""},
+      {"cboLevel", "97,5%", "97.5%", ""},
+      {"cboLevel", "%", "", "The confidence level must be a number from 0 to 100"},
+      {"cboLevel", "95%%", "", "The confidence level must be a number from 0 to 100"},
+      {"cboLevel", "2x", "", "The confidence level must be a number from 0 to 100"},
+      {"cboLevel", "1e300", "", "The confidence level must be a number from 0 to 100"},
+      {"txtParam", " 10", " 10", ""},
+      {"txtParam", "9.9E1", "9.9E1", ""},
+      {"txtParam", "0,5", "0.5", ""},
+      {"txtCount", "2.5", "", "The count must be a whole number"},
+      {"txtCount", "1e300", "", "The count must be a whole number"},
   };
   for (const Case& c : cases) {
     ControlValues values = {{"txtReal", ""}, {"txtWhole", ""}, {"txtLevel", ""}, {"cboArr2", ""}, {"txtServer", ""},
-                            {"txtOwn", ""}, {"txtName", ""}};
+                            {"txtOwn", ""}, {"txtName", ""}, {"cboLevel", ""}, {"txtParam", ""}, {"txtCount", ""}};
     values.Set(std::string(c.box), std::string(c.typed));
     const std::optional<NumberRefusal> refusal = ReadNumberBoxes(kRows, values);
     if (c.refusal.empty()) {

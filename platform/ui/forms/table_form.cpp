@@ -961,7 +961,26 @@ void TableForm::SayRefusal(std::string_view control, std::string_view reason) {
   Named<Label>(line->name, line->index).SetCaption(std::string(reason));
   if (reason.empty()) return;
   Control& refused = NamedControl(control);
-  if (refused.Showing() && refused.Enabled() && !refused.HasFocus()) refused.SetFocus();
+  if (!refused.HasFocus()) FocusRefused(refused);
+}
+
+void TableForm::FocusRefused(Control& control) {
+  const std::string key = ControlKeyOf(control);
+  auto rowOf = [this](std::string_view name, int index) {
+    return std::find_if(rows_.begin(), rows_.end(), [&](const ControlRow& r) {
+      return conv::EqualsIgnoreCase(r.name, name) && r.index == index;
+    });
+  };
+  auto row = std::find_if(rows_.begin(), rows_.end(), [&](const ControlRow& r) { return ControlKey(r.name, r.index) == key; });
+  while (row != rows_.end() && !row->in.empty()) {
+    const auto holder = rowOf(row->in, row->inIndex);
+    if (holder == rows_.end()) break;
+    if (auto* tabs = dynamic_cast<TabContainer*>(&NamedControl(holder->name, holder->index));
+        tabs && tabs->CurrTab() != row->page && tabs->TabEnabled(row->page))
+      tabs->SetCurrTab(row->page);
+    row = holder;
+  }
+  if (control.Showing() && control.Enabled()) control.SetFocus();
 }
 
 void TableForm::Form_Resize() {

@@ -191,6 +191,10 @@ class TableForm : public Form {
   // Says on the refusal line (the label row with `saysRefusals`) why the value of `control` was
   // not taken, and keeps the focus on that control; an empty reason clears the line.
   void SayRefusal(std::string_view control, std::string_view reason);
+  // Puts the focus on a control the form refused a value of: first the tab page that holds it
+  // (and the pages around that) comes to the front, so the box is seen; a control hidden or
+  // disabled otherwise keeps no focus.
+  void FocusRefused(Control& control);
   // Judges the boxes the front end reads as numbers, those shown and enabled, and puts each
   // number as read into `values` (number_boxes.h): the first refusal, or nothing.
   std::optional<NumberRefusal> ReadNumbers(ControlValues& values) const;

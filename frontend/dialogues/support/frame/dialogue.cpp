@@ -648,7 +648,7 @@ bool Dialogue::Send(const CommandOutcome& outcome) {
         int row = 0, col = 0;
         if (std::sscanf(outcome.focus.c_str() + cell, "[%d,%d]", &row, &col) == 2) grid->Model().Select(row, col, row, col);
       }
-      if (control.Showing() && control.Enabled()) control.SetFocus();
+      FocusRefused(control);
     }
     return false;
   }

@@ -24,6 +24,11 @@ inline constexpr std::string_view kCrLf = "\r\n";
 
 // The message for a typed number that is none.
 inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
+// The same refusal naming its box, as the number boxes' rule words it: "The jitter must be a
+// number". A builder that judges a box itself says which box with this.
+inline std::string NotANumberIn(std::string_view what) {
+  return std::string(what) + " must be a number";
+}
 
 // The refusal of an analysis whose matrix the worksheet cannot hold (the order asked for, the
 // most the worksheet allows: its number of data columns, and never above the largest matrix).

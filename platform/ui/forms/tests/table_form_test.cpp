@@ -930,6 +930,39 @@ TEST(TableFormRefusals, TheRefusalLineSaysWhyAndIsEmptyAtTheNextOpening) {
   p.PressCancel();
 }
 
+// A number refused in a box on a page behind another brings its page (and the page holding its
+// frame) to the front, so the focus lands on a box the user sees.
+TEST(TableFormRefusals, ARefusedBoxOnAPageBehindComesToTheFrontWithTheFocus) {
+  // clang-format off
+  static constexpr ControlRow kRows[] = {
+      {.name = "tabMain", .kind = kTabContainer, .caption = "Titles|Axes", .at = {120, 120, 3300, 1800}},
+      InGroup("tabMain", 0),
+      {.name = "txtTitle", .kind = kTextBox, .at = {120, 480, 1200, 315}},
+      InGroup("tabMain", 1),
+      {.name = "fraAxis", .kind = kFrame, .caption = "X axis", .at = {120, 420, 3000, 1200}},
+      InGroup("fraAxis"),
+      {.name = "txtMin", .kind = kTextBox, .at = {120, 300, 1200, 315}, .number = ReadNumber("The minimum")},
+      EndGroup(),
+      {.name = "lblRefusal", .kind = kLabel, .at = {120, 2040, 3000, 255}, .saysRefusals = true},
+  };
+  // clang-format on
+  constexpr FormTable<> kTabForm = {.name = "frmTabs", .caption = "Tabs", .size = {0, 0, 3600, 2700}, .controls = kRows};
+  frmSample form(kTabForm);
+  FormDriver d(form);
+  d.Open();
+  auto& tabs = dynamic_cast<TabContainer&>(d.Control("tabMain"));
+  tabs.SetCurrTab(1);
+  d.SetText("txtMin", "abc");
+  tabs.SetCurrTab(0);
+  d.Control("txtTitle").SetFocus();
+  d.PressOk();
+  EXPECT_TRUE(form.carried.empty());
+  EXPECT_EQ(dynamic_cast<Label&>(d.Control("lblRefusal")).Caption(), "The minimum must be a number");
+  EXPECT_EQ(tabs.CurrTab(), 1);
+  EXPECT_TRUE(d.Control("txtMin").HasFocus());
+  d.PressCancel();
+}
+
 TEST(TableFormSpinners, ASpinnerStepsByItsRowsStep) {
   static constexpr ControlRow kRows[] = {
       {.name = "txtAngle", .kind = kTextBox, .at = {120, 960, 900, 315}, .value = "0"},
