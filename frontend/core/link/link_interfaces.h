@@ -109,8 +109,9 @@ class TableWindows {
  public:
   virtual ~TableWindows() = default;
   // A table window whose engine sets itself up from the description; false when the table
-  // cannot be built (the link then says so).
-  virtual bool ShowTable(const tables::TableStructure& structure) = 0;
+  // cannot be built (the link then says so: `refusal` when the engine gave its own reason
+  // there, such as a table past its cell limit, else its general message).
+  virtual bool ShowTable(const tables::TableStructure& structure, std::string& refusal) = 0;
 };
 
 // How a text window shows a file (the command window's DisplayFile arguments).

@@ -229,8 +229,10 @@ void ServerLink::OnColumnDisplay(const ColumnDisplay& message) {
 
 void ServerLink::OnServerTabMessage(const std::string& line) {
   if (!tables::ReadTableDescription(line, tableStructure_)) return;
-  if (!windows_.tables.ShowTable(tableStructure_))
-    services_.prompts.MessageBox("Sorry the table cannot be built. Please check the command", MessageButtons::Ok);
+  std::string refusal;
+  if (!windows_.tables.ShowTable(tableStructure_, refusal))
+    services_.prompts.MessageBox(refusal.empty() ? "Sorry the table cannot be built. Please check the command" : refusal,
+                                 MessageButtons::Ok);
 }
 
 void ServerLink::OnUnknownMessage(const ServerMessage& message, const UnknownMessage& body) {

@@ -69,10 +69,11 @@ void LinkCallLog::OpenGraphWindow(const std::string& messageLine) {
   calls_.push_back("OpenGraphWindow(" + Quoted(messageLine) + ")");
 }
 
-bool LinkCallLog::ShowTable(const tables::TableStructure& structure) {
+bool LinkCallLog::ShowTable(const tables::TableStructure& structure, std::string& refusal) {
   tablesShown_.push_back(structure);
   calls_.push_back("ShowTable(" + std::to_string(structure.Factors.size()) + " factors, " +
                    std::to_string(structure.Statistics.size()) + " statistics)");
+  if (!tablesBuild_) refusal = tablesRefusal_;
   return tablesBuild_;
 }
 

@@ -9,6 +9,7 @@
 //   EXPECT_THAT(log.Calls(), Contains("UpdateWorksheet(/w/a.wor, 3, 1, \"!!\")"));
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/core/link/link_interfaces.h"
@@ -37,8 +38,11 @@ class LinkCallLog final : public WorksheetWindow,
   const std::vector<std::string>& GraphFileContents() const { return graphFiles_; }
   // The table descriptions shown, as they were at the call.
   const std::vector<tables::TableStructure>& TablesShown() const { return tablesShown_; }
-  // What ShowTable answers (true: the table was built).
-  void SetTablesBuild(bool build) { tablesBuild_ = build; }
+  // What ShowTable answers (true: the table was built), and the engine's reason when it is not.
+  void SetTablesBuild(bool build, std::string refusal = {}) {
+    tablesBuild_ = build;
+    tablesRefusal_ = std::move(refusal);
+  }
 
   // WorksheetWindow
   void ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) override;
@@ -54,7 +58,7 @@ class LinkCallLog final : public WorksheetWindow,
   void ShowGraphFile(const std::string& graphFile) override;
   void OpenGraphWindow(const std::string& messageLine) override;
   // TableWindows
-  bool ShowTable(const tables::TableStructure& structure) override;
+  bool ShowTable(const tables::TableStructure& structure, std::string& refusal) override;
   // TextWindows
   void DisplayFileInCommandWindow(const DisplayFileRequest& request) override;
   void DisplayFileInNewWindow(const DisplayFileRequest& request) override;
@@ -76,6 +80,7 @@ class LinkCallLog final : public WorksheetWindow,
   std::vector<std::string> graphFiles_;
   std::vector<tables::TableStructure> tablesShown_;
   bool tablesBuild_ = true;
+  std::string tablesRefusal_;
 };
 
 }  // namespace tolvar::link

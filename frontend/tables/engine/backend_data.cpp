@@ -39,7 +39,7 @@ void TablesBackend::SetData() {
     f.Stride = running;
     running *= std::max<std::int64_t>(f.NumLevels, 0);
     if (running > kMaxCells) {
-      throw std::length_error(TooManyCellsMessage());
+      throw TooManyCells(TooManyCellsMessage());
     }
   }
   const std::int64_t n = numFactors > 0 ? running : 0;

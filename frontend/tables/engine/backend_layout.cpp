@@ -36,7 +36,7 @@ void TablesBackend::FailFill(std::string_view what) {
                         "\r\nPlease check your data and the specification of the table");
 }
 
-bool TablesBackend::FillTwoWayGrid(grid::GridModel& fg) {
+bool TablesBackend::FillTwoWayGrid(grid::GridModel& fg, bool throwCellLimit) {
   Failed = false;
   try {
     if (!ConsistentData()) return false;
@@ -60,6 +60,7 @@ bool TablesBackend::FillTwoWayGrid(grid::GridModel& fg) {
     AddNumbertoTitle();
     return true;
   } catch (const std::exception& e) {
+    if (throwCellLimit && dynamic_cast<const TooManyCells*>(&e) != nullptr) throw;
     FailFill(std::string(e.what()) + " in routine FillTwoWayGrid");
     return false;
   }
@@ -177,7 +178,7 @@ void TablesBackend::CheckTwoWayLayout() const {
   if (rows > grid::GridModel::kMaxRows || cols > grid::GridModel::kMaxCols) {
     throw std::length_error("The table is too large for a grid");
   }
-  if (rows * cols > kMaxCells) throw std::length_error(TooManyCellsMessage());
+  if (rows * cols > kMaxCells) throw TooManyCells(TooManyCellsMessage());
 }
 
 void TablesBackend::GenerateTwoWayTable(grid::GridModel& fg) {

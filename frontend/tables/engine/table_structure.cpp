@@ -6,6 +6,7 @@
 namespace tolvar::tables {
 
 bool TablesBackend::SetupFromTableStructure(grid::GridModel& fg, const TableStructure& structure) {
+  TooLargeMessage.clear();
   try {
     bFactors = false;
     for (const TableFactorEntry& f : structure.Factors) {
@@ -33,7 +34,7 @@ bool TablesBackend::SetupFromTableStructure(grid::GridModel& fg, const TableStru
     if (structure.ColumnWidthSet || structure.RowHeightSet) AutomaticTableSizing = false;
     std::int32_t second = 0, number = 0;
     if (!ConsistentData() || GetLength(second, ErrorMessage, number) <= 0) return false;
-    if (!FillTwoWayGrid(fg)) return false;
+    if (!FillTwoWayGrid(fg, true)) return false;
 
     const auto factorKey = [&](const std::string& written) {
       const std::int32_t column = ElementNumber(written);
@@ -78,6 +79,9 @@ bool TablesBackend::SetupFromTableStructure(grid::GridModel& fg, const TableStru
       ApplyHide(fg);
     }
     return true;
+  } catch (const TooManyCells& refusal) {
+    TooLargeMessage = refusal.what();
+    return false;
   } catch (const std::exception&) {
     return false;
   }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,6 +114,13 @@ struct CellDataInfo {
   std::vector<std::int32_t> Cells;
 };
 
+// A table past the engine's cell limit, refused before its cells or grid are made; what() is
+// the message for the user.
+class TooManyCells : public std::length_error {
+ public:
+  using std::length_error::length_error;
+};
+
 class TablesBackend {
  public:
   // The most cells a table may have: level combinations, and cells of its laid-out grid.
@@ -165,6 +173,9 @@ class TablesBackend {
   bool AutomaticTableSizing = true;
   bool ErrorNotGenerated = true;
   std::string ErrorMessage;
+  // Set by SetupFromTableStructure when the described table passes the cell limit: the message
+  // for the user, which the caller shows in place of its own; empty otherwise.
+  std::string TooLargeMessage;
   std::int32_t FilterColumn = 0;
   std::int32_t NumberofFilterItems = 0;
   bool TableNumberIncluded = true;
@@ -185,7 +196,8 @@ class TablesBackend {
   void Setup(std::string_view factorList, std::string_view statisticList, std::int32_t totalType,
              std::string_view weights, std::string_view inDecPlace, bool noStat, std::int32_t factorIndex,
              double requiredValue, bool dataColumnFactor);
-  // Defines, validates, lays out, hides and merges a table described by the server.
+  // Defines, validates, lays out, hides and merges a table described by the server. False when
+  // it cannot; a table past the cell limit leaves its message in TooLargeMessage, unsaid.
   bool SetupFromTableStructure(grid::GridModel& fg, const TableStructure& structure);
   void SetupMultiple(std::string_view list, std::string_view factorList, std::int32_t multiType, std::int32_t probType,
                      std::int32_t hundredType, std::string_view factorCol, std::int32_t uniqueValues,
@@ -236,7 +248,9 @@ class TablesBackend {
   void FillOneWayTotals(grid::GridModel& fg);
 
   // ---- layout ----
-  bool FillTwoWayGrid(grid::GridModel& fg);
+  // With `throwCellLimit`, a table past the cell limit is thrown (TooManyCells) for the caller
+  // to say, not said here.
+  bool FillTwoWayGrid(grid::GridModel& fg, bool throwCellLimit = false);
   bool MakeTwoWayGridWithData(grid::GridModel& fg);
   bool MakeTwoWayGrid(grid::GridModel& fg);
   void MakeDataFactor();

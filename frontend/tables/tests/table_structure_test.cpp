@@ -60,23 +60,47 @@ TEST(TableDescription, AFactorTwiceOnOneSideIsRefused) {
   EXPECT_EQ(t.At({{"Site", "All"}, {"Site1", "All"}, {"Summary", "Sum Yield"}}), "78");
 }
 
+// A table past the cell limit is refused before its cells or grid are made, whether its level
+// combinations pass the limit or only its laid-out grid does. The engine says nothing itself:
+// the limit's message is left for the caller to show in place of its own.
 TEST(TableDescription, TheCellLimitHoldsBeforeTheGridIsMade) {
-  // Sex by nine factors of three levels: 39,366 level combinations, but with the margins
-  // 3 x 4^9 rows of 11 cells, past the limit.
-  testing::SmallTable t;
-  std::string line = "TABBEGIN;FAC Sex X1";
-  for (std::int32_t column = 6; column <= 14; ++column) {
-    std::vector<double> codes;
-    for (std::int32_t r = 0; r < 12; ++r) codes.push_back(1 + (r + column) % 3);
-    t.ws.AddFactor(column, "F" + std::to_string(column), codes, {"p", "q", "r"});
-    line += ";FAC F X" + std::to_string(column);
+  struct Case {
+    const char* what;
+    std::int32_t levels;  // of each of the factors added
+    std::int32_t factors;
+  };
+  const Case cases[] = {
+      // Sex by two factors of 2000 levels: 8,000,000 level combinations.
+      {"level combinations", 2000, 2},
+      // Sex by nine factors of three levels: 39,366 level combinations, but with the margins
+      // 3 x 4^9 rows of 11 cells.
+      {"laid-out grid", 3, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::SmallTable t;
+    std::string line = "TABBEGIN;FAC Sex X1";
+    std::vector<std::string> labels;
+    for (std::int32_t l = 1; l <= c.levels; ++l) labels.push_back("L" + std::to_string(l));
+    for (std::int32_t column = 6; column < 6 + c.factors; ++column) {
+      std::vector<double> codes;
+      for (std::int32_t r = 0; r < 12; ++r) codes.push_back(1 + (r + column) % 3);
+      t.ws.AddFactor(column, "F" + std::to_string(column), codes, labels);
+      line += ";FAC F X" + std::to_string(column);
+    }
+    TableStructure s;
+    ASSERT_TRUE(ReadTableDescription(line + ";STA X3 4;TABEND", s));
+    EXPECT_FALSE(t->SetupFromTableStructure(t.fg, s));
+    EXPECT_EQ(t.fg.Rows(), grid::GridModel().Rows());  // as it was made
+    EXPECT_EQ(t->TooLargeMessage, "The table would have more than 4000000 cells. Please use fewer factors or levels.");
+    EXPECT_TRUE(t.services.messages.empty()) << t.services.messages[0];
   }
-  TableStructure s;
-  ASSERT_TRUE(ReadTableDescription(line + ";STA X3 4;TABEND", s));
-  EXPECT_FALSE(t->SetupFromTableStructure(t.fg, s));
-  EXPECT_EQ(t.fg.Rows(), grid::GridModel().Rows());  // as it was made
-  ASSERT_EQ(t.services.messages.size(), 1u);
-  EXPECT_NE(t.services.messages[0].find("more than 4000000 cells"), std::string::npos) << t.services.messages[0];
+  // Any other failure leaves no such message.
+  testing::SmallTable t;
+  TableStructure none;
+  ASSERT_TRUE(ReadTableDescription("TABBEGIN;FAC Sex X1;TABEND", none));
+  EXPECT_FALSE(t->SetupFromTableStructure(t.fg, none));
+  EXPECT_EQ(t->TooLargeMessage, "");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ frmTable* TableWindowList::ShowEngineTable(std::shared_ptr<TablesBackend> engine
   return &window;
 }
 
-bool TableWindowList::ShowTable(const TableStructure& structure) {
+bool TableWindowList::ShowTable(const TableStructure& structure, std::string& refusal) {
   frmTable& window = NewWindow();
   window.WithBackend = true;
   window.Backend = NewEngine();
@@ -124,6 +124,7 @@ bool TableWindowList::ShowTable(const TableStructure& structure) {
     built = false;
   }
   if (!built) {
+    refusal = window.Backend->TooLargeMessage;
     window.Unload();
     return false;
   }

@@ -91,8 +91,9 @@ class TableWindowList final : public link::TableWindows {
   // std::logic_error for a shown window, which the user closes instead.
   void DropWindow(frmTable& window);
   // The server's TAB message: a window whose new engine builds itself from the description;
-  // false (and no window) when the table cannot be built.
-  bool ShowTable(const TableStructure& structure) override;
+  // false (and no window) when the table cannot be built, with the engine's message in
+  // `refusal` for a table past its cell limit.
+  bool ShowTable(const TableStructure& structure, std::string& refusal) override;
   // An engine table that is specified already: laid out, captioned, sized and shown. Null (no
   // window) when the engine refuses it (its message is shown).
   frmTable* ShowEngineTable(std::shared_ptr<TablesBackend> engine);

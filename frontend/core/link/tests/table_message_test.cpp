@@ -132,5 +132,16 @@ TEST_F(TableMessageTest, ATableTheEngineRejectsIsReported) {
   EXPECT_EQ(h.prompts.Questions().back().buttons, ui::MessageButtons::Ok);
 }
 
+// The engine's own reason, where it gives one, is said in place of the general message.
+TEST_F(TableMessageTest, TheEnginesOwnReasonIsSaidInPlaceOfTheGeneralMessage) {
+  const std::string reason = "The table would have more than 4000000 cells. Please use fewer factors or levels.";
+  h.log.SetTablesBuild(false, reason);
+  h.prompts.Answer(ui::Reply::Ok);
+  Send("TABBEGIN;FAC Sex X3;STA X5 1;TABEND");
+  ASSERT_EQ(h.prompts.Questions().size(), 1u);
+  EXPECT_EQ(h.prompts.Questions()[0].text, reason);
+  EXPECT_EQ(h.prompts.Questions()[0].buttons, ui::MessageButtons::Ok);
+}
+
 }  // namespace
 }  // namespace tolvar::link::test

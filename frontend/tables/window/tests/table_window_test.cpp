@@ -375,5 +375,43 @@ TEST_F(TableWindowTest, TheServersTableMessageOpensAWindow) {
   EXPECT_THAT(all, HasSubstr("Mean breaks"));
 }
 
+// A TAB message for a table past the cell limit is answered with the engine's message alone,
+// in the one box the general message would have used, whether the level combinations pass
+// the limit or only the laid-out grid; no window is left. Other failures keep the general
+// message.
+TEST_F(TableWindowTest, TheServersTableMessagePastTheCellLimitSaysTheLimit) {
+  const std::vector<double> firstLevel(54, 1);
+  std::vector<std::string> many;
+  for (int l = 1; l <= 2000; ++l) many.push_back("L" + std::to_string(l));
+  worksheet.AddFactor(5, "site", firstLevel, many);
+  worksheet.AddFactor(6, "plot", firstLevel, many);
+  std::string nested = "TABBEGIN;FAC wool X2";
+  for (int column = 7; column <= 15; ++column) {
+    worksheet.AddFactor(column, "f" + std::to_string(column), firstLevel, {"p", "q", "r"});
+    nested += ";FAC f X" + std::to_string(column);
+  }
+  link::test::LinkHarness h({.fixtures = "when TABulate combinations*\n  table TABBEGIN;FAC wool X2;FAC site X5;"
+                                         "FAC plot X6;STA X1 4;TABEND\nend\n"
+                                         "when TABulate grid*\n  table " + nested + ";STA X1 4;TABEND\nend\n"
+                                         "when TABulate nothing*\n  table TABBEGIN;FAC wool X2;TABEND\nend\n",
+                             .prompts = &prompts,
+                             .tables = list.get()});
+  h.StartAndWaitReady();
+  const std::string limit = "The table would have more than 4000000 cells. Please use fewer factors or levels.";
+  const std::string general = "Sorry the table cannot be built. Please check the command";
+  for (const auto& [command, said] : {std::pair{"TABulate combinations", limit}, std::pair{"TABulate grid", limit},
+                                      std::pair{"TABulate nothing", general}}) {
+    SCOPED_TRACE(command);
+    const std::size_t before = prompts.Questions().size();
+    prompts.Answer(ui::Reply::Ok);
+    h.Run(command);
+    ASSERT_EQ(prompts.Questions().size(), before + 1);
+    EXPECT_EQ(prompts.Questions().back().text, said);
+    EXPECT_EQ(prompts.Questions().back().buttons, ui::MessageButtons::Ok);
+    EXPECT_TRUE(list->Windows().empty());
+  }
+  EXPECT_TRUE(services.messages.empty()) << services.messages[0];
+}
+
 }  // namespace
 }  // namespace tolvar::tables::window
