@@ -52,15 +52,15 @@ std::unique_ptr<converter::DataSet> Retrieval::Run(const std::optional<std::file
     }
     const std::string problem = ConnectionProblem(file->connection, RegisteredDataSources(), RegisteredDrivers());
     if (!problem.empty()) {
-      ui_.Error(converter::Sprintf("Error: The ODBC retrieval file %.100s is not run: %s.",
-                                   retrievalFile->string().c_str(), problem.c_str()));
+      ui_.Error(converter::Sprintf("Error: The ODBC retrieval file %s is not run: %s.",
+                                   PathInMessage(*retrievalFile).c_str(), problem.c_str()));
       return nullptr;
     }
     const std::string queryProblem = SingleQueryProblem(file->statement);
     if (!queryProblem.empty()) {
-      ui_.Error(converter::Sprintf("Error: The ODBC retrieval file %.100s is not run: only a single SELECT statement "
+      ui_.Error(converter::Sprintf("Error: The ODBC retrieval file %s is not run: only a single SELECT statement "
                                    "may run, and %s.",
-                                   retrievalFile->string().c_str(), queryProblem.c_str()));
+                                   PathInMessage(*retrievalFile).c_str(), queryProblem.c_str()));
       return nullptr;
     }
     connection = file->connection;

@@ -2,6 +2,7 @@
 #include "odbcpull/core/retrieval_file.h"
 
 #include "converter/core/text_format.h"
+#include "odbcpull/core/retrieval_ui.h"
 #include "odbcpull/core/sql_text.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/codepage.h"
@@ -229,29 +230,29 @@ std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path
   std::error_code ec;
   const auto size = std::filesystem::file_size(path, ec);
   if (ec || !std::filesystem::is_regular_file(path, ec)) {
-    error = converter::Sprintf("Error: In Read ODBC Retrieval File - could not open file %.100s", path.string().c_str());
+    error = converter::Sprintf("Error: In Read ODBC Retrieval File - could not open file %s", PathInMessage(path).c_str());
     return std::nullopt;
   }
   if (size > kMaxRetrievalFileBytes) {
-    error = converter::Sprintf("Error: The ODBC retrieval file %.100s is too large to be one.", path.string().c_str());
+    error = converter::Sprintf("Error: The ODBC retrieval file %s is too large to be one.", PathInMessage(path).c_str());
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = converter::Sprintf("Error: In Read ODBC Retrieval File - could not open file %.100s", path.string().c_str());
+    error = converter::Sprintf("Error: In Read ODBC Retrieval File - could not open file %s", PathInMessage(path).c_str());
     return std::nullopt;
   }
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
   if (in.bad()) {
-    error = converter::Sprintf("Read error in ODBC retrieval file %.100s!", path.string().c_str());
+    error = converter::Sprintf("Read error in ODBC retrieval file %s!", PathInMessage(path).c_str());
     return std::nullopt;
   }
   // A file of other bytes than text lines (a worksheet, a picture) is none: nothing of it is
   // read as a connection or said in a message.
   if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return IsControlByte(c) && c != '\r' && c != '\n'; })) {
-    error = converter::Sprintf("Error: The file %.100s is not an ODBC retrieval file.", path.string().c_str());
+    error = converter::Sprintf("Error: The file %s is not an ODBC retrieval file.", PathInMessage(path).c_str());
     return std::nullopt;
   }
   const std::string text = conv::TextFileToUtf8(bytes);
@@ -271,8 +272,8 @@ std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path
   }
   TrimStatementEnd(file.statement);
   if (file.connection.empty() || file.statement.empty()) {
-    error = converter::Sprintf("Error: The ODBC retrieval file %.100s holds no connection or no statement.",
-                               path.string().c_str());
+    error = converter::Sprintf("Error: The ODBC retrieval file %s holds no connection or no statement.",
+                               PathInMessage(path).c_str());
     return std::nullopt;
   }
   return file;
@@ -289,8 +290,8 @@ bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view conn
   // A file DSN is not kept: what its file holds is outside the checks a rerun makes.
   if (DataSourceLabel(*clean).empty()) {
     error = converter::Sprintf("Error: In Write ODBC Retrieval File - the connection has nothing that can be kept: it "
-                               "names no data source (DSN) or driver (DRIVER), so file %.100s is not written",
-                               path.string().c_str());
+                               "names no data source (DSN) or driver (DRIVER), so file %s is not written",
+                               PathInMessage(path).c_str());
     return false;
   }
   if (clean->find_first_of("\r\n") != std::string::npos) {
@@ -304,7 +305,7 @@ bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view conn
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());  // created with mode 0600
   const std::string failure =
-      converter::Sprintf("Error: In Write ODBC Retrieval File - could not open file %.100s", path.string().c_str());
+      converter::Sprintf("Error: In Write ODBC Retrieval File - could not open file %s", PathInMessage(path).c_str());
   if (fd < 0) {
     error = failure + " (" + SystemReason() + ")";
     return false;

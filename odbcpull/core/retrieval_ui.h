@@ -5,12 +5,21 @@
 
 #include "odbcpull/core/odbc_session.h"
 #include "odbcpull/core/query_context.h"
+#include "platform/conventions/codepage.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tolvar::odbcpull {
+
+// A file as a message names it: its path, cut to `maxBytes` bytes before a character that
+// would not fit whole.
+inline std::string PathInMessage(const std::filesystem::path& path, std::size_t maxBytes = 100) {
+  return std::string(conv::Utf8BytePrefix(path.string(), maxBytes));
+}
 
 class RetrievalUi {
  public:

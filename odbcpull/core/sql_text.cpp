@@ -2,6 +2,7 @@
 #include "odbcpull/core/sql_text.h"
 
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/codepage.h"
 
 #include <algorithm>
 #include <array>
@@ -145,7 +146,7 @@ Composition ComposeSelect(const TableRecord& table, const NamingRules& rules) {
 }
 
 std::string TableLine(const TableRecord& table) {
-  std::string type = table.type.substr(0, std::min<std::size_t>(6, table.type.size()));
+  const std::string type(conv::Utf8BytePrefix(table.type, 6));
   if (!table.schema.empty()) return type + ": " + table.schema + "." + table.name;
   return type + ": " + table.name;
 }

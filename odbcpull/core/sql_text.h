@@ -41,7 +41,8 @@ struct Composition {
 };
 Composition ComposeSelect(const TableRecord& table, const NamingRules& rules);
 
-// "TABLE : s.t" list lines: "%.6s: %s.%s" or "%.6s: %s"; columns "%s: %s".
+// "TABLE : s.t" list lines: "%.6s: %s.%s" or "%.6s: %s" (the type cut before a character
+// that would not fit whole); columns "%s: %s".
 std::string TableLine(const TableRecord& table);
 std::string ColumnLine(const ColumnEntry& column);
 

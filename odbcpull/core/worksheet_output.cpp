@@ -89,9 +89,9 @@ bool WriteOdbcWorksheet(converter::DataSet& dataSet, const std::filesystem::path
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {
     const std::string question = converter::Sprintf(
-        "Warning: Overwriting %.60s will lose the Tolvar Strings, Constants and SSP matrix!\n\n"
+        "Warning: Overwriting %s will lose the Tolvar Strings, Constants and SSP matrix!\n\n"
         "Are you sure you want to do this?",
-        path.string().c_str());
+        PathInMessage(path, 60).c_str());
     if (!ui.Ask(question, "No", "Overwrite")) return false;
   }
   if (dataSet.rowCount < 1 || dataSet.ColumnCount() < 1) return false;
@@ -111,7 +111,7 @@ bool WriteOdbcWorksheet(converter::DataSet& dataSet, const std::filesystem::path
   try {
     conv::WriteFileAtomically(path, std::string_view(sink.data()));
   } catch (const conv::FileWriteError&) {
-    ui.Error(converter::Sprintf("Error: In Write TOLVAR File - could not open file %.100s", path.string().c_str()));
+    ui.Error(converter::Sprintf("Error: In Write TOLVAR File - could not open file %s", PathInMessage(path).c_str()));
     return false;
   }
   return true;

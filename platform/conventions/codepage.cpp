@@ -114,6 +114,14 @@ std::string FirstCharacterOutsideCp1252(std::string_view utf8) {
   return {};
 }
 
+std::string_view Utf8BytePrefix(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  std::size_t cut = maxBytes;
+  // A character has at most three bytes after its first.
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++back) --cut;
+  return text.substr(0, cut);
+}
+
 bool IsValidUtf8(std::string_view text, bool* hasMultibyte) {
   bool multibyte = false;
   for (std::size_t pos = 0; pos < text.size();) {

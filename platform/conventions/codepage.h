@@ -32,6 +32,11 @@ void AppendUtf8(std::string& out, char32_t c);
 // unmoved, where the text is not well-formed UTF-8 there (see IsValidUtf8).
 std::optional<char32_t> NextUtf8CodePoint(std::string_view s, std::size_t& pos);
 
+// The longest start of a UTF-8 text that is at most `maxBytes` bytes long and does not end
+// inside a character: how a message cuts a path or a text to a byte limit ("%.100s" would
+// leave half a character).
+std::string_view Utf8BytePrefix(std::string_view text, std::size_t maxBytes);
+
 // Whether `text` is well-formed UTF-8: no overlong forms, surrogates, code points past
 // U+10FFFF or cut sequences. `hasMultibyte`, when given, tells whether any character
 // took more than one byte (a file of plain ASCII says nothing about its encoding).

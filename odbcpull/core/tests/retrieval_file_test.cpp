@@ -1,7 +1,10 @@
 // Retrieval files: no secrets written, owner-only mode, whole lines.
 #include "odbcpull/core/retrieval_file.h"
 
+#include "odbcpull/core/retrieval.h"
 #include "odbcpull/core/sql_text.h"
+#include "odbcpull/core/tests/non_ascii_path.h"
+#include "platform/conventions/codepage.h"
 
 #include "testing/temporary_folder.h"
 
@@ -9,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <sstream>
 
 namespace tolvar::odbcpull {
 namespace {
@@ -140,6 +145,65 @@ TEST(RetrievalFile, IsWrittenOnlyWhenTheKeptConnectionNamesADataSourceOrDriver) 
     EXPECT_EQ(read->statement, "SELECT b FROM u");
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "a temporary file is left";
+}
+
+// A message names a retrieval file by at most 100 bytes of its path, and a long path of
+// non-ASCII letters is cut before the letter that passes the limit, not inside it.
+TEST(RetrievalFile, AMessageCutsALongPathBeforeALetterNotInsideIt) {
+  namespace fs = std::filesystem;
+  testkit::TemporaryFolder folder("odbcpull-tdb");
+  const fs::path path = testing::PathSplitAt(folder.Path(), 100, ".tdb");
+  const std::string kept = path.string().substr(0, 99);
+  const auto read = [&path] {
+    std::string error;
+    EXPECT_FALSE(ReadRetrievalFile(path, error));
+    return error;
+  };
+  const auto write = [](const fs::path& to, const char* connection) {
+    std::string error;
+    EXPECT_FALSE(WriteRetrievalFile(to, connection, "SELECT a FROM t", error));
+    return error;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> say;
+    std::string said;
+    bool reasonFollows = false;  // the system's reason follows what is said
+  };
+  const Case cases[] = {
+      {"a file that is not there", read, "Error: In Read ODBC Retrieval File - could not open file " + kept},
+      {"a file of other bytes",
+       [&] {
+         std::ofstream(path, std::ios::binary | std::ios::trunc) << "ODBC Data\n\x01\n";
+         return read();
+       },
+       "Error: The file " + kept + " is not an ODBC retrieval file."},
+      {"a file without a statement",
+       [&] {
+         std::ofstream(path, std::ios::binary | std::ios::trunc) << "ODBC Data\nDSN=sales;\n";
+         return read();
+       },
+       "Error: The ODBC retrieval file " + kept + " holds no connection or no statement."},
+      {"a save that keeps nothing", [&] { return write(path, "PWD=secret;"); },
+       "Error: In Write ODBC Retrieval File - the connection has nothing that can be kept: it names no data "
+       "source (DSN) or driver (DRIVER), so file " + kept + " is not written"},
+      {"a save into no folder", [&] { return write(path / "q.tdb", "DSN=sales;"); },
+       "Error: In Write ODBC Retrieval File - could not open file " + kept + " (", true},
+      {"a rerun of an unregistered data source",
+       [&] {
+         std::ofstream(path, std::ios::binary | std::ios::trunc) << "ODBC Data\nDSN=odbcpull_nowhere;\nSELECT 1\n";
+         std::ostringstream messages;
+         EXPECT_EQ(RunBatch(path, folder / "out.wor", messages), 1);
+         return messages.str();
+       },
+       "Error: The ODBC retrieval file " + kept + " is not run: the data source odbcpull_nowhere is not registered.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string message = c.say();
+    EXPECT_TRUE(conv::IsValidUtf8(message)) << ::testing::PrintToString(message);
+    EXPECT_EQ(c.reasonFollows ? message.substr(0, c.said.size()) : message, c.said);
+  }
 }
 
 }  // namespace

@@ -78,6 +78,9 @@ TEST(ListLines, ShowTypeSchemaAndName) {
   t.schema.clear();
   EXPECT_EQ(TableLine(t), "SYSTEM: sales");
   EXPECT_EQ(ColumnLine({"price", 'N', 8, false}), "N: price");
+  // A type cut to its 6 bytes keeps no half of a character.
+  t.type = "V\u00DCEW\u00DCX";
+  EXPECT_EQ(TableLine(t), "V\u00DCEW: sales");
 }
 
 // A column the driver reports as text is a number when its declared type name is numeric;

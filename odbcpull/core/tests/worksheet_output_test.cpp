@@ -2,11 +2,14 @@
 #include "converter/core/byte_io.h"
 #include "converter/core/state.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "odbcpull/core/tests/non_ascii_path.h"
 #include "odbcpull/core/worksheet_output.h"
+#include "platform/conventions/codepage.h"
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -18,7 +21,10 @@ class RecordingUi final : public RetrievalUi {
   void Error(const std::string& text) override { messages.push_back(text); }
   void Note(const std::string& text) override { messages.push_back(text); }
   void ShowDiagnostics(const std::vector<Diagnostic>&, bool) override {}
-  bool Ask(const std::string&, const std::string&, const std::string&) override { return false; }
+  bool Ask(const std::string& question, const std::string&, const std::string&) override {
+    messages.push_back(question);
+    return false;
+  }
   std::optional<std::string> ChooseConnection() override { return std::nullopt; }
   std::optional<std::string> AskPassword(const std::string&) override { return std::nullopt; }
   void SelectData(QueryContext&) override {}
@@ -61,6 +67,25 @@ TEST(OdbcWorksheet, RowsAndColumnsBeyondTheFileAreRefusedAndNothingIsWritten) {
 }
 
 // The error once, then a warning for each column made level numbers, each a message of its own.
+// The overwrite question names the worksheet by at most 60 bytes of its path, a failed write
+// by at most 100: a long path of non-ASCII letters is cut before a letter, not inside it.
+TEST(OdbcWorksheet, AMessageCutsALongPathBeforeALetterNotInsideIt) {
+  testkit::TemporaryFolder folder("odbcpull-wor");
+  auto numbers = Numbers(3, 1);
+  RecordingUi ui;
+  const std::filesystem::path existing = testing::PathSplitAt(folder.Path(), 60, ".wor");
+  std::ofstream(existing) << "keep me";
+  EXPECT_FALSE(WriteOdbcWorksheet(*numbers, existing, ui));
+  const std::filesystem::path nowhere = testing::PathSplitAt(folder.Path(), 100, "") / "q.wor";
+  EXPECT_FALSE(WriteOdbcWorksheet(*numbers, nowhere, ui));
+  EXPECT_EQ(ui.messages, (std::vector<std::string>{
+                             "Warning: Overwriting " + existing.string().substr(0, 59) +
+                                 " will lose the Tolvar Strings, Constants and SSP matrix!\n\n"
+                                 "Are you sure you want to do this?",
+                             "Error: In Write TOLVAR File - could not open file " + nowhere.string().substr(0, 99)}));
+  for (const std::string& message : ui.messages) EXPECT_TRUE(conv::IsValidUtf8(message)) << message;
+}
+
 TEST(OdbcWorksheet, TextsOfManyValuesBecomeLevelNumbersWithTheirWarningsAndMissingStaysMissing) {
   testkit::TemporaryFolder folder("odbcpull-wor");
   RecordingUi ui;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace tolvar::conv {
@@ -87,6 +88,34 @@ TEST(Codepage, CodePointsOfEveryLengthGoToUtf8AndBack) {
   std::size_t pos = 2;
   EXPECT_EQ(NextUtf8CodePoint("ab\xE4\xB8", pos), std::nullopt);
   EXPECT_EQ(pos, 2u);
+}
+
+// A message cuts a path or a text to a byte limit before a character that does not fit whole.
+TEST(Codepage, ACutToAByteLimitEndsBeforeACharacterThatDoesNotFit) {
+  struct Case {
+    std::string_view text;
+    std::size_t maxBytes;
+    std::string_view kept;
+  };
+  const Case cases[] = {
+      {"abcdef", 4, "abcd"},
+      {"abc", 4, "abc"},
+      {"", 4, ""},
+      {"ab\u00E4", 3, "ab"},                 // 2 bytes, the first fits
+      {"ab\u00E4", 4, "ab\u00E4"},           // fits exactly
+      {"a\u20AC\u20AC", 2, "a"},              // 3 bytes, one of them fits
+      {"a\u20AC\u20AC", 3, "a"},              // two of them fit
+      {"a\u20AC\u20AC", 4, "a\u20AC"},
+      {"a\u20AC\u20AC", 6, "a\u20AC"},
+      {"\U0001F600x", 3, ""},                // 4 bytes, three fit
+      {"\U0001F600x", 4, "\U0001F600"},
+      {"\u00E4", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text) + " at " + std::to_string(c.maxBytes));
+    EXPECT_EQ(Utf8BytePrefix(c.text, c.maxBytes), c.kept);
+    EXPECT_TRUE(IsValidUtf8(Utf8BytePrefix(c.text, c.maxBytes)));
+  }
 }
 
 }  // namespace
