@@ -8,7 +8,13 @@ namespace tolvar::dialogues::tables {
 std::string MakeTableWindow(TableWindowMaker& windows, const std::function<std::string(TableHost&)>& fill,
                             const std::string& title) {
   TableHost& window = windows.NewTableWindow();
-  if (std::string problem = fill(window); !problem.empty()) {
+  std::string problem;
+  try {
+    problem = fill(window);
+  } catch (const tolvar::tables::TooManyCells& tooMany) {
+    problem = tooMany.what();  // the engine's limit, said in place of a table
+  }
+  if (!problem.empty()) {
     windows.DropTableWindow(window);
     return problem;
   }

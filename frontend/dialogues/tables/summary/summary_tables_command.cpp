@@ -111,7 +111,11 @@ bool FillOneWayPreview(TablesBackend& engine, const ControlValues& v, grid::Grid
   grid.SetCols(0);
   const TableRequest request = SummaryTablesRequest(v, false);
   if (request.factors.empty() || request.statistics.empty()) return false;
-  BuildTable(engine, request);
+  try {
+    BuildTable(engine, request);
+  } catch (const tolvar::tables::TooManyCells&) {
+    return false;  // no preview of a table past the cell limit; OK says why
+  }
   if (!engine.ConsistentData()) return false;
   std::int32_t second = 0, number = 0;
   std::string message;

@@ -86,6 +86,41 @@ TEST_F(SummaryTablesForm, AFailedValidationDropsTheWindow) {
   EXPECT_EQ(windows.dropped, 1);
 }
 
+// A table past the engine's cell limit is refused with the limit's message: the dialogue stays
+// open and no window is left.
+TEST(SummaryTablesLimit, ATablePastTheCellLimitIsRefusedWithTheLimitsMessage) {
+  DialogueBench bench;
+  StandInWindows windows;
+  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Plot", 2500, 0, worksheet::kFactor},
+                                                                {"Tree", 2500, 0, worksheet::kFactor},
+                                                                {"Yield", 2500}}),
+                      "trees.wor");
+  // Two factors of 2500 levels: 6,250,000 level combinations.
+  windows.columns = [](tolvar::tables::MemoryColumnSource& ws) {
+    std::vector<double> codes, values;
+    std::vector<std::string> labels;
+    for (int l = 1; l <= 2500; ++l) {
+      codes.push_back(l);
+      values.push_back(l % 7);
+      labels.push_back("L" + std::to_string(l));
+    }
+    ws.AddFactor(1, "Plot", codes, labels);
+    ws.AddFactor(2, "Tree", codes, labels);
+    ws.AddVariate(3, "Yield", values);
+  };
+  dlg_SummaryTables dialogue(bench.With(windows));
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.SetText("txtFactor", "X1 X2");
+  d.SetText("txtData", "X3");
+  d.Tick("chkStats", 1);
+  bench.prompts.Answer(ui::Reply::Ok, "The table would have more than 4000000 cells. Please use fewer factors or levels.");
+  d.PressOk();
+  EXPECT_TRUE(windows.windows.empty());
+  EXPECT_EQ(windows.dropped, 1);
+  EXPECT_TRUE(dialogue.IsLoaded());
+}
+
 // "Column Factors" follows the number of statistics until the user types into it.
 TEST_F(SummaryTablesForm, ColumnFactorsAreProposedUntilTheUserSetsThem) {
   dlg_SummaryTables dialogue(bench.With(windows));
