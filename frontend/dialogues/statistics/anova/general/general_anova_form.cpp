@@ -39,7 +39,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkDummy", .kind = kCheckBox, .caption = "Perform dummy analysis", .at = {120, 2235, 3360, 285}},
     {.name = "lblDummyStdev", .kind = kLabel, .caption = "with assumed st. dev. =", .at = {360, 2625, 2220, 255}, .visible = false},
     {.name = "txtDummyStdev", .kind = kTextBox, .at = {2640, 2580, 840, 315}, .value = "1", .visible = false,
-     .number = ReadNumber("The assumed standard deviation").When(Ticked("chkDummy"))},
+     .number = ReadNumber("The assumed standard deviation").When(Ticked("chkDummy")).AsTyped()},
     {.name = "chkCovariate", .kind = kCheckBox, .caption = "Covariates", .at = {120, 3060, 3360, 285}},
     {.name = "fraCovariate", .kind = kFrame, .at = {120, 3405, 3360, 1335}, .visible = false},
     InGroup("fraCovariate"),

@@ -15,9 +15,10 @@ CommandOutcome CircularCommand(const CommandInputs& in) {
   if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
   std::string line = "CIRcular " + NameFromListItem(data);
 
-  // A blank full circle is the server's own 360, as "360" is: ";FULl " alone would be an error.
+  // 360 however written is the server's own; any other full circle goes as typed, and an empty
+  // box as ";FULl " with nothing after it.
   const std::string& total = v.Text("cboTotal");
-  if (!conv::TrimBlanks(total).empty() && LeadingNumber(total) != 360.0) {
+  if (LeadingNumber(total) != 360.0) {
     if (auto problem = TypedTextProblem(total, "The full circle")) return CommandOutcome::Refuse(*problem);
     line += ";FULl " + total;
   }

@@ -13,7 +13,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cboData", .kind = kComboBox, .at = {120, 375, 2520, 315}, .fill = kDataColumns},
     {.name = "lblTotal", .kind = kLabel, .caption = "Full circle", .at = {2880, 120, 1680, 255}},
     {.name = "cboTotal", .kind = kComboBox, .at = {2880, 375, 1680, 315}, .value = "360",
-     .items = "6.2832|24|360|365|366", .number = ReadNumber("The full circle")},
+     .items = "6.2832|24|360|365|366", .number = ReadNumber("The full circle").AsTyped()},
 
     {.name = "chkOptions", .kind = kCheckBox, .caption = "Options", .at = {120, 900, 2520, 285}, .value = "0"},
     {.name = "fraOptions", .kind = kFrame, .at = {120, 1260, 5040, 2040}, .visible = false},

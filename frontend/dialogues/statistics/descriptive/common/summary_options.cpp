@@ -15,13 +15,9 @@ int CountBlankSeparated(std::string_view text) {
 }
 
 std::variant<std::string, CommandOutcome> RestrictionOption(const ui::ControlValues& values) {
-  if (!values.Ticked("chkRestrict")) return std::string();
   const std::string& begin = values.Text("txtRestrictBegin");
+  if (!values.Ticked("chkRestrict") || begin.empty()) return std::string();
   const std::string& end = values.Text("txtRestrictEnd");
-  if (begin.empty() && end.empty()) return std::string();
-  if (begin.empty() || end.empty())
-    return CommandOutcome::Refuse(std::string(kRestrictBothMessage))
-        .FocusOn(begin.empty() ? "txtRestrictBegin" : "txtRestrictEnd");
   for (const std::string* bound : {&begin, &end})
     if (auto problem = TypedTextProblem(*bound, "The values to restrict the data between"))
       return CommandOutcome::Refuse(*problem);

@@ -2,9 +2,8 @@
 // What the column and row statistics dialogues write alike.
 //
 // "Restrict data values between ... and ...": ";RES a b" while "chkRestrict" is ticked, from
-// "txtRestrictBegin" and "txtRestrictEnd" as typed. Nothing while both are empty; one bound
-// without the other is refused, since ";RES a " would leave the server to read the next option
-// as the upper bound.
+// "txtRestrictBegin" and "txtRestrictEnd" as typed, the upper bound even when empty (";RES 0 ");
+// nothing while the lower bound is empty. The server judges the bounds.
 //
 // New column names: a save column typed as a name in apostrophes ('avg') is given a free column
 // by a "NAMe" line before the command; the names text lists every save column of the command
@@ -20,7 +19,6 @@
 
 namespace tolvar::dialogues::statistics {
 
-inline constexpr std::string_view kRestrictBothMessage = "You must specify both values to restrict the data between";
 inline constexpr std::string_view kInsufficientColumnsMessage =
     "There are insufficient empty columns.  Remove some columns or use Manage => Resize and try again.";
 

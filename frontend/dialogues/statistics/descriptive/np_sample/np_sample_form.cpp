@@ -40,7 +40,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkSigTest", .kind = kCheckBox, .caption = "Significance Test", .at = {120, 2055, 3840, 285}, .value = "1", .enabled = false},
     {.name = "lblValue", .kind = kLabel, .caption = "Assumed median value", .at = {360, 2430, 2520, 255}},
     {.name = "txtValue", .kind = kTextBox, .at = {2940, 2400, 1020, 315}, .value = "0",
-     .number = ReadNumber("The assumed median").When(Ticked("chkSigTest"))},
+     .number = ReadNumber("The assumed median").When(Ticked("chkSigTest")).AsTyped()},
     {.name = "chk2sided", .kind = kCheckBox, .caption = "Twosided", .at = {360, 2775, 2400, 285}, .value = "1", .visible = false},
     EndGroup(),
 };

@@ -1,6 +1,5 @@
 #include "frontend/dialogues/statistics/descriptive/row_stats/row_stats_command.h"
 
-#include <cmath>
 #include <string>
 #include <variant>
 
@@ -11,6 +10,7 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -40,8 +40,9 @@ struct RowStatsColumns {
 // ";INDex", the observation (from 2 on) or after the column the value that gives the baseline.
 std::variant<std::string, CommandOutcome> IndexOption(const ControlValues& v, const std::string& column) {
   if (v.Ticked("OptBaseline", 0)) {
-    const long observation = std::lround(LeadingNumber(v.Text("TxtObservation")));
-    if (observation >= 2) return ";INDex  " + std::to_string(observation) + " " + column;
+    // A whole number: the box takes no fraction.
+    const double observation = LeadingNumber(v.Text("TxtObservation"));
+    if (observation >= 2) return ";INDex  " + conv::CStr(observation) + " " + column;
     return ";INDex " + column;
   }
   const std::string& value = v.Text("TxtValue");

@@ -68,9 +68,11 @@ constexpr ControlRow kControls[] = {
      .toolTip = "The default is to take the first observation in the column"},
     {.name = "OptBaseline", .kind = kOptionButton, .index = 1, .caption = "Value", .at = {120, 690, 1680, 285},
      .toolTip = "An external value may be used to give the baseline."},
-    {.name = "TxtObservation", .kind = kTextBox, .at = {1920, 285, 840, 315}, .value = "1", .number = ReadNumber("The observation for the baseline").When(Chosen("OptBaseline", 0))},
+    {.name = "TxtObservation", .kind = kTextBox, .at = {1920, 285, 840, 315}, .value = "1",
+     .number = ReadWhole("The observation for the baseline", -ui::kLargestNumber, ui::kLargestNumber).When(Chosen("OptBaseline", 0))},
     {.name = "UpDown3", .kind = kUpDown, .at = {2760, 285, 255, 315}, .value = "1", .range = {1, 1000, 1}, .buddy = "TxtObservation"},
-    {.name = "TxtValue", .kind = kTextBox, .at = {1920, 675, 1200, 315}, .visible = false, .number = ReadNumber("The baseline value").When(Chosen("OptBaseline", 1))},
+    {.name = "TxtValue", .kind = kTextBox, .at = {1920, 675, 1200, 315}, .visible = false,
+     .number = ReadNumber("The baseline value").When(Chosen("OptBaseline", 1)).AsTyped()},
     EndGroup(),
 
     {.name = "chkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 3360, 2400, 285}, .value = "0"},

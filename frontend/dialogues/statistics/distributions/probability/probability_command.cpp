@@ -114,7 +114,8 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
   }
   command += " " + resultColumn;
 
-  // The distribution with its parameters as the dialogue reads them (its formulas and plots).
+  // The distribution with its parameters as typed, blanks kept (a decimal comma as a point: the
+  // dialogue reads them for its plots).
   command += ";" + std::string(kind.keyword) + " " + v.Text("txtParam10");
   if (!kind.captions[1].empty()) command += " " + v.Text("txtParam20");
   if (!kind.captions[2].empty()) command += " " + v.Text("txtParam30");

@@ -24,6 +24,7 @@
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -133,6 +134,9 @@ std::string PlainValue(double value) {
   return conv::CStr(value);
 }
 
+// Each value box's text goes into the command as typed.
+constexpr NumberBox kAsTyped{.asTyped = true};
+
 CommandOutcome Refuse(std::string_view message) {
   return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
 }
@@ -143,10 +147,10 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const bool proportions = v.Ticked("optData", 1);
   std::array<std::string, kSampleSizeBoxes> texts;
-  // A single typed value goes into the command with "." for its decimal comma.
+  // A single typed number goes into the command as typed, blanks kept, a decimal comma as a point.
   for (int box = 0; box < kSampleSizeBoxes; ++box) {
     texts[box] = v.Text("txtData", box);
-    if (Words(texts[box]) == 1) texts[box] = conv::TypedValueText(texts[box]);
+    if (Words(texts[box]) == 1 && conv::ParseNumber(texts[box])) texts[box] = ui::NumberAsRead(texts[box], kAsTyped);
   }
   const std::optional<SampleSizeBoxes> boxes = EnableDataBoxes(v);
   int function = -1;
@@ -189,7 +193,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
         if (several >= 0) return Refuse(kOneSeveralMessage);
         several = box;
       }
-    if (!BoxValues(texts[several], true)) return Refuse(kNotANumberMessage);
+    if (!BoxValues(texts[several], true)) return Refuse(NotANumberIn(kBoxNames[several]));
     column = temporaryColumn();
     if (column.empty()) return Refuse(kNoTemporaryColumnMessage);
     const std::int32_t length = WsGetKindLength(in.worksheet, kColumns);

@@ -1,10 +1,13 @@
 #include "frontend/dialogues/statistics/regression/common/stepwise_dialogue.h"
 
+#include <optional>
+
 #include "frontend/dialogues/statistics/regression/glm/glm_term_steps.h"
 #include "frontend/dialogues/support/frame/list_controls.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/forms/number_boxes.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 
@@ -211,7 +214,13 @@ void StepwiseDialogue::AfterLoad() {
 }
 
 bool StepwiseDialogue::CarryOut(Trigger /*trigger*/) {
-  GlmApplied applied = family_.apply(record_, {CurrentValues(), Worksheet(), FactsOf(Services())});
+  // The command takes the number boxes as read ("2,5" as "2.5"); the frame judged them already.
+  ControlValues values = CurrentValues();
+  if (const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values)) {
+    RefuseNumber(*refusal);
+    return false;
+  }
+  GlmApplied applied = family_.apply(record_, {values, Worksheet(), FactsOf(Services())});
   if (!Send(applied.outcome)) return false;
   record_ = std::move(applied.record);
   if (HasRow("lstTerms2")) ShowStepwiseItems(List("lstTerms2"), applied.calculated);

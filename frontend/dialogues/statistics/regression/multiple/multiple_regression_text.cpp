@@ -10,7 +10,6 @@
 #include "frontend/dialogues/support/macros/tolvar_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -60,7 +59,7 @@ LackOfFit LackOfFitOption(const ControlValues& values) {
   const double meanSquare = LeadingNumber(values.Text("TxtPure", 0));
   const double df = LeadingNumber(values.Text("TxtPure", 1));
   if (!(meanSquare > 0 && df >= 1)) return {{}, std::string(kLackOfFitMessage)};
-  return {";lack " + conv::CStr(meanSquare) + " " + conv::CStr(df), std::nullopt};
+  return {";lack " + values.Text("TxtPure", 0) + " " + values.Text("TxtPure", 1), std::nullopt};
 }
 
 ActionOptions RegressionActionOptions(const ControlValues& values) {

@@ -62,8 +62,8 @@ std::optional<std::string> ModelLengthProblem(const WorksheetView& ws, std::stri
                                               std::string_view weights);
 
 // The "Pure error" check of a lack-of-fit test and its option: ";lack 2.5 14", the mean square
-// and the degrees of freedom as read from the boxes (leading number, "." or ","), written with
-// "."; nothing when the box is not ticked.
+// and the degrees of freedom as typed (a decimal comma written "."), checked by their numbers;
+// nothing when the box is not ticked.
 struct LackOfFit {
   std::string option;
   std::optional<std::string> problem;  // kLackOfFitMessage (shown under the program's name)

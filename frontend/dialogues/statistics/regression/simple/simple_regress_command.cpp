@@ -163,11 +163,12 @@ SimpleRegression SimpleRegressOutcome(const CommandInputs& in, bool anyStatistic
     return refused(CommandOutcome::Refuse(std::string(kLackOfFitMessage), BoxStyle::kInformation));
 
   std::string t = "Yva " + y + " :Reg " + x;
+  // The level, the value to test against and the pure error go as the user left them ("99.0").
   const double level = ConfidenceLevel(v);
-  if (level != 95) t += ";lev " + conv::CStr(level);
+  if (level != 95) t += ";lev " + v.Text("cboConfidence");
   if (v.Value("chkSigTest") == 1) {
     t += ";test";
-    if (const double value = LeadingNumber(v.Text("txtValue")); value != 0) t += " " + conv::CStr(value);
+    if (const std::string& value = v.Text("txtValue"); LeadingNumber(value) != 0) t += " " + value;
     if (v.Value("chk2sided") == 0) t += ";one";
   }
 
@@ -184,7 +185,7 @@ SimpleRegression SimpleRegressOutcome(const CommandInputs& in, bool anyStatistic
     refit = ":REFit" + save.saved.options;
     naming = save.saved.naming;
     saveColumnList = save.saved.columnList;
-    if (lackOfFit) refit += ";lack " + conv::CStr(pureMeanSquare) + " " + conv::CStr(pureDf);
+    if (lackOfFit) refit += ";lack " + v.Text("TxtPure", 0) + " " + v.Text("TxtPure", 1);
   }
 
   if (!plots) {

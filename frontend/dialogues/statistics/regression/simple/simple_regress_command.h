@@ -8,9 +8,10 @@
 // the teaching analysis-of-variance plots, the residual plots and a save request; saved
 // columns are named after their statistic on a last line, behind ":restore:warn off". With
 // "Plots", the graph's lines follow: the fitted line (";PLOt"), the confidence bands (five
-// free strings and their LIN lines), or the macro of the residual or teaching plots. A level,
-// test value or pure error is written as the number read from its box, with ".". The model
-// plots take only strings that hold nothing; with too few the analysis is refused.
+// free strings and their LIN lines), or the macro of the residual or teaching plots. A level
+// ("99%" too), test value or pure error goes as the user left it in its box, a decimal comma
+// written "."; the bands take the level's number. The model plots take only strings that hold
+// nothing; with too few the analysis is refused.
 
 #include <string>
 

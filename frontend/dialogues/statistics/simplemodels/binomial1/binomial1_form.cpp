@@ -1,6 +1,7 @@
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
 
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial_shared.h"
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -50,7 +51,7 @@ constexpr ControlRow kAnalysisRows[] = {
     {.name = "fraAnalysis", .kind = kFrame, .caption = "Analysis", .at = {3960, 120, 4440, 5700}},
     InGroup("fraAnalysis"),
     {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {120, 330, 1680, 255}},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {1860, 300, 960, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = ReadNumber("The confidence level")},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {1860, 300, 960, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = kConfidenceLevelBox},
     {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {2880, 330, 240, 255}},
     {.name = "chkSigTest", .kind = kCheckBox, .caption = "Significance Test", .at = {120, 750, 2100, 285}},
     {.name = "lblValue", .kind = kLabel, .caption = "Value:", .at = {360, 1125, 660, 255}, .visible = false},

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "frontend/dialogues/statistics/common/analysis_options.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/conventions/blanks.h"
-#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -54,14 +54,14 @@ std::string UnknownLevelMessage(std::string_view level, std::string_view factorI
   return "\"" + std::string(level) + "\" is not one of the levels of the factor " + NameFromListItem(factorItem);
 }
 
-Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor) {
+Built SimpleTestOptions(const CommandInputs& in, SimpleFactor factor, EmptyTestValue emptyTest) {
   const ControlValues& v = in.values;
   std::string options;
-  // The level, a number as the form read it ("97,5" as 97.5), decides whether it goes.
+  // The number the level starts with decides whether it goes; it goes as the form read it.
   const std::string& confidence = v.Text("cboConfidence");
-  if (conv::ParseNumber(confidence).value_or(0) != 95) options += ";con " + confidence;
+  if (LeadingNumber(confidence) != 95) options += ";con " + confidence;
   const std::string& value = v.Text("txtValue");
-  if (v.Ticked("chkSigTest") && !value.empty()) {
+  if (v.Ticked("chkSigTest") && (!value.empty() || emptyTest == EmptyTestValue::kWritten)) {
     if (auto refused = TypedRefusal(value, "The test value")) return *refused;
     options += ";test " + value;
     if (!v.Ticked("chk2sided")) options += ";one";

@@ -16,6 +16,11 @@
 
 namespace tolvar::dialogues::statistics {
 
+// The confidence level box of every simple model: the number it starts with decides whether
+// ";con" goes ("95", "95.0" and "95%" are 95), and the level goes as typed ("99%" as "99%",
+// " 99" with its blank); a decimal comma is written as a point.
+inline constexpr NumberBox kConfidenceLevelBox = ReadNumber("The confidence level").WithSuffix("%").AsTyped();
+
 // How the factor of the data-column-and-factor layout is written.
 enum class SimpleFactor {
   kNone,       // not the factor layout: nothing
@@ -30,13 +35,21 @@ std::optional<CommandOutcome> TypedRefusal(std::string_view typed, std::string_v
 // level 0).
 std::string UnknownLevelMessage(std::string_view level, std::string_view factorItem);
 
-// ";con <level>" unless cboConfidence, a number as the form read it, is 95 ("95" and "95.0"
-// write nothing; an empty box writes ";con ").
-// ";test <txtValue>" while chkSigTest is ticked and the value is not empty, then ";one" while
-// chk2sided is unticked.
+// Whether a test asked for with an empty value box is written (";test " with nothing after it)
+// or left out.
+enum class EmptyTestValue {
+  kLeftOut,
+  kWritten,
+};
+
+// ";con <level as typed>" unless the number cboConfidence starts with is 95 (kConfidenceLevelBox;
+// an empty box writes ";con ").
+// ";test <txtValue>" while chkSigTest is ticked and the value is not empty (or, as `emptyTest`
+// says, also when it is), then ";one" while chk2sided is unticked.
 // The factor piece as `factor` says. Levels are numbered from 1 by their place among the
 // factor's labels.
-std::variant<std::string, CommandOutcome> SimpleTestOptions(const CommandInputs& in, SimpleFactor factor);
+std::variant<std::string, CommandOutcome> SimpleTestOptions(const CommandInputs& in, SimpleFactor factor,
+                                                            EmptyTestValue emptyTest = EmptyTestValue::kLeftOut);
 
 // The success keyword and value of optSuccess(0..2)/txtSuccess(0..2): ";SUCcess ", ";GREater ",
 // ";LESS " and the value (trimmed when `trim`); "Larger value" (optSuccess3) writes nothing. An

@@ -6,6 +6,7 @@
 
 #include "frontend/dialogues/statistics/common/last_anova.h"
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 #include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::statistics {
@@ -97,7 +98,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkConfidence", .kind = kCheckBox, .caption = "Confidence Interval", .at = {120, 1020, 2640, 285},
      .value = "1", .enabled = false},
     {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {360, 1410, 1740, 255}},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {2160, 1380, 1200, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = ReadNumber("The confidence level")},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {2160, 1380, 1200, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = kConfidenceLevelBox},
     {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {3420, 1410, 360, 255}},
     {.name = "chkSigTest", .kind = kCheckBox, .caption = "Significance Test", .at = {120, 1830, 2640, 285}},
     {.name = "lblValue", .kind = kLabel, .caption = "Value:", .at = {360, 2220, 720, 255}, .visible = false},

@@ -13,6 +13,7 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -27,6 +28,9 @@ constexpr std::string_view kKnownSpreadMessage =
     "With this distribution you must give the values for the variances or standard deviations";
 
 const char* const kCommands[] = {"TINt", "ZINt", "VAR"};
+
+// A number the dialogue reads itself goes into the command as typed.
+constexpr NumberBox kAsTyped{.asTyped = true};
 
 // A summary box: its name in messages, its array and member.
 struct Box {
@@ -72,8 +76,8 @@ Built Columns(const ControlValues& v, int layout) {
   return std::get<std::string>(first) + " " + std::get<std::string>(second);
 }
 
-// ";eff" for an efficiency below 1 ("1" writes nothing); anything but a number 0 < e <= 1 is
-// refused, letters after a number too.
+// ";eff" for an efficiency below 1 ("1" writes nothing), as typed (a decimal comma as a point);
+// anything but a number 0 < e <= 1 is refused, letters after a number too.
 Built Efficiency(const ControlValues& v) {
   const std::string& typed = v.Text("txtSummary2", 3);
   if (auto problem = TypedTextProblem(typed, "The efficiency")) return CommandOutcome::Refuse(*problem);
@@ -83,7 +87,7 @@ Built Efficiency(const ControlValues& v) {
   const float e = static_cast<float>(*read);
   if (e == 1) return std::string();
   if (!(e > 0 && e < 1)) return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
-  return ";eff " + conv::TypedValueText(typed);
+  return ";eff " + ui::NumberAsRead(typed, kAsTyped);
 }
 
 // The summary values of the t-interval.
@@ -163,7 +167,9 @@ CommandOutcome Normal2Command(const CommandInputs& in) {
   if (auto invalid = Invalid(v, type, layout)) return *invalid;
   Built start = Start(v, type, layout);
   if (auto* refused = std::get_if<CommandOutcome>(&start)) return *refused;
-  Built options = SimpleTestOptions(in, layout == 1 ? SimpleFactor::kTwoLevels : SimpleFactor::kNone);
+  // A test asked for goes even with its value box empty (";test ").
+  Built options =
+      SimpleTestOptions(in, layout == 1 ? SimpleFactor::kTwoLevels : SimpleFactor::kNone, EmptyTestValue::kWritten);
   if (auto* refused = std::get_if<CommandOutcome>(&options)) return *refused;
   std::string command = kCommands[type] + std::get<std::string>(start) + std::get<std::string>(options);
   if (type == 2) return CommandOutcome::Send(command);

@@ -5,6 +5,7 @@
 
 #include "frontend/dialogues/statistics/common/last_anova.h"
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
 
 namespace tolvar::dialogues::statistics {
@@ -116,7 +117,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkConfidence", .kind = kCheckBox, .caption = "Confidence interval", .at = {120, 2220, 4200, 285},
      .value = "1", .enabled = false},
     {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence level", .at = {360, 2610, 1800, 255}},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {2220, 2580, 1200, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = ReadNumber("The confidence level")},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {2220, 2580, 1200, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = kConfidenceLevelBox},
     {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {3480, 2610, 360, 255}},
     {.name = "chkSigTest", .kind = kCheckBox, .caption = "Significance test", .at = {120, 3030, 4200, 285}},
     {.name = "lblValue", .kind = kLabel, .caption = "Value:", .at = {360, 3420, 900, 255}},

@@ -1,6 +1,7 @@
 #include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 
 #include "frontend/dialogues/statistics/simplemodels/common/poisson_shared.h"
+#include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
 
 namespace tolvar::dialogues::statistics {
 
@@ -49,7 +50,7 @@ constexpr ControlRow kControls[] = {
     {.name = "fraAnalysis", .kind = kFrame, .caption = "Analysis", .at = {4200, 120, 3720, 2280}},
     InGroup("fraAnalysis"),
     {.name = "lblConfidence", .kind = kLabel, .caption = "Confidence Level:", .at = {120, 330, 1680, 255}},
-    {.name = "cboConfidence", .kind = kComboBox, .at = {1860, 300, 1020, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = ReadNumber("The confidence level")},
+    {.name = "cboConfidence", .kind = kComboBox, .at = {1860, 300, 1020, 315}, .value = "95", .items = "99.9|99|95|90|80", .number = kConfidenceLevelBox},
     {.name = "lblPercent", .kind = kLabel, .caption = "%", .at = {2940, 330, 300, 255}},
     {.name = "chkSigTest", .kind = kCheckBox, .caption = "Significance Test", .at = {120, 750, 3480, 285}},
     {.name = "lblValue", .kind = kLabel, .caption = "Value:", .at = {360, 1110, 780, 255}, .visible = false},

@@ -49,7 +49,9 @@ TEST(GeneralAnovaCommand, WorkedExamplesAndEdgeCases) {
       {Dummy("1"), "SWE X2;DUM"},
       {Dummy("1.0"), "SWE X2;DUM"},
       {Dummy("1,0"), "SWE X2;DUM"},
-      {Dummy(" 0.5 "), "SWE X2;DUM 0.5"},
+      {Dummy(" 0.5 "), "SWE X2;DUM  0.5 "},
+      {Dummy("2.50"), "SWE X2;DUM 2.50"},
+      {Dummy("2E0"), "SWE X2;DUM 2E0"},
       {Dummy("2,5"), "SWE X2;DUM 2.5"},
       {Dummy(""), "SWE X2;DUM "},
       // Letters are no standard deviation: refused naming the box, never read as 0 and sent.

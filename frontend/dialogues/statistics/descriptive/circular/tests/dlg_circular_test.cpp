@@ -51,9 +51,9 @@ TEST_F(CircularDialogueTest, OkFollowsTheDataBoxWhetherChosenTypedOrRestored) {
   d.Open();
   EXPECT_EQ(d.Text("cboData"), "X4(wind)");
   EXPECT_TRUE(d.Usable("cmdOkay"));
-  d.SetText("cboTotal", "");  // an empty full circle is the server's own 360
+  d.SetText("cboTotal", "");  // an empty full circle sends the option with nothing after it
   d.PressOk();
-  EXPECT_EQ(bench.commands.Sent().back(), "CIRcular 'wind'");
+  EXPECT_EQ(bench.commands.Sent().back(), "CIRcular 'wind';FULl ");
 }
 
 TEST_F(CircularDialogueTest, TheOptionsCountOnlyWhileShownAndComeBackWithTheirValues) {

@@ -100,8 +100,13 @@ TEST_F(ColumnStatsCommandTest, EdgeCases) {
       {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "many"}}), {},
        "The number of missing values allowed must be a number"},
       {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "2.5"}}), "STA X1;MEA;NOMiss 3.5"},
-      // Restrict ticked with neither bound: no restriction.
+      // Restrict ticked with no lower bound: no restriction; the bounds as typed, the upper one
+      // even when empty.
       {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}}), "STA X1;MEA"},
+      {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}, {"txtRestrictEnd", "5"}}), "STA X1;MEA"},
+      {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0"}}), "STA X1;MEA;RES 0 "},
+      {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0.0"}, {"txtRestrictEnd", " 1,5"}}),
+       "STA X1;MEA;RES 0.0  1,5"},
   };
   ExpectGolden(kColumnStatsForm, kRows, *view);
 }
@@ -114,9 +119,6 @@ TEST_F(ColumnStatsCommandTest, RefusesWhatCouldNotBeSentAsMeant) {
       // A level that is none of the factor's would go as level 0.
       {Of({{"chkStats1", "1"}, {"chkFor", "1"}, {"cboByFactor", "X4"}, {"cboByValue", "9"}}), {}, kUnknownLevel},
       {Of({{"chkStats1", "1"}, {"chkFor", "1"}, {"cboByFactor", "X1"}, {"cboByValue", "1"}}), {}, kUnknownLevel},
-      // One bound of the restriction without the other.
-      {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0"}}), {}, std::string(kRestrictBothMessage)},
-      {Of({{"chkStats1", "1"}, {"chkRestrict", "1"}, {"txtRestrictEnd", "5"}}), {}, std::string(kRestrictBothMessage)},
       // Typed text that would alter the command.
       {Of({{"txtData", "X1:QUIt"}, {"chkStats1", "1"}}), {},
        "The data columns cannot contain \":\" or \";\" outside a name in apostrophes"},

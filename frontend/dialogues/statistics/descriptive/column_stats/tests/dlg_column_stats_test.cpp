@@ -183,10 +183,6 @@ TEST_F(ColumnStatsDialogueTest, TheOptionsTab) {
   d.Tick("chkRestrict");
   d.SetText("txtRestrictBegin", "0");
   d.SaveScreenshot("dlg_ColumnStats_options");
-  // An upper bound left empty is refused, not sent as ";RES 0 ".
-  bench.prompts.Answer(ui::Reply::Ok, "You must specify both values");
-  d.PressOk();
-  EXPECT_TRUE(d.IsOpen());
   d.SetText("txtRestrictEnd", "9");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("STA X2;MEA;RES 0 9;RECode * ** *;NOMiss 5"));

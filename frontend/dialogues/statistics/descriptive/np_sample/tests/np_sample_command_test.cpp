@@ -58,6 +58,7 @@ TEST_F(NpSampleCommandTest, TheSignTest) {
       {Sign("X1(Yield)", {{"txtValue", "2.5"}, {"chk2sided", "0"}}), "SIGn 'Yield';MEDian 2.5"},
       // The median goes as typed once it starts with a number other than 0.
       {Sign("X2", {{"txtValue", "3,5"}}), "SIGn X2;MEDian 3.5;TWOsided"},
+      {Sign("X2", {{"txtValue", " 3.50"}}), "SIGn X2;MEDian  3.50;TWOsided"},
       {Sign("X2", {{"txtValue", "abc"}}), {}, "The assumed median must be a number"},
       {Sign("X2", {{"txtValue", "0.0"}}), "SIGn X2;TWOsided"},
       {Sign("X2", {{"txtValue", ""}}), "SIGn X2;TWOsided"},

@@ -73,10 +73,16 @@ TEST_F(RowStatsCommandTest, EdgeCases) {
       {Index({{"chkStats4", "1"}, {"cboStatInto4", "X11"}}), "ROW X1-X3;INDex X10;WEIghts 1 2 1"},
       {Rows({{"chkStats4", "1"}, {"cboStatInto4", "X11"}, {"chkStats6", "1"}, {"cboStatInto6", "X10"}}),
        "ROW X1-X3;SDE X11"},
-      // The observation from 2 on, rounded; 1 and 0 are the default.
-      {Index({{"TxtObservation", "2.6"}}), "ROW X1-X3;INDex  3 X10;WEIghts 1 2 1"},
+      // The observation from 2 on, a whole number; 1 and 0 are the default.
+      {Index({{"TxtObservation", "3,0"}}), "ROW X1-X3;INDex  3 X10;WEIghts 1 2 1"},
       {Index({{"TxtObservation", "1"}}), "ROW X1-X3;INDex X10;WEIghts 1 2 1"},
       {Index({{"TxtObservation", "0"}}), "ROW X1-X3;INDex X10;WEIghts 1 2 1"},
+      // The baseline value goes as typed, blanks included.
+      {Index({{"OptBaseline0", "0"}, {"OptBaseline1", "1"}, {"TxtValue", " 2.50E2"}}),
+       "ROW X1-X3;INDex X10  2.50E2;WEIghts 1 2 1"},
+      // The restriction with its upper bound empty.
+      {{{"txtData", "X1, X2"}, {"chkStats3", "1"}, {"cboStatInto3", "X10"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0"}},
+       "ROW X1, X2;MAX X10;RES 0 "},
       // Weights ticked with no values: no weights.
       {Index({{"txtMultiple", ""}}), "ROW X1-X3;INDex X10"},
       // A column of weights by its name, as long as there are data columns.
@@ -97,9 +103,11 @@ TEST_F(RowStatsCommandTest, RefusesWhatCouldNotBeSentAsMeant) {
       {Rows({{"chkStats6", "1"}}), {}, "You must specify at least one statistic"},
       {Index({{"OptBaseline0", "0"}, {"OptBaseline1", "1"}, {"TxtValue", "0"}}), {}, std::string(kRowStatsBaselineMessage)},
       {Index({{"OptBaseline0", "0"}, {"OptBaseline1", "1"}, {"TxtValue", ""}}), {}, std::string(kRowStatsBaselineMessage)},
+      // Only whole observations have a meaning: a fraction is refused, never rounded.
+      {Index({{"TxtObservation", "2.6"}}), {}, "The observation for the baseline must be a whole number"},
+      {Index({{"TxtObservation", "1,5"}}), {}, "The observation for the baseline must be a whole number"},
       {Index({{"txtMultiple", "1 2"}}), {}, std::string(kRowStatsWeightCountMessage)},
       {Index({{"optData0", "0"}, {"optData1", "1"}, {"cboData", "X5"}}), {}, std::string(kRowStatsWeightLengthMessage)},
-      {Rows({{"chkStats1", "1"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0"}}), {}, std::string(kRestrictBothMessage)},
       {Rows({{"txtData", "X1-X3;SUM X1"}, {"chkStats1", "1"}}), {},
        "The data columns cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Index({{"txtMultiple", "1 2 1:QUIt"}}), {}, "The weights cannot contain \":\" or \";\" outside a name in apostrophes"},

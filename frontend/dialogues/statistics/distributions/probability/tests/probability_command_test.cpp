@@ -93,9 +93,15 @@ TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
       // Only the parameters the distribution has are written.
       {Calculating("Exponential", {"2", "7"}, 0, From(0, {{"txtSingle", "3"}})), "PRO 3 ;EXPonential 2"},
       {Calculating("Student t", {"5", "7"}, 1, Percentile(0, "97.5")), "PER 97.5 ;TDIstribution 5"},
+      // The parameters and the total go as typed, blanks kept; a decimal comma as a point, as the
+      // dialogue reads them for its plot.
       {Calculating("Chi-square", {" 4 "}, 0, AtMost(From(0, {{"txtSingle", "9.49"}}))),
-       "PRO 9.49 ;CHI-square 4;LESs"},
-      // The parameters and the total as the dialogue reads them, as its plot sends them too.
+       "PRO 9.49 ;CHI-square  4 ;LESs"},
+      {Calculating("Normal", {" 10", "2"}, 0, From(0, {{"txtSingle", "13"}})), "PRO 13 ;NORmal  10 2"},
+      {Calculating("Normal", {"1.0E1", "2.0 "}, 0, From(0, {{"txtSingle", "13"}})), "PRO 13 ;NORmal 1.0E1 2.0 "},
+      {Calculating("Gamma with zeros", {"2", "3", " 10"}, 0, From(0, {{"txtSingle", "1"}})), "PRO 1 ;GAMma 2 3  10"},
+      {Calculating("Poisson", {"2.5"}, 2, From(2, {{"txtSampleSize", " 50"}, {"cboData", "X1"}})),
+       "FRE  50 X1 ;POIsson 2.5"},
       {Calculating("Normal", {"10", "2,5"}, 0, From(0, {{"txtSingle", "13"}})), "PRO 13 ;NORmal 10 2.5"},
       {Calculating("Poisson", {"2,5"}, 2, From(2, {{"txtSampleSize", "50,0"}, {"cboData", "X1"}})),
        "FRE 50 X1 ;POIsson 2.5"},

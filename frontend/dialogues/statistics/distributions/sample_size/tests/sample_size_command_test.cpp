@@ -64,6 +64,25 @@ TEST_F(SampleSizeCommandTest, TheWorkedExamples) {
   ExpectGolden(kSampleSizeForm, kRows, *view);
 }
 
+TEST_F(SampleSizeCommandTest, EachValueGoesAsTypedItsDecimalCommaAsAPoint) {
+  const GoldenRow kRows[] = {
+      {Means(kCalcSampleSize, {{"txtData3", " 0.5"}, {"txtData4", "0.9 "}}), "SIZ ;NDF  0.5;POW 0.9 ;STD 1;SIG 0.05"},
+      {Means(kCalcSampleSize, {{"txtData3", "5E-1"}, {"txtData4", "0.9"}, {"txtData1", " .05 "}}),
+       "SIZ ;NDF 5E-1;POW 0.9;STD 1;SIG  .05 "},
+      {Means(kCalcSampleSize, {{"txtData3", "0,5"}, {"txtData4", "0,9"}, {"txtData0", "1,5"}}),
+       "SIZ ;NDF 0.5;POW 0.9;STD 1.5;SIG 0.05"},
+      {Means(kCalcPower, {{"txtData2", " 20"}, {"txtData3", "1.5"}}), "POW ;SIZ  20;NDF 1.5;STD 1;SIG 0.05"},
+      // A column keeps its blanks too, in the option and in the relative risks' line.
+      {Means(kCalcSampleSize, {{"txtData3", " X3"}, {"txtData4", "0.9"}}), "SIZ ;NDF  X3;POW 0.9;STD 1;SIG 0.05"},
+      {Proportions(kCalcSampleSize, {{"txtData5", "0,1"}, {"txtData6", " X5"}, {"txtData4", "0.9"}}),
+       "Restore:warn off\r\nX12 = 0.1/ X5\r\nSIZ ; PRO ;PAR 0.1;POW 0.9;REL X12;SIG 0.05:remove X12"},
+      // A relative risk typed in place of Proportion 2.
+      {Proportions(kCalcSampleSize, {{"txtData5", "0.1 0.2"}, {"txtData7", " 2"}, {"txtData4", "0.9"}}),
+       "ENTer X12;DATa 0.1 0.2\r\nSIZ ; PRO ;PAR X12;POW 0.9;REL  2;SIG 0.05:remove X12"},
+  };
+  ExpectGolden(kSampleSizeForm, kRows, *view);
+}
+
 TEST_F(SampleSizeCommandTest, TheSaveTargetAndTheTemporaryColumn) {
   const GoldenRow kRows[] = {
       // "Save results" with nothing to save into saves nothing; unticked, the box is passed over.
@@ -103,7 +122,6 @@ TEST_F(SampleSizeCommandTest, EachRefusal) {
       "again";
   const std::string kPowerLow = "Now you are too pessimistic. Give a value for the power that is greater than 0";
   const std::string kPowerHigh = "Please curb your lust for POWER and give a value that is less than 1";
-  const std::string kNotANumber = "A value that you have specified is not a valid number";
   const std::string kPowerNotANumber = "The power must be a number between 0 and 1";
   const GoldenRow kRows[] = {
       {Means(kCalcSampleSize, {{"txtData3", "X3"}, {"txtData4", "X4"}}), {}, "Only one parameter can contain a column"},
@@ -144,9 +162,10 @@ TEST_F(SampleSizeCommandTest, EachRefusal) {
       // Several values are each a value: "1 0.9" holds 1, "0.5 0" holds 0 (not 0.50).
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "1 0.9"}}), {}, kPowerHigh},
       {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.5 0"}}), {}, kPowerLow},
-      {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9 abc"}}), {}, kNotANumber},
-      {Means(kCalcDifference, {{"txtData2", "10 2O"}, {"txtData4", "0.9"}}), {}, kNotANumber},
-      {Means(kCalcSampleSize, {{"txtData3", "0.5 1,5"}, {"txtData4", "0.9"}}), {}, kNotANumber},
+      // A value among several that is no number is refused naming its box.
+      {Means(kCalcSampleSize, {{"txtData3", "0.5"}, {"txtData4", "0.9 abc"}}), {}, "The power must be a number"},
+      {Means(kCalcDifference, {{"txtData2", "10 2O"}, {"txtData4", "0.9"}}), {}, "The sample size must be a number"},
+      {Means(kCalcSampleSize, {{"txtData3", "0.5 1,5"}, {"txtData4", "0.9"}}), {}, "The difference must be a number"},
       {Means(kCalcPower, {{"txtData2", "20"}, {"txtData3", "1"}, {"txtData1", "0.05 1"}}), {},
        "Significance level must be greater than 0 and less than 1"},
       {Proportions(kCalcRelativeRisk, {{"txtData2", "20"}, {"txtData5", "1"}, {"txtData4", "0.9"}}), {},

@@ -14,6 +14,7 @@
 #include "frontend/dialogues/statistics/regression/multiple/tests/regression_worksheet.h"
 #include "frontend/dialogues/support/testing/golden.h"
 #include "frontend/dialogues/support/tests/comma_locale.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::statistics {
 namespace {
@@ -84,7 +85,9 @@ class MultipleRegressionTextTest : public ::testing::Test {
     dialogues::testing::UnderCAndCommaLocale([&] {
       for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const ControlValues values = dialogues::testing::ValuesFrom(kMultipleRegressForm, row.changes);
+        // The number boxes as the frame reads them before the command is built.
+        ControlValues values = dialogues::testing::ValuesFrom(kMultipleRegressForm, row.changes);
+        ASSERT_FALSE(ui::ReadNumberBoxes(kMultipleRegressForm.controls, values));
         const ProgramFacts facts;
         const RegressionStep step = MultipleRegressionStep({values, view, facts}, row.record);
         EXPECT_EQ(step.text.outcome.refusal, row.refusal);
@@ -143,9 +146,12 @@ TEST_F(MultipleRegressionTextTest, EdgeCases) {
       {"a ticked statistic with no column is passed over",
        Model("X5", kTerms, {"X1"}, {{"chkSave", "1"}, {"chkStats0", "1"}, {"chkStats3", "1"}, {"cboStatInto3", "X8"}}),
        Sent(), ":restore:warn off\r\nFIT X1;RES X8\r\nname X8 'res"},
-      {"lack of fit as read, with \".\" (\"2,5\")",
+      {"lack of fit as typed, a decimal comma written \".\" (\"2,5\")",
        Model("X5", kTerms, kX1X2, {{"ChkPure", "1"}, {"TxtPure0", "2,5"}, {"TxtPure1", " 14"}}), Sent(),
-       "FIT X1 X2;lack 2.5 14"},
+       "FIT X1 X2;lack 2.5  14"},
+      {"lack of fit as typed, never rewritten",
+       Model("X5", kTerms, kX1X2, {{"ChkPure", "1"}, {"TxtPure0", "2.50"}, {"TxtPure1", "1.4E1"}}), Sent(),
+       "FIT X1 X2;lack 2.50 1.4E1"},
       {"lack of fit takes degrees of freedom of 2.5",
        Model("X5", kTerms, kX1X2, {{"ChkPure", "1"}, {"TxtPure0", "3"}, {"TxtPure1", "2.5"}, {"chkConstant", "0"}}),
        Sent(), "FIT X1 X2;lack 3 2.5;NOC"},

@@ -60,6 +60,9 @@ TEST_F(PolynomialCommandTest, GoldenCommands) {
       {Type(0, {{"cboData", "X1"}, {"txtOrder", "2"}, {"txtInto", "X5 X6 X8"}}), "X5 = X1\r\nX6 = X5*X5\r\nX8 = X5*X6"},
       // Refusals: never a line that assigns to no column.
       {Type(0, {{"cboData", "X1"}, {"txtOrder", "0"}, {"txtInto", ""}}), "", "The order must be a whole number of at least 1"},
+      // Only a whole order has a meaning: a fraction is refused, never rounded.
+      {Type(0, {{"cboData", "X1"}, {"txtOrder", "2.6"}, {"txtInto", "X5-X7"}}), "", "The order must be a whole number"},
+      {Type(0, {{"cboData", "X1"}, {"txtOrder", "1,5"}, {"txtInto", "X5-X6"}}), "", "The order must be a whole number"},
       {Type(0, {{"cboData", "X1"}, {"txtOrder", ""}, {"txtInto", ""}}), "", "The order must be a whole number of at least 1"},
       {Type(2, {{"cboData", "X1"}, {"txtOrder", "-2"}, {"txtInto", "X5"}}), "", "The order must be a whole number of at least 1"},
       {Type(0, {{"cboData", "X1"}, {"txtOrder", "5"}, {"txtInto", ""}}), "",

@@ -169,6 +169,19 @@ TEST_F(SimpleRegressDialogueTest, TheLevelAndTheTestedValueAreNumbersOrRefused) 
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("Yva 'Height' :Reg X2;lev 90;test 1.5"));
 }
 
+// The level reads by its leading number, a "%" after it allowed, and goes as the user left it.
+TEST_F(SimpleRegressDialogueTest, TheLevelGoesAsTheUserLeftIt) {
+  d.Open();
+  ChooseColumns();
+  for (const char* typed : {"95%", "9.9E1", "99%"}) {
+    d.SetText("cboConfidence", typed);
+    d.PressApply();
+  }
+  d.PressCancel();
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("Yva 'Height' :Reg X2", "Yva 'Height' :Reg X2;lev 9.9E1", "Yva 'Height' :Reg X2;lev 99%"));
+}
+
 TEST_F(SimpleRegressDialogueTest, AFailedApplyKeepsTheDialogueOpenAndOkThenSavesNothing) {
   d.Open();
   ChooseColumns();

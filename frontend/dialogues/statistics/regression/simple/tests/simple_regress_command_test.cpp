@@ -79,14 +79,22 @@ TEST_F(SimpleRegressCommandTest, TheWorkedExamplesAndTheOptionsOfTheFit) {
       // A named column goes by its name.
       {{{"cboYvar", "X1(Height)"}, {"cboXvar", "X2"}}, "Yva 'Height' :Reg X2"},
 
-      // The level: the default and what is no level give no option; another is written as read.
+      // The level: the default and what is no level give no option; another goes as the user left
+      // it, a "%" after it and blanks included (a decimal comma is written ".").
       {Fit({{"cboConfidence", "95.0"}}), "Yva X1 :Reg X2"},
       {Fit({{"cboConfidence", " 95"}}), "Yva X1 :Reg X2"},
+      {Fit({{"cboConfidence", "95%"}}), "Yva X1 :Reg X2"},
+      {Fit({{"cboConfidence", "99.0"}}), "Yva X1 :Reg X2;lev 99.0"},
+      {Fit({{"cboConfidence", "9.9E1"}}), "Yva X1 :Reg X2;lev 9.9E1"},
+      {Fit({{"cboConfidence", " 99"}}), "Yva X1 :Reg X2;lev  99"},
+      {Fit({{"cboConfidence", "99%"}}), "Yva X1 :Reg X2;lev 99%"},
+      {Fit({{"cboConfidence", "97,5 %"}}), "Yva X1 :Reg X2;lev 97.5 %"},
+      {Fit({{"cboConfidence", "2x"}}), "", "The confidence level must be a number"},
       {Fit({{"cboConfidence", "0.95"}}), "Yva X1 :Reg X2"},
       {Fit({{"cboConfidence", "0"}}), "Yva X1 :Reg X2"},
       {Fit({{"cboConfidence", "100"}}), "Yva X1 :Reg X2"},
       {Fit({{"cboConfidence", "abc"}}), "", "The confidence level must be a number"},
-      {Fit({{"cboConfidence", "1e300"}}), "", "The confidence level must be a number from -3.402823E+38 to 3.402823E+38"},
+      {Fit({{"cboConfidence", "1e300"}}), "", "The confidence level must be a number"},
       {Fit({{"cboConfidence", "99.9"}}), "Yva X1 :Reg X2;lev 99.9"},
       {Fit({{"cboConfidence", "99,9"}}), "Yva X1 :Reg X2;lev 99.9"},
       {Fit({{"cboConfidence", "90;QUIt"}}), "",
@@ -96,6 +104,9 @@ TEST_F(SimpleRegressCommandTest, TheWorkedExamplesAndTheOptionsOfTheFit) {
       {Fit({{"chkSigTest", "1"}, {"txtValue", ""}}), "Yva X1 :Reg X2;test"},
       {Fit({{"chkSigTest", "1"}, {"txtValue", "abc"}}), "", "The value to test against must be a number"},
       {Fit({{"chkSigTest", "1"}, {"txtValue", "1.5"}}), "Yva X1 :Reg X2;test 1.5"},
+      {Fit({{"chkSigTest", "1"}, {"txtValue", "1.50"}}), "Yva X1 :Reg X2;test 1.50"},
+      {Fit({{"chkSigTest", "1"}, {"txtValue", " 1.5"}}), "Yva X1 :Reg X2;test  1.5"},
+      {Fit({{"chkSigTest", "1"}, {"txtValue", "1,5"}}), "Yva X1 :Reg X2;test 1.5"},
       {Fit({{"chkSigTest", "1"}, {"txtValue", "1,5:QUIt"}, {"chk2sided", "0"}}), "",
        "The value to test against cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Fit({{"chkSigTest", "0"}, {"txtValue", "3"}, {"chk2sided", "0"}}), "Yva X1 :Reg X2"},
@@ -104,6 +115,7 @@ TEST_F(SimpleRegressCommandTest, TheWorkedExamplesAndTheOptionsOfTheFit) {
       {Fit({{"chkDisplayAnova", "1"}}), "REM V1:Yva X1 :Reg X2;SAVe:REFit"},
       {Fit({{"ChkPure", "1"}, {"TxtPure0", "2.5"}, {"TxtPure1", "10"}}), "REM V1:Yva X1 :Reg X2;SAVe:REFit;lack 2.5 10"},
       {Fit({{"ChkPure", "1"}, {"TxtPure0", "2,5"}, {"TxtPure1", "1.5"}}), "REM V1:Yva X1 :Reg X2;SAVe:REFit;lack 2.5 1.5"},
+      {Fit({{"ChkPure", "1"}, {"TxtPure0", "2.50"}, {"TxtPure1", "1E1"}}), "REM V1:Yva X1 :Reg X2;SAVe:REFit;lack 2.50 1E1"},
       {Fit({{"ChkPure", "0"}, {"TxtPure0", "0"}}), "Yva X1 :Reg X2"},
       {Fit({{"ChkPure", "1"}, {"TxtPure0", "0"}, {"TxtPure1", "10"}}), "", std::string(kLackOfFitMessage)},
       {Fit({{"ChkPure", "1"}, {"TxtPure0", "2.5"}, {"TxtPure1", "0.5"}}), "", std::string(kLackOfFitMessage)},
@@ -125,6 +137,10 @@ TEST_F(SimpleRegressCommandTest, TheWorkedExamplesAndTheOptionsOfTheFit) {
       {Plot(1, {{"OptPlot0", "0"}, {"OptPlot1", "1"}, {"cboConfidence", "99,9"}, {"chkDisplayAnova", "1"}}),
        "REM V1:Yva X1 :Reg X2;lev 99.9;SAVe;NOPlot;CONfbands 99.9 S1 S2 S3 S4 S5:REFit\r\nLIN S2 1 2 2\r\n"
        "LIN S3 1 2 2\r\nLIN S4 1 3 3\r\nLIN S5 1 3 3\r\nplot X1S1S2S3X2;nol;title \"Data with confidence bands for mean\""},
+      // The bands take the level as a number; the level option, as the user left it.
+      {Plot(1, {{"OptPlot0", "0"}, {"OptPlot1", "1"}, {"cboConfidence", "99.0%"}}),
+       "Yva X1 :Reg X2;lev 99.0%;NOPlot;CONfbands 99 S1 S2 S3 S4 S5\r\nLIN S2 1 2 2\r\nLIN S3 1 2 2\r\nLIN S4 1 3 3\r\n"
+       "LIN S5 1 3 3\r\nplot X1S1S2S3X2;nol;title \"Data with confidence bands for mean\""},
       {Plot(1, {{"OptPlot0", "0"}, {"OptPlot1", "1"}, {"OptConf0", "0"}, {"OptConf1", "1"}, {"cboConfidence", "abc"}}),
        "", "The confidence level must be a number"},
 

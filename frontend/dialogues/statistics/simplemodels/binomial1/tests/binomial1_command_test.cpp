@@ -8,6 +8,7 @@
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/tests/binomial_plot_expect.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/binomial1_form.h"
+#include "frontend/dialogues/statistics/simplemodels/common/tests/confidence_rows.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::statistics {
@@ -67,11 +68,9 @@ TEST_F(Binomial1CommandTest, TheWorkedExamplesAndEdgeCasesOfEachLayout) {
       {Counts("40", "12", {{"cboConfidence", "99"}, {"chkSigTest", "1"}, {"txtValue", "0.25"}, {"chk2sided", "0"},
                            {"chkMethod0", "0"}, {"chkMethod2", "1"}}),
        "BINomial;stats 40 12;con 99;test 0.25;one;SIMple\r\n"},
-      // The confidence by its number, letters after it refused; the test only with a value; ";one"
-      // only with a test.
+      // The test only with a value; ";one" only with a test.
       {Layout(0, {{"cboData", "X3"}, {"cboConfidence", "95.0"}, {"chkSigTest", "1"}, {"txtValue", ""}}),
        "BINomial X3;EXAct\r\n"},
-      {Layout(0, {{"cboData", "X3"}, {"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
       {Layout(0, {{"cboData", "X3"}, {"cboConfidence", ""}, {"chk2sided", "0"}}), "BINomial X3;con ;EXAct\r\n"},
       // The methods in the order simple, normal, exact; "Exact" unticked leaves the others.
       {Layout(0, {{"cboData", "X2"}, {"chkMethod0", "0"}, {"chkMethod1", "1"}}), "BINomial X2;NORmal\r\n"},
@@ -90,6 +89,13 @@ TEST_F(Binomial1CommandTest, TheWorkedExamplesAndEdgeCasesOfEachLayout) {
       {Layout(0, {{"cboData", "X3"}, {"cboInto", "X9"}}), "BINomial X3;EXAct\r\n"},
   };
   ExpectGolden(kBinomial1Form, kRows, *view);
+}
+
+TEST_F(Binomial1CommandTest, TheConfidenceLevelByTheNumberItStartsWithAsTyped) {
+  ExpectGolden(kBinomial1Form,
+               simple_testing::ConfidenceRows(Layout(0, {{"cboData", "X3"}}), "BINomial X3", ";EXAct\r\n"), *view);
+  ExpectGolden(kBinomial1Form, simple_testing::ConfidenceRows(Counts("40", "12"), "BINomial;stats 40 12", ";EXAct\r\n"),
+               *view);
 }
 
 TEST_F(Binomial1CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWouldAlterTheCommand) {

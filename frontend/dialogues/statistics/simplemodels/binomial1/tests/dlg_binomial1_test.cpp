@@ -157,5 +157,16 @@ TEST_F(Binomial1DialogueTest, TheLevelsFollowTheFactorAndOkSendsTheLevelsPositio
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("BINomial 'Seeds';con 90;for 'Site' 2;SUCcess 1;NORmal;EXAct\r\n"));
 }
 
+// The level typed with its per cent sign: 95 sends no level, another goes as typed.
+TEST_F(Binomial1DialogueTest, AConfidenceLevelWithItsPercentSignIsTakenAsTyped) {
+  d.Open();
+  Carry(d, {Choose("cboData", "X3"), Type("cboConfidence", "95%")});
+  d.PressOk();
+  d.Open();
+  Carry(d, {Type("cboConfidence", "99%")});
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("BINomial X3;EXAct\r\n", "BINomial X3;con 99%;EXAct\r\n"));
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::statistics

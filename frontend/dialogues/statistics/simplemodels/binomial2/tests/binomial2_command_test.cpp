@@ -8,6 +8,7 @@
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial1/tests/binomial_plot_expect.h"
 #include "frontend/dialogues/statistics/simplemodels/binomial2/binomial2_form.h"
+#include "frontend/dialogues/statistics/simplemodels/common/tests/confidence_rows.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
 namespace tolvar::dialogues::statistics {
@@ -93,6 +94,14 @@ TEST_F(Binomial2CommandTest, TheWorkedExamplesAndEdgeCasesOfEachLayout) {
       {Columns("X3", "X4", {{"cboInto", "X9"}}), "BINomial X3 X4\r\n"},
   };
   ExpectGolden(kBinomial2Form, kRows, *view);
+}
+
+TEST_F(Binomial2CommandTest, TheConfidenceLevelByTheNumberItStartsWithAsTyped) {
+  ExpectGolden(kBinomial2Form, simple_testing::ConfidenceRows(Columns("X3", "X4"), "BINomial X3 X4", "\r\n"), *view);
+  ExpectGolden(
+      kBinomial2Form,
+      simple_testing::ConfidenceRows(Counts("50", "20", "60", "15"), "BINomial;stats 50 20;stats 60 15", "\r\n"),
+      *view);
 }
 
 TEST_F(Binomial2CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWouldAlterTheCommand) {

@@ -59,10 +59,14 @@ TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
     Changes changes;
     SimpleFactor kind;
     std::string expected;
+    EmptyTestValue emptyTest = EmptyTestValue::kLeftOut;
   };
   const Case cases[] = {
       {"95 is the default", {{"cboConfidence", "95"}}, SimpleFactor::kNone, ""},
       {"95.0 reads as 95", {{"cboConfidence", "95.0"}}, SimpleFactor::kNone, ""},
+      {"95% reads as 95", {{"cboConfidence", "95%"}}, SimpleFactor::kNone, ""},
+      {"99% as typed", {{"cboConfidence", "99%"}}, SimpleFactor::kNone, ";con 99%"},
+      {"a blank before the level kept", {{"cboConfidence", " 99"}}, SimpleFactor::kNone, ";con  99"},
       {"97.5 as typed", {{"cboConfidence", "97.5"}}, SimpleFactor::kNone, ";con 97.5"},
       {"an empty confidence", {{"cboConfidence", ""}}, SimpleFactor::kNone, ";con "},
       {"a test, two-sided", {{"chkSigTest", "1"}, {"txtValue", "14"}}, SimpleFactor::kNone, ";test 14"},
@@ -74,6 +78,16 @@ TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
        {{"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}},
        SimpleFactor::kNone,
        ""},
+      {"a test without a value, written where it goes all the same",
+       {{"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}},
+       SimpleFactor::kNone,
+       ";test ;one",
+       EmptyTestValue::kWritten},
+      {"no test unasked, even so",
+       {{"chkSigTest", "0"}, {"txtValue", ""}},
+       SimpleFactor::kNone,
+       "",
+       EmptyTestValue::kWritten},
       {"one-sided without a test", {{"chk2sided", "0"}}, SimpleFactor::kNone, ""},
       {"the factor layout's pieces only for it", factor({{"cboFactorValue", "2"}}), SimpleFactor::kNone, ""},
       {"one level", factor({{"cboConfidence", "99"}, {"cboFactorValue", "2"}}), SimpleFactor::kOneLevel,
@@ -100,7 +114,7 @@ TEST(SimpleOptions, WriteTheSharedPiecesInTheirOrder) {
       SCOPED_TRACE(c.name);
       const ui::ControlValues values = Values(c.changes);
       const ProgramFacts facts;
-      EXPECT_EQ(Outcome(SimpleTestOptions({values, sheet.View(), facts}, c.kind)), c.expected);
+      EXPECT_EQ(Outcome(SimpleTestOptions({values, sheet.View(), facts}, c.kind, c.emptyTest)), c.expected);
     }
   });
 }

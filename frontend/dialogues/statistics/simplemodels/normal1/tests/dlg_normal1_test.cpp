@@ -307,5 +307,23 @@ TEST_F(Normal1DialogueTest, EachAnalysisProposesItsTestValueAndAKeptValueStands)
   EXPECT_EQ(d.Text("txtValue"), "5");
 }
 
+// The level typed with its per cent sign: 95 sends no level, another goes as typed; a text that
+// is no level is refused naming the box, which keeps it.
+TEST_F(Normal1DialogueTest, AConfidenceLevelWithItsPercentSignIsTakenAsTyped) {
+  d.Open();
+  d.Choose("cboData", "X3(Height)");
+  bench.prompts.Answer(ui::Reply::Ok, "The confidence level must be a number");
+  d.SetText("cboConfidence", "99%x");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Text("cboConfidence"), "99%x");
+  d.SetText("cboConfidence", "95%");
+  d.PressOk();
+  d.Open();
+  d.SetText("cboConfidence", "99%");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("TINt 'Height'\r\n", "TINt 'Height';con 99%\r\n"));
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::statistics

@@ -9,6 +9,7 @@
 
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
 #include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
+#include "frontend/dialogues/statistics/simplemodels/common/tests/confidence_rows.h"
 #include "frontend/dialogues/statistics/simplemodels/normal1/normal1_form.h"
 #include "frontend/dialogues/statistics/simplemodels/normal1/tests/normal1_trial.h"
 #include "frontend/dialogues/support/testing/golden.h"
@@ -92,13 +93,6 @@ TEST_F(Normal1CommandTest, TheWorkedExamples) {
 
 TEST_F(Normal1CommandTest, EdgeCasesOfTheOptionsLayoutsAndAnalyses) {
   const GoldenRow kRows[] = {
-      // The confidence level: none for 95 however written; otherwise as read, a decimal comma as ".".
-      {Column(kT, "X1", {{"cboConfidence", "95.0"}}), "TINt X1\r\n"},
-      {Column(kT, "X1", {{"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
-      {Column(kT, "X1", {{"cboConfidence", "95,0"}}), "TINt X1\r\n"},
-      {Column(kT, "X1", {{"cboConfidence", "97.5"}}), "TINt X1;con 97.5\r\n"},
-      {Column(kT, "X1", {{"cboConfidence", "97,5"}}), "TINt X1;con 97.5\r\n"},
-      {Column(kT, "X1", {{"cboConfidence", ""}}), "TINt X1;con \r\n"},
       // No test without its value; one-sided only with a test.
       {Column(kT, "X1", {{"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}}), "TINt X1\r\n"},
       {Column(kT, "X1", {{"chk2sided", "0"}, {"txtValue", "3"}}), "TINt X1\r\n"},
@@ -121,6 +115,12 @@ TEST_F(Normal1CommandTest, EdgeCasesOfTheOptionsLayoutsAndAnalyses) {
       {Summary(kT, "20", "12.3", "1.9", {{"chkGraphs2", "1"}}), "TINt;stats 20 12.3 1.9\r\n"},
   };
   ExpectGolden(kNormal1Form, kRows, *view);
+}
+
+TEST_F(Normal1CommandTest, TheConfidenceLevelByTheNumberItStartsWithAsTyped) {
+  ExpectGolden(kNormal1Form, simple_testing::ConfidenceRows(Column(kT, "X1"), "TINt X1", "\r\n"), *view);
+  ExpectGolden(kNormal1Form, simple_testing::ConfidenceRows(Summary(kVar, "25", "", "3.1"), "VAR;stats 25 3.1", ""),
+               *view);
 }
 
 TEST_F(Normal1CommandTest, RefusesMissingValuesAMeanSquareWithoutSAnUnknownLevelAndTypedTextThatWouldAlterTheCommand) {

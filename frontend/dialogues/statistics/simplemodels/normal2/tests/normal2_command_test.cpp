@@ -8,6 +8,7 @@
 
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
 #include "frontend/dialogues/statistics/simplemodels/common/simple_options.h"
+#include "frontend/dialogues/statistics/simplemodels/common/tests/confidence_rows.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_command.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/normal2_form.h"
 #include "frontend/dialogues/statistics/simplemodels/normal2/tests/normal2_trial.h"
@@ -146,16 +147,17 @@ TEST_F(Normal2CommandTest, TheMeansWithTheirConfidencePlot) {
 
 TEST_F(Normal2CommandTest, TheConfidenceLevelAndTheTest) {
   const GoldenRow kRows[] = {
-      {Columns(0, {{"cboConfidence", "95.0"}}), "TINt 'Before' 'After'\r\n"},
-      {Columns(0, {{"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
-      {Columns(0, {{"cboConfidence", "97.5"}}), "TINt 'Before' 'After';con 97.5\r\n"},
-      {Columns(0, {{"cboConfidence", ""}}), "TINt 'Before' 'After';con \r\n"},
       {Columns(0, {{"chkSigTest", "1"}, {"txtValue", "2"}, {"chk2sided", "0"}}), "TINt 'Before' 'After';test 2;one\r\n"},
-      // An empty test value writes no ";test"; "one-sided" only with a test.
-      {Columns(0, {{"chkSigTest", "1"}, {"txtValue", ""}}), "TINt 'Before' 'After'\r\n"},
+      // A test asked for goes with an empty value too; "one-sided" only with a test.
+      {Columns(0, {{"chkSigTest", "1"}, {"txtValue", ""}}), "TINt 'Before' 'After';test \r\n"},
+      {Columns(0, {{"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}}), "TINt 'Before' 'After';test ;one\r\n"},
+      {Columns(0, {{"chkSigTest", "1"}, {"txtValue", " 2"}}), "TINt 'Before' 'After';test  2\r\n"},
       {Columns(0, {{"chk2sided", "0"}}), "TINt 'Before' 'After'\r\n"},
+      {Columns(0, {{"chkSigTest", "0"}, {"txtValue", ""}}), "TINt 'Before' 'After'\r\n"},
   };
   ExpectGolden(kNormal2Form, kRows, *view);
+  ExpectGolden(kNormal2Form, simple_testing::ConfidenceRows(Columns(0), "TINt 'Before' 'After'", "\r\n"), *view);
+  ExpectGolden(kNormal2Form, simple_testing::ConfidenceRows(Summary(2), "VAR;stats 10 1.1;stats 12 1.3", ""), *view);
 }
 
 TEST_F(Normal2CommandTest, TheZIntervalAndTheVariances) {
@@ -163,9 +165,12 @@ TEST_F(Normal2CommandTest, TheZIntervalAndTheVariances) {
       {Normal2In(1, 0, {{"cboData", "X1"}, {"cboData2", "X2"}, {"txtVariance", "2.5"}}), "ZINt X1 X2;sde 2.5\r\n"},
       {Summary(1, {{"optVariance0", "0"}, {"optVariance1", "1"}, {"txtVariance", "1.44"}}),
        "ZINt;stats 10 5.2;stats 12 4.7;var 1.44\r\n"},
-      {ByFactor(1, {{"txtVariance", " 2 "}, {"chkUnequal", "1"}, {"chkPaired", "1"}}), "ZINt 'Yield';by 'Variety';sde  2 \r\n"},
-      {AfterAnova(4, {{"cboType", normal2_testing::Item(kNormal2Types, 1)}, {"txtVariance", "3"}}), "ZINt;stats 6 24.1;stats 6 21.9;sde 3\r\n"},
-      {Summary(2, {{"chkSigTest", "1"}, {"txtValue", "1"}, {"chk2sided", "0"}}), "VAR;stats 10 1.1;stats 12 1.3;test 1;one"},
+      {ByFactor(1, {{"txtVariance", " 2 "}, {"chkUnequal", "1"}, {"chkPaired", "1"}}),
+       "ZINt 'Yield';by 'Variety';sde  2 \r\n"},
+      {AfterAnova(4, {{"cboType", normal2_testing::Item(kNormal2Types, 1)}, {"txtVariance", "3"}}),
+       "ZINt;stats 6 24.1;stats 6 21.9;sde 3\r\n"},
+      {Summary(2, {{"chkSigTest", "1"}, {"txtValue", "1"}, {"chk2sided", "0"}}),
+       "VAR;stats 10 1.1;stats 12 1.3;test 1;one"},
       // The variance command neither saves nor plots.
       {Summary(2, {{"chkSave", "1"}, {"cboInto", "X9"}, {"chkPlot", "1"}}), "VAR;stats 10 1.1;stats 12 1.3"},
       {Columns(2, {{"chkUnequal", "1"}, {"chkPaired", "1"}, {"cboConfidence", "80"}}), "VAR 'Before' 'After';con 80"},
@@ -190,6 +195,11 @@ TEST_F(Normal2CommandTest, SFromTheResidualMeanSquareAndTheEfficiency) {
       {AfterAnova(4, {{"txtSummary23", "1"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"},
       {AfterAnova(4, {{"txtSummary23", "1.0"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"},
       {AfterAnova(4, {{"txtSummary23", "0.8"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15;eff 0.8\r\n"},
+      // The efficiency goes as typed, blanks kept; a decimal comma as a point.
+      {AfterAnova(4, {{"txtSummary23", " 0.8"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15;eff  0.8\r\n"},
+      {AfterAnova(4, {{"txtSummary23", "8E-1 "}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15;eff 8E-1 \r\n"},
+      {AfterAnova(4, {{"txtSummary23", "0,8"}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15;eff 0.8\r\n"},
+      {AfterAnova(4, {{"txtSummary23", " 1 "}}), "TINt;stats 6 24.1  1.5;stats 6 21.9  1.5;deg 15\r\n"},
       {AfterAnova(4, {{"txtSummary23", ""}}), {}, kEfficiency},
       {AfterAnova(4, {{"txtSummary23", "0"}}), {}, kEfficiency},
       {AfterAnova(4, {{"txtSummary23", "-0.5"}}), {}, kEfficiency},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/statistics/simplemodels/common/tests/confidence_rows.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson1/poisson1_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
@@ -75,10 +76,6 @@ TEST_F(Poisson1CommandTest, WorkedExamplesOfEachLayout) {
 
 TEST_F(Poisson1CommandTest, EdgeCases) {
   const GoldenRow kRows[] = {
-      // The confidence level by its number, letters after it refused; what is sent is the text as typed.
-      {In(0, {{"cboData", "X1"}, {"cboConfidence", "95.0"}}), "POIsson X1;EXAct\r\n"},
-      {In(0, {{"cboData", "X1"}, {"cboConfidence", "95%"}}), {}, "The confidence level must be a number"},
-      {In(0, {{"cboData", "X1"}, {"cboConfidence", "97.5"}}), "POIsson X1;con 97.5;EXAct\r\n"},
       // A test needs its value; the side only with a test.
       {In(0, {{"cboData", "X1"}, {"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}}), "POIsson X1;EXAct\r\n"},
       {In(0, {{"cboData", "X1"}, {"chkSigTest", "0"}, {"txtValue", "4"}}), "POIsson X1;EXAct\r\n"},
@@ -97,6 +94,13 @@ TEST_F(Poisson1CommandTest, EdgeCases) {
       {In(0, {{"cboData", "X1"}, {"chkSave", "0"}, {"cboInto", "X7"}}), "POIsson X1;EXAct\r\n"},
   };
   ExpectGolden(kPoisson1Form, kRows, *view);
+}
+
+TEST_F(Poisson1CommandTest, TheConfidenceLevelByTheNumberItStartsWithAsTyped) {
+  ExpectGolden(kPoisson1Form, simple_testing::ConfidenceRows(In(0, {{"cboData", "X1"}}), "POIsson X1", ";EXAct\r\n"),
+               *view);
+  ExpectGolden(kPoisson1Form,
+               simple_testing::ConfidenceRows(In(3, {{"cboData", "X3"}}), "POIsson X3;freq", ";EXAct\r\n"), *view);
 }
 
 TEST_F(Poisson1CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWouldAlterTheCommand) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
+#include "frontend/dialogues/statistics/simplemodels/common/tests/confidence_rows.h"
 #include "frontend/dialogues/statistics/simplemodels/poisson2/poisson2_form.h"
 #include "frontend/dialogues/support/testing/golden.h"
 
@@ -92,8 +93,6 @@ TEST_F(Poisson2CommandTest, EdgeCases) {
       {AtLevels("", "", {{"cboData2", "X2"}}), "POIsson 'Counts' ;by 'Group'\r\n"},
       // Levels by their places among the factor's labels.
       {AtLevels("mid", "high", {{"cboFactor", "X5"}}), "POIsson 'Counts' ;for X5 2 3\r\n"},
-      {TwoColumns({{"cboConfidence", "95.0"}}), "POIsson X1 X2\r\n"},
-      {TwoColumns({{"cboConfidence", "97.5"}}), "POIsson X1 X2;con 97.5\r\n"},
       {TwoColumns({{"chkSigTest", "1"}, {"txtValue", ""}, {"chk2sided", "0"}}), "POIsson X1 X2\r\n"},
       {TwoColumns({{"chkSigTest", "1"}, {"txtValue", "1.5"}, {"chk2sided", "0"}}), "POIsson X1 X2;test 1.5;one\r\n"},
       // Summary values pass over the column and factor boxes.
@@ -101,6 +100,12 @@ TEST_F(Poisson2CommandTest, EdgeCases) {
       {TwoColumns({{"chkSave", "1"}, {"cboInto", "X8"}}), "POIsson X1 X2;INTo X8\r\n"},
   };
   ExpectGolden(kPoisson2Form, kRows, *view);
+}
+
+TEST_F(Poisson2CommandTest, TheConfidenceLevelByTheNumberItStartsWithAsTyped) {
+  ExpectGolden(kPoisson2Form, simple_testing::ConfidenceRows(TwoColumns(), "POIsson X1 X2", "\r\n"), *view);
+  ExpectGolden(kPoisson2Form,
+               simple_testing::ConfidenceRows(AtLevels("1", "3"), "POIsson 'Counts' ", ";for 'Group' 1 3\r\n"), *view);
 }
 
 TEST_F(Poisson2CommandTest, RefusesMissingEntriesUnknownLevelsAndTypedTextThatWouldAlterTheCommand) {
