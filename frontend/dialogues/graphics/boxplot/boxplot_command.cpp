@@ -1,17 +1,16 @@
 #include "frontend/dialogues/graphics/boxplot/boxplot_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -51,20 +50,9 @@ Piece ElementsPiece(std::string_view typed, std::string_view what, const std::ve
   return text;
 }
 
-// A typed number as it is written into the command, and its value.
-struct Number {
-  std::string text;
-  double value = 0;
-};
-std::optional<Number> ReadNumber(std::string_view typed) {
-  std::optional<std::string> text = macros::PlotNumberText(typed);
-  if (!text) return std::nullopt;
-  const std::string_view digits = conv::TrimBlanks(*text);
-  Number number{*text};
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number.value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return number;
-}
+// The number a box of the form's judged numbers holds: 0 for an empty one, which counts as no
+// number at all.
+double LeadingNumber(std::string_view typed) { return conv::ParseNumber(typed).value_or(0); }
 
 // The data list and the factors: "BOX data;BY f1f2". A second factor goes only with a first.
 Piece DataAndFactors(const CommandInputs& in) {
@@ -88,14 +76,13 @@ Piece DataAndFactors(const CommandInputs& in) {
   return text + std::get<std::string>(second);
 }
 
-// ";MEA", " 1" for connected means, ";SDE" and " 2" for more than one standard deviation.
-Piece Means(const ControlValues& v) {
+// ";MEA", " 1" for connected means, ";SDE" and " 2" for more than one standard deviation: the
+// count is only a threshold, so 1.5 sends " 2" as 3 does, and an empty box counts as 0.
+std::string Means(const ControlValues& v) {
   if (!v.Ticked("chkMeans")) return std::string();
   std::string text = v.Ticked("chkConnectMeans") ? ";MEA 1" : ";MEA";
   if (!v.Ticked("chkStdev")) return text;
-  const std::optional<Number> deviations = ReadNumber(v.Text("txtNoOfStdevs"));
-  if (!deviations) return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtNoOfStdevs");
-  return text + (deviations->value > 1 ? ";SDE 2" : ";SDE");
+  return text + (LeadingNumber(v.Text("txtNoOfStdevs")) > 1 ? ";SDE 2" : ";SDE");
 }
 
 // ";TIT "title"" unless the title is blank.
@@ -123,9 +110,9 @@ std::string If(bool condition, std::string_view piece) { return condition ? std:
 CommandOutcome BoxPlotCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const bool dots = v.Ticked("chkDataPoints");
-  // The form judged the width: a number of pixels from 1 to the largest a box takes.
-  const std::string_view typedWidth = conv::TrimBlanks(v.Text("txtWidth"));
-  const std::string width = typedWidth.empty() ? std::string() : ";WID " + std::string(typedWidth);
+  // The form judged the width a number; it goes as typed, for the server to judge its size.
+  const std::string& typedWidth = v.Text("txtWidth");
+  const std::string width = conv::TrimBlanks(typedWidth).empty() ? std::string() : ";WID " + typedWidth;
   // One line cannot be had with horizontal boxes: the form disables it then.
   return Joined({DataAndFactors(in), If(v.Ticked("chkOneLine") && !v.Ticked("chkHoriz"), ";LIN"),
                  If(v.Ticked("chkNotches"), ";NOT"), If(v.Ticked("chkHoriz"), ";HOR"), If(dots, ";DOT"),
@@ -136,13 +123,9 @@ CommandOutcome BoxPlotCommand(const CommandInputs& in) {
 
 CommandOutcome DotPlotCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
-  Piece jitter = std::string();
-  if (v.Ticked("chkJitter")) {
-    if (const std::optional<Number> percent = ReadNumber(v.Text("txtWidth")))
-      jitter = If(percent->value >= 2, ";JIT;WID " + percent->text);
-    else
-      jitter = CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtWidth");
-  }
+  // A percentage below 2 (an empty box too) jitters nothing; one from 2 goes as typed.
+  const std::string& percent = v.Text("txtWidth");
+  const std::string jitter = If(v.Ticked("chkJitter") && LeadingNumber(percent) >= 2, ";JIT;WID " + percent);
   return Joined({DataAndFactors(in), jitter, If(v.Ticked("chkHoriz"), ";HOR"), Means(v),
                  If(v.Ticked("chkMedian"), ";LIN"), Title(v)},
                 ";DOT;NOS;HIGh");

@@ -1,13 +1,11 @@
 #include "frontend/dialogues/graphics/histogram/histogram_command.h"
 
-#include <optional>
 #include <string>
 #include <tuple>
 
 #include "frontend/dialogues/graphics/histogram/histogram_form.h"
 #include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::graphics {
@@ -44,17 +42,11 @@ std::string SettingsLine(const ControlValues& v, const config::GraphTableSetting
   return line.empty() ? line : "COL" + line + "\r\n";
 }
 
-// " number" for a ticked box holding a number; "" for an unticked or blank one; nothing (a
-// refusal) when it holds something else.
-std::optional<std::string> TypedNumber(const ControlValues& v, std::string_view box, bool ticked = true) {
-  if (!ticked || conv::TrimBlanks(v.Text(box)).empty()) return std::string();
-  std::optional<std::string> number = macros::PlotNumberText(v.Text(box));
-  if (number) return " " + std::string(conv::TrimBlanks(*number));
-  return std::nullopt;
-}
-
-CommandOutcome WidthNotANumber(std::string_view box) {
-  return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(std::string(box));
+// " " and the typed number for a ticked box that is not empty (the form judged it a number and
+// it goes as typed); "" otherwise.
+std::string TypedNumber(const ControlValues& v, std::string_view box, bool ticked) {
+  const std::string& typed = v.Text(box);
+  return ticked && !conv::TrimBlanks(typed).empty() ? " " + typed : std::string();
 }
 
 }  // namespace
@@ -68,12 +60,10 @@ CommandOutcome HistogramCommand(const CommandInputs& in) {
     return CommandOutcome::Refuse(*problem).FocusOn("cboSelect");
   std::string command = SettingsLine(v, p) + "HISt " + NameFromListItem(variate);
 
-  const std::optional<std::string> width = TypedNumber(v, "txtWidth", v.Ticked("chkWidth"));
-  if (!width) return WidthNotANumber("txtWidth");
-  if (!width->empty()) command += ";WIDth" + *width;
-  const std::optional<std::string> classes = TypedNumber(v, "txtClasses", v.Ticked("chkClasses"));
-  if (!classes) return WidthNotANumber("txtClasses");
-  if (!classes->empty()) command += ";NUMber" + *classes;
+  if (const std::string width = TypedNumber(v, "txtWidth", v.Ticked("chkWidth")); !width.empty())
+    command += ";WIDth" + width;
+  if (const std::string classes = TypedNumber(v, "txtClasses", v.Ticked("chkClasses")); !classes.empty())
+    command += ";NUMber" + classes;
 
   if (const std::string& title = v.Text("txtTitle"); !title.empty()) {
     if (auto problem = QuotedTextProblem(title, "The title")) return CommandOutcome::Refuse(*problem).FocusOn("txtTitle");
@@ -92,13 +82,9 @@ CommandOutcome HistogramCommand(const CommandInputs& in) {
     }
   }
 
-  if (v.Ticked("chkXaxis")) {
-    const std::optional<std::string> from = TypedNumber(v, "txtFrom");
-    if (!from) return WidthNotANumber("txtFrom");
-    const std::optional<std::string> to = TypedNumber(v, "txtTo");
-    if (!to) return WidthNotANumber("txtTo");
-    if (!from->empty() && !to->empty()) command += ";XAX" + *from + *to;
-  }
+  const std::string from = TypedNumber(v, "txtFrom", v.Ticked("chkXaxis"));
+  const std::string to = TypedNumber(v, "txtTo", v.Ticked("chkXaxis"));
+  if (!from.empty() && !to.empty()) command += ";XAX" + from + to;
   return CommandOutcome::Send(command);
 }
 

@@ -8,7 +8,7 @@
 // A list that shows no item (its setting has none) stands for its setting: nothing is sent for
 // it. The variate goes by its name in apostrophes when it has one; the frequency and midpoint
 // columns go as typed and must name columns of the worksheet. Width, classes and range must be
-// numbers ("2,5" is written "2.5"); the title is sent as typed, blanks and all, and may hold no
+// numbers and go as typed, blanks and all ("2,5" is written "2.5"); the title is sent as typed, blanks and all, and may hold no
 // double quote or line break. ";NOF" goes with the fill colour None.
 
 #include "frontend/dialogues/support/model/command_text.h"

@@ -6,7 +6,6 @@
 #include "frontend/dialogues/graphics/linesymbol/line_symbol_form.h"
 #include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/model/plot_commands.h"
-#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -56,10 +55,10 @@ CommandOutcome LineSymbolCommand(const CommandInputs& in) {
         ":";
   if (const int type = Position(v, "cboSymbolType", kLineSymbolSymbolTypes); type >= 0) {
     std::optional<std::string> size;  // only a symbol with settings sends its size
-    if (type != 0 && !(size = macros::PlotNumberText(v.Text("txtSymbolSize"))))
-      return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtSymbolSize");
-    command += BuildSymbolCommand(column, type, conv::TrimBlanks(size.value_or("")),
-                                  Position(v, "cboSymbolColour", kLineSymbolColours), in.program.graphDefaults);
+    if (type != 0 && !(size = SymbolSizeText(v.Text("txtSymbolSize"))))
+      return CommandOutcome::Refuse(NotANumberIn("The symbol size")).FocusOn("txtSymbolSize");
+    command += BuildSymbolCommand(column, type, size.value_or(""), Position(v, "cboSymbolColour", kLineSymbolColours),
+                                  in.program.graphDefaults);
   }
   return CommandOutcome::Send(command);
 }

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "frontend/dialogues/graphics/typed_columns.h"
+#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/plot_commands.h"
-#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/ascii_case.h"
@@ -68,25 +68,25 @@ std::optional<CommandOutcome> ColumnProblem(const WorksheetView& ws, std::string
   return std::nullopt;
 }
 
-// Reference lines: numbers (written with ".") or constants and columns, separated by blanks.
+// Reference lines: numbers or constants and columns, separated by blanks. They go as typed,
+// blanks and all; only a number's decimal comma is written as a point.
 std::optional<CommandOutcome> ReferencesText(const WorksheetView& ws, std::string_view text, std::string_view what,
                                              std::string_view control, std::string& written) {
   if (auto problem = TypedTextProblem(text, what)) return Refusal(*problem, control);
-  written.clear();
-  std::size_t at = 0;
-  while (at < text.size()) {
+  written.assign(text);
+  for (std::size_t at = 0; at < text.size();) {
     const std::size_t start = text.find_first_not_of(' ', at);
     if (start == std::string_view::npos) break;
     const std::size_t end = std::min(text.find(' ', start), text.size());
     const std::string_view token = text.substr(start, end - start);
-    std::optional<std::string> number = macros::PlotNumberText(token);
-    if (!number && ElementNames(token).size() == 1 && NamesElement(ws, ElementNames(token).front(), "XK"))
-      number = std::string(token);
-    if (!number)
+    if (macros::PlotNumberText(token)) {
+      std::replace(written.begin() + static_cast<std::ptrdiff_t>(start),
+                   written.begin() + static_cast<std::ptrdiff_t>(end), ',', '.');
+    } else if (ElementNames(token).size() != 1 || !NamesElement(ws, ElementNames(token).front(), "XK")) {
       return Refusal(
           std::string(what) + ", \"" + std::string(token) + "\", is neither a number nor an element of the worksheet",
           control);
-    written += (written.empty() ? "" : " ") + *number;
+    }
     at = end;
   }
   return std::nullopt;
@@ -116,26 +116,35 @@ std::string ColourLine(const ControlValues& v, const std::array<std::int32_t, 7>
   return c.empty() ? c : "COL" + c + "\r\n";
 }
 
+// What the settings columns of the line and the symbol grid hold, as a refusal names them.
+constexpr std::array<std::string_view, 3> kLineSettings = {"line type", "line style", "line colour"};
+constexpr std::array<std::string_view, 3> kSymbolSettings = {"symbol type", "symbol size", "symbol colour"};
+
 // The "LINe" or "SYMbol" lines of one grid; its settings go while `shown` and its type is not 0.
-// A grid's cell keeps no focus of a refusal: the grids lie on a tab of their own.
+// Cells go as they stand (the symbol size as typed, "," read as "."); a cell that holds no number
+// is refused by its setting and element, and takes the focus.
 std::optional<CommandOutcome> SettingsLines(const ControlValues& v, std::string_view grid, std::string_view word,
                                             bool shown, bool sizeColumn, std::string& lines) {
+  const std::array<std::string_view, 3>& settings = sizeColumn ? kSymbolSettings : kLineSettings;
   for (std::int32_t row = 1; row < v.Rows(grid); ++row) {
     const std::string& element = v.Cell(grid, row, 0);
     if (auto problem = TypedTextProblem(element, "The plotted element")) return CommandOutcome::Refuse(*problem);
     lines += std::string(word) + " " + element;
+    const auto refused = [&](std::int32_t column, std::string_view number) {
+      return CommandOutcome::Refuse("The " + std::string(settings[column - 1]) + " of " + element + " must be " +
+                                    std::string(number))
+          .FocusOn(std::string(grid) + "[" + std::to_string(row) + "," + std::to_string(column) + "]");
+    };
     if (shown) {
       const std::optional<std::int32_t> type = WholeNumber(v.Cell(grid, row, 1));
-      if (!type) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+      if (!type) return refused(1, "a whole number");
       if (*type != 0) {
-        const std::optional<std::int32_t> colour = WholeNumber(v.Cell(grid, row, 3));
         std::optional<std::string> middle;
-        if (sizeColumn) {
-          if (const auto size = macros::PlotNumberText(conv::TrimBlanks(v.Cell(grid, row, 2)))) middle = *size;
-        } else if (const auto style = WholeNumber(v.Cell(grid, row, 2))) {
-          middle = std::to_string(*style);
-        }
-        if (!middle || !colour) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+        if (sizeColumn) middle = SymbolSizeText(v.Cell(grid, row, 2));
+        else if (const auto style = WholeNumber(v.Cell(grid, row, 2))) middle = std::to_string(*style);
+        if (!middle) return refused(2, sizeColumn ? "a number" : "a whole number");
+        const std::optional<std::int32_t> colour = WholeNumber(v.Cell(grid, row, 3));
+        if (!colour) return refused(3, "a whole number");
         lines += " " + std::to_string(*type) + " " + *middle + " " + std::to_string(*colour);
       }
     }

@@ -9,7 +9,8 @@
 //
 // The plotted columns are the Y list followed by the overlay's Y column; the two grids hold one
 // row of settings for each. Typed columns must name elements of the worksheet; limits, reference
-// values and symbol sizes must be numbers ("2,5" is read as 2.5 and written "2.5"); a title may
+// values and symbol sizes must be numbers and go as typed, blanks and all ("2,5" is read as 2.5
+// and written "2.5"; an empty symbol size leaves nothing between type and colour); a title may
 // not hold a double quote or a line break.
 
 #include <array>

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "frontend/dialogues/graphics/probability/probability_plot_form.h"
-#include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/macros/probability_plot.h"
+#include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
@@ -36,8 +37,8 @@ CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
       line = " " + std::to_string(type) + " " + std::to_string(Position(v, "cboLineStyle", kLineStyleItems)) + " " +
              std::to_string(Position(v, "cboLineColour", kColourItems));
     if (const int type = Position(v, "cboSymbolType", kSymbolTypeItems); type > 0) {
-      const std::optional<std::string> size = macros::PlotNumberText(v.Text("txtSymbolSize"));
-      if (!size) return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("txtSymbolSize");
+      const std::optional<std::string> size = SymbolSizeText(v.Text("txtSymbolSize"));
+      if (!size) return CommandOutcome::Refuse(NotANumberIn("The symbol size")).FocusOn("txtSymbolSize");
       symbol =
           " " + std::to_string(type) + " " + *size + " " + std::to_string(Position(v, "cboSymbolColour", kColourItems));
     }

@@ -4,8 +4,8 @@
 //
 //   line  "1 1 76" and symbol "11 1 12", unless "Specify lines and symbols" is ticked: then
 //         " 0" (none) or " type style colour" and " type size colour", the list positions and
-//         the size as typed.
-//   limits only while "Give limits for data axis" is ticked and shows them.
+//         the size as typed (an empty size leaves nothing between type and colour).
+//   limits only while "Give limits for data axis" is ticked and shows them, as typed.
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"

@@ -28,9 +28,9 @@ constexpr ControlRow kControls[] = {
     {.name = "chkLimits", .kind = kCheckBox, .caption = "Give limits for data axis", .at = {2520, 900, 2880, 285}},
     {.name = "LblLimit", .kind = kLabel, .caption = "From          to", .at = {2760, 1230, 2040, 255}, .visible = false},
     {.name = "TxtLimit", .kind = kTextBox, .index = 0, .at = {2760, 1485, 840, 315}, .value = "0", .visible = false,
-     .number = ReadNumber("The lower limit of the data axis").When(Ticked("chkLimits"))},
+     .number = ReadNumber("The lower limit of the data axis").AsTyped().When(Ticked("chkLimits"))},
     {.name = "TxtLimit", .kind = kTextBox, .index = 1, .at = {3720, 1485, 840, 315}, .visible = false,
-     .number = ReadNumber("The upper limit of the data axis").When(Ticked("chkLimits"))},
+     .number = ReadNumber("The upper limit of the data axis").AsTyped().When(Ticked("chkLimits"))},
     {.name = "ChkKeep", .kind = kCheckBox, .caption = "Keep working columns", .at = {2520, 1980, 2880, 285}},
     {.name = "ChkLineSymbol", .kind = kCheckBox, .caption = "Specify lines and symbols", .at = {2520, 2340, 2880, 285}},
 

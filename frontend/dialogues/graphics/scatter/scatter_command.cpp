@@ -1,28 +1,18 @@
 #include "frontend/dialogues/graphics/scatter/scatter_command.h"
 
-#include <optional>
-
 #include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/blanks.h"
 
 namespace tolvar::dialogues::graphics {
 namespace {
 
-// Appends `option` and the typed number ("," read as ".") unless the box is empty; false for a
-// text that is no number.
-bool AppendNumber(std::string& command, std::string_view option, std::string_view typed) {
-  if (typed.empty()) return true;
-  const std::optional<std::string> number = macros::PlotNumberText(typed);
-  if (!number) return false;
-  command += std::string(option) + *number;
-  return true;
-}
-
-CommandOutcome NotANumber(std::string_view box) {
-  return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(std::string(box));
+// `option` and the typed number, which the form judged and which goes as typed; "" for an empty
+// box.
+std::string Option(std::string_view option, const std::string& typed) {
+  return conv::TrimBlanks(typed).empty() ? std::string() : std::string(option) + typed;
 }
 
 }  // namespace
@@ -37,9 +27,7 @@ CommandOutcome ScatterCommand(const CommandInputs& in) {
     return CommandOutcome::Refuse(*problem).FocusOn("cboXvar");
   std::string command = "SCAtter " + y + " " + x;
   if (v.Ticked("chkletter")) command += ";LET";
-  if (!AppendNumber(command, ";HEI ", v.Text("txtHeight"))) return NotANumber("txtHeight");
-  if (!AppendNumber(command, ";WID ", v.Text("txtWidth"))) return NotANumber("txtWidth");
-  return CommandOutcome::Send(command);
+  return CommandOutcome::Send(command + Option(";HEI ", v.Text("txtHeight")) + Option(";WID ", v.Text("txtWidth")));
 }
 
 CommandOutcome StemLeafCommand(const CommandInputs& in) {
@@ -50,8 +38,7 @@ CommandOutcome StemLeafCommand(const CommandInputs& in) {
   std::string command = "stem " + data;
   if (v.Ticked("chkHist")) command += ";his";
   if (v.Ticked("chkNot")) command += ";not";
-  if (!AppendNumber(command, ";pri ", v.Text("txtWidth"))) return NotANumber("txtWidth");
-  return CommandOutcome::Send(command);
+  return CommandOutcome::Send(command + Option(";pri ", v.Text("txtWidth")));
 }
 
 }  // namespace tolvar::dialogues::graphics

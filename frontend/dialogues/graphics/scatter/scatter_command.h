@@ -4,6 +4,8 @@
 //   "SCAtter " y " " x, ";LET" for letter values, ";HEI " and ";WID " with the sizes typed;
 //   "stem " and the columns, ";his", ";not", ";pri " and the display width.
 // A chosen column goes as its name in apostrophes when it has one (X2(Height) gives 'Height').
+// The sizes and the width must be numbers and go as typed, blanks and all; an empty box sends
+// no option.
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"

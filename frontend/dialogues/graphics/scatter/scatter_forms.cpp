@@ -13,9 +13,9 @@ constexpr ControlRow kScatterControls[] = {
     {.name = "Label1", .kind = kLabel, .caption = " X-axis Variable ", .at = {2760, 120, 2400, 255}},
     {.name = "cboXvar", .kind = kComboBox, .at = {2760, 375, 2400, 315}, .fill = Columns{.withData = true}},
     {.name = "Label3", .kind = kLabel, .caption = "Height", .at = {120, 915, 900, 255}},
-    {.name = "txtHeight", .kind = kTextBox, .at = {1080, 885, 720, 315}, .number = OwnNumberRule()},
+    {.name = "txtHeight", .kind = kTextBox, .at = {1080, 885, 720, 315}, .number = ReadNumber("The height").AsTyped()},
     {.name = "Label4", .kind = kLabel, .caption = "Width", .at = {2760, 915, 900, 255}},
-    {.name = "txtWidth", .kind = kTextBox, .at = {3720, 885, 720, 315}, .number = OwnNumberRule()},
+    {.name = "txtWidth", .kind = kTextBox, .at = {3720, 885, 720, 315}, .number = ReadNumber("The width").AsTyped()},
     {.name = "chkletter", .kind = kCheckBox, .caption = "Display letter values", .at = {120, 1440, 3000, 285}},
 };
 constexpr std::string_view kScatterKept[] = {"cboYvar", "cboXvar", "chkletter", "txtHeight", "txtWidth"};
@@ -36,7 +36,8 @@ constexpr ControlRow kStemLeafControls[] = {
     {.name = "chkNot", .kind = kCheckBox, .caption = "Do not trim extreme values", .at = {3360, 780, 3000, 285},
      .toolTip = "Remove the Hi & Lo extreme value list"},
     {.name = "Label2", .kind = kLabel, .caption = "Maximum display width", .at = {3360, 1245, 2520, 255}},
-    {.name = "txtWidth", .kind = kTextBox, .at = {3360, 1500, 720, 315}, .value = "80", .number = OwnNumberRule()},
+    {.name = "txtWidth", .kind = kTextBox, .at = {3360, 1500, 720, 315}, .value = "80",
+     .number = ReadNumber("The maximum display width").AsTyped()},
     {.name = "UpDown1", .kind = kUpDown, .at = {4080, 1500, 255, 315}, .range = {20, 200, 10}, .buddy = "txtWidth"},
 };
 constexpr std::string_view kStemLeafKept[] = {"txtData", "chkHist", "chkNot", "txtWidth"};

@@ -2,7 +2,6 @@
 
 #include "frontend/dialogues/graphics/typed_columns.h"
 #include "frontend/dialogues/support/model/element_lists.h"
-#include "frontend/dialogues/support/macros/probability_plot.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -23,9 +22,10 @@ CommandOutcome WindroseCommand(const CommandInputs& in) {
     command += ";BY " + by;
   }
 
-  const std::optional<std::string> sectors = macros::PlotNumberText(v.Text("cboSectors"));
-  if (!sectors) return CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn("cboSectors");
-  if (conv::ParseNumber(*sectors) != 8.0) command += ";SEC " + *sectors;
+  // The form judged the sectors a number. Only 8, the server's own, goes unsaid; any other text
+  // goes as typed, and an empty box counts as 0, so the option goes with nothing after it.
+  const std::string& sectors = v.Text("cboSectors");
+  if (conv::ParseNumber(sectors).value_or(0) != 8.0) command += ";SEC " + sectors;
 
   const std::string title(v.Text("txtTitle"));
   if (!conv::TrimBlanks(title).empty()) {

@@ -3,7 +3,7 @@
 //
 //   "ROSe " and the direction column's reference (X4(Dir) gives X4); ";BY " and the class factor
 //   as its box reads, name part included; ";SEC " and the sectors as typed ("," read as ".")
-//   unless the number is 8; ";TIT " and the title in double quotes unless it is all blanks.
+//   unless the number is 8 (an empty box sends ";SEC " alone); ";TIT " and the title in double quotes unless it is all blanks.
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"

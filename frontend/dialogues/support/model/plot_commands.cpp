@@ -34,14 +34,13 @@ std::string BuildLineCommand(std::string_view element, std::int32_t lineType, st
 
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::int32_t symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults) {
-  return BuildSymbolCommand(element, symbolType, symbolSize == -1 ? std::string() : std::to_string(symbolSize), colour,
-                            defaults);
+  return BuildSymbolCommand(element, symbolType, std::to_string(symbolSize == -1 ? defaults.symbolSize : symbolSize),
+                            colour, defaults);
 }
 
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::string_view symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults) {
-  return Setting("SYMbol ", element, symbolType == -1 ? defaults.symbolType : symbolType,
-                 symbolSize.empty() ? std::to_string(defaults.symbolSize) : std::string(symbolSize),
+  return Setting("SYMbol ", element, symbolType == -1 ? defaults.symbolType : symbolType, symbolSize,
                  colour == -1 ? 9 : colour);
 }
 

@@ -34,8 +34,8 @@ std::string BuildLineCommand(std::string_view element, std::int32_t lineType, st
 // "SYMbol " likewise; -1 stands for the default symbol type and size and colour 9.
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::int32_t symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults);
-// The same with the size as a number text that the dialogue checked ("2.5"); "" stands for the
-// default size.
+// The same with the size as the text the dialogue checked, which goes as it is ("2.5", " 3"; an
+// empty one leaves nothing between the type and the colour).
 std::string BuildSymbolCommand(std::string_view element, std::int32_t symbolType, std::string_view symbolSize,
                                std::int32_t colour, const GraphDefaults& defaults);
 

@@ -82,13 +82,14 @@ TEST(PlotCommands, LinesSymbolsAndPlots) {
   EXPECT_EQ(BuildSymbolCommand("X3(Height)", 8, "2.5", 9, defaults), "SYMbol 'Height' 8 2.5 9\r\n");
   EXPECT_EQ(BuildSymbolCommand("X5", 0, "", 4, defaults), "SYMbol X5\r\n");
 
-  // -1 (an empty size text) stands for the configured value, whatever it is now.
+  // -1 stands for the configured value, whatever it is now; a size text goes as it is.
   const GraphDefaults configured{.lineType = 2, .lineStyle = 3, .symbolType = 5, .symbolSize = 4};
   EXPECT_EQ(BuildLineCommand("X3", -1, -1, 4, configured), "LINe X3 2 3 4\r\n");
   EXPECT_EQ(BuildLineCommand("X3", 1, -1, -1, configured), "LINe X3 1 3 1\r\n");
   EXPECT_EQ(BuildSymbolCommand("X5", -1, -1, -1, configured), "SYMbol X5 5 4 9\r\n");
   EXPECT_EQ(BuildSymbolCommand("X5", 14, -1, 4, configured), "SYMbol X5 14 4 4\r\n");
-  EXPECT_EQ(BuildSymbolCommand("X5", 14, "", 4, configured), "SYMbol X5 14 4 4\r\n");
+  EXPECT_EQ(BuildSymbolCommand("X5", 14, "", 4, configured), "SYMbol X5 14  4\r\n");
+  EXPECT_EQ(BuildSymbolCommand("X5", 14, " 3", 4, configured), "SYMbol X5 14  3 4\r\n");
   EXPECT_EQ(BuildSymbolCommand("X5", 14, "2.5", -1, configured), "SYMbol X5 14 2.5 9\r\n");
 
   EXPECT_EQ(BuildPlotCommand({.y = "X2", .x = "X1", .by = "X3(Site)", .legend = false}), "PLOt X2 X1;BY 'Site';NOL");

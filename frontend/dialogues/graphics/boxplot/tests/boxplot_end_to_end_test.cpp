@@ -47,6 +47,32 @@ TEST_F(BoxPlotEndToEnd, ThreeColumnsByTwoFactorsAreRecordedAndDrawnAsABoxForEver
   EXPECT_EQ(chart.series[17].title, "High - 3");
 }
 
+// The maximum box width goes as typed for the server and the graph window to judge: a width the
+// chart cannot draw is said by the graph window, one it can is drawn.
+TEST_F(BoxPlotEndToEnd, ABoxWidthGoesAsTypedAndTheGraphWindowJudgesIt) {
+  const std::unique_ptr<ui::Form> dialogue = FromMenu("mnuGraphicsBoxplot", "dlg_Boxplot");
+  ASSERT_TRUE(dialogue);
+  DialogueDriver d(*dialogue);
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.SetText("txtWidth", "600");
+  prompts_.Answer(ui::Reply::Ok, "An error in the command has caused a box width too large (WID 600)");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  world_->WaitForServer();
+  EXPECT_THAT(Recorded(), ::testing::EndsWith("BOX X1;WID 600;HIGh\r\n\r\n"));
+  EXPECT_TRUE(graphs_->Windows().empty());
+
+  d.Open();
+  d.SetText("txtWidth", "0.5");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  world_->WaitForServer();
+  EXPECT_THAT(Recorded(), ::testing::EndsWith("BOX X1;WID 0.5;HIGh\r\n\r\n"));
+  ASSERT_EQ(graphs_->Windows().size(), 1u) << world_->harness.log.OutputText();
+  EXPECT_EQ(graphs_->Windows().back()->CurrentChart().series.size(), 1u);
+}
+
 TEST_F(BoxPlotEndToEnd, TwoColumnsBySpeedAreRecordedAndDrawnAsDots) {
   const std::unique_ptr<ui::Form> dialogue = FromMenu("mnuGraphicsDotPlot", "dlg_Dotplot");
   ASSERT_TRUE(dialogue);

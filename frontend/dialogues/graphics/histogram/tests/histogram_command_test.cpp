@@ -39,10 +39,15 @@ TEST_F(HistogramCommandTest, ChoicesToTheHistogramLine) {
       {{{"cboSelect", "X3(Height)"}}, "HISt 'Height'"},
       {{{"cboSelect", "'Height'"}}, "HISt 'Height'"},
       {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "2,5"}}, "HISt X1;WIDth 2.5"},
-      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", " 2 "}}, "HISt X1;WIDth 2"},
+      // Width and classes go as typed, blanks and all; an empty box sends nothing.
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", " 2 "}}, "HISt X1;WIDth  2 "},
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "2.50"}}, "HISt X1;WIDth 2.50"},
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "1E1"}}, "HISt X1;WIDth 1E1"},
       {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", ""}}, "HISt X1"},
       {{{"cboSelect", "X1"}, {"txtWidth", "2"}}, "HISt X1"},
+      {{{"cboSelect", "X1"}, {"txtWidth", "wide"}}, "HISt X1"},  // not read while its box is clear
       {{{"cboSelect", "X1"}, {"chkClasses", "1"}, {"txtClasses", "12"}}, "HISt X1;NUMber 12"},
+      {{{"cboSelect", "X1"}, {"chkClasses", "1"}, {"txtClasses", " 12"}}, "HISt X1;NUMber  12"},
       {{{"cboSelect", "X1"}, {"txtClasses", "12"}}, "HISt X1"},
       // A title goes as typed, blanks and all.
       {{{"cboSelect", "X1"}, {"txtTitle", "  "}}, "HISt X1;title \"  \""},
@@ -54,6 +59,7 @@ TEST_F(HistogramCommandTest, ChoicesToTheHistogramLine) {
       {{{"cboSelect", "X1"}, {"cboFreq", "X4"}}, "HISt X1"},
       // The range needs both ends.
       {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", "0"}, {"txtTo", "10,5"}}, "HISt X1;XAX 0 10.5"},
+      {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", " 0"}, {"txtTo", "10 "}}, "HISt X1;XAX  0 10 "},
       {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", "0"}}, "HISt X1"},
       {{{"cboSelect", "X1"}, {"txtFrom", "0"}, {"txtTo", "1"}}, "HISt X1"},
       {{{"cboSelect", "X1"},
@@ -116,15 +122,23 @@ TEST_F(HistogramCommandTest, ASettingNoListCanShowIsSentBackOnlyBesideAChoice) {
 }
 
 TEST_F(HistogramCommandTest, TypedTextThatCouldAlterTheCommandIsRefused) {
-  constexpr std::string_view kNotANumber = "A value that you have specified is not a valid number";
   const GoldenRow kRows[] = {
       {{{"cboSelect", "X1:QUIt"}}, "", "The variate cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboSelect", "'Weight'"}}, "", "The variate, \"'Weight'\", names no column of the worksheet"},
-      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "wide"}}, "", std::string(kNotANumber)},
-      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "1;REM X1"}}, "", std::string(kNotANumber)},
-      {{{"cboSelect", "X1"}, {"chkClasses", "1"}, {"txtClasses", "8 X2"}}, "", std::string(kNotANumber)},
-      {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", "a"}, {"txtTo", "1"}}, "", std::string(kNotANumber)},
-      {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", "0"}, {"txtTo", "1\r\nQUIt"}}, "", std::string(kNotANumber)},
+      // Each number box says which it is.
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "wide"}}, "", "The interval width must be a number"},
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "2x"}}, "", "The interval width must be a number"},
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "1e300"}}, "", "The interval width must be a number"},
+      {{{"cboSelect", "X1"}, {"chkWidth", "1"}, {"txtWidth", "1;REM X1"}},
+       "",
+       *TypedTextProblem("1;REM X1", "The interval width")},
+      {{{"cboSelect", "X1"}, {"chkClasses", "1"}, {"txtClasses", "8 X2"}}, "", "The number of classes must be a number"},
+      {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", "a"}, {"txtTo", "1"}},
+       "",
+       "The low end of the X-axis range must be a number"},
+      {{{"cboSelect", "X1"}, {"chkXaxis", "1"}, {"txtFrom", "0"}, {"txtTo", "1\r\nQUIt"}},
+       "",
+       *TypedTextProblem("1\r\nQUIt", "The high end of the X-axis range")},
       {{{"cboSelect", "X1"}, {"txtTitle", "the \"best\""}}, "", "The title cannot contain a double quote (\")"},
       {{{"cboSelect", "X1"}, {"chkSave", "1"}, {"cboFreq", "X4;FRE X1"}},
        "",

@@ -186,7 +186,7 @@ TEST_F(LineSymbolDialogueTest, TypedTextThatWouldAlterTheCommandIsRefused) {
   d.SetText("cboData", "X3");
   d.SetText("txtSymbolSize", "2 9");
   d.Choose("cboSymbolType", "None");
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
+  bench.prompts.Answer(ui::Reply::Ok, "The symbol size must be a number");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());

@@ -42,7 +42,11 @@ TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
       {{{"cboData", "X3(Height)"}}, "LINe 'Height':SYMbol 'Height' 1 2 9\r\n"},
       // A column the plot is still to fill; the size as a number, "," read.
       {{{"cboData", " X4 "}, {"txtSymbolSize", "2,5"}}, "LINe X4:SYMbol X4 1 2.5 9\r\n"},
-      {{{"cboData", "X1"}, {"txtSymbolSize", " 12 "}}, "LINe X1:SYMbol X1 1 12 9\r\n"},
+      // The size goes unchanged, blanks and all; an empty one as nothing between type and colour.
+      {{{"cboData", "X1"}, {"txtSymbolSize", " 12 "}}, "LINe X1:SYMbol X1 1  12  9\r\n"},
+      {{{"cboData", "X1"}, {"txtSymbolSize", "2.0"}}, "LINe X1:SYMbol X1 1 2.0 9\r\n"},
+      {{{"cboData", "X1"}, {"txtSymbolSize", ""}}, "LINe X1:SYMbol X1 1  9\r\n"},
+      {{{"cboData", "X1"}, {"cboSymbolType", "None"}, {"txtSymbolSize", ""}}, "LINe X1:SYMbol X1 8  9\r\n"},
       // A symbol without settings sends no size, so none is asked for.
       {{{"cboData", "X1"}, {"cboSymbolType", "Default"}, {"txtSymbolSize", "big"}}, "LINe X1:SYMbol X1\r\n"},
       // A string holding a curve's formula (the distributions dialogue's plots).
@@ -50,8 +54,9 @@ TEST_F(LineSymbolCommandTest, ChoicesToTheLineAndSymbolCommands) {
       {{{"cboData", "S99"}}, "", "The Y-variable, \"S99\", names no column of the worksheet"},
       {{{"cboData", "S1 S2"}}, "", "The Y-variable, \"S1 S2\", names no column of the worksheet"},
       // Refusals: nothing goes.
-      {{{"cboData", "X1"}, {"txtSymbolSize", "big"}}, "", std::string(kNotANumberMessage)},
-      {{{"cboData", "X1"}, {"txtSymbolSize", "2 9"}}, "", std::string(kNotANumberMessage)},
+      {{{"cboData", "X1"}, {"txtSymbolSize", "big"}}, "", "The symbol size must be a number"},
+      {{{"cboData", "X1"}, {"txtSymbolSize", "2 9"}}, "", "The symbol size must be a number"},
+      {{{"cboData", "X1"}, {"txtSymbolSize", "2:QUIt"}}, "", "The symbol size must be a number"},
       {{{"cboData", "X1:REMove X1"}}, "",
        "The Y-variable cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboData", "X1 X2"}}, "", "The Y-variable, \"X1 X2\", names more than one column"},

@@ -216,6 +216,43 @@ TEST_F(PlotDialogueTest, ARefusalSendsNothingAndKeepsTheDialogueOpen) {
   d.PressCancel();
 }
 
+// A refused box on a page behind another comes to the front with the focus: an axis end typed
+// on Axes while Titles shows, a symbol size typed in the Styles grid while General shows.
+TEST_F(PlotDialogueTest, ARefusedBoxOnAPageBehindComesToTheFrontWithTheFocus) {
+  bench.OpenWorksheet(PlotSample());
+  d.Open();
+  d.SetText("txtYvar", "X1");
+  d.Choose("cboXvar", "X2");
+  ShowTab(2);
+  d.SetText("txtXaxisL", "abc");
+  d.SetText("txtXaxisH", "10");
+  ShowTab(3);
+  d.Control("txtTitle").SetFocus();
+  bench.prompts.Answer(ui::Reply::Ok, "The low end of the X-axis must be a number");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_EQ(static_cast<ui::TabContainer&>(d.Control("TabOne")).CurrTab(), 2);
+  EXPECT_TRUE(d.Control("txtXaxisL").HasFocus());
+
+  d.SetText("txtXaxisL", "0");
+  ShowTab(1);
+  Grid(1).Model().SetTextMatrix(1, 2, "big");
+  ShowTab(0);
+  bench.prompts.Answer(ui::Reply::Ok, "The symbol size of X1 must be a number");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  EXPECT_EQ(static_cast<ui::TabContainer&>(d.Control("TabOne")).CurrTab(), 1);
+  EXPECT_EQ(Cursor(1), std::pair(1, 2));
+  EXPECT_TRUE(Grid(1).HasFocus());
+
+  Grid(1).Model().SetTextMatrix(1, 2, "");  // an empty size goes as it stands
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("LINe X1\r\nSYMbol X1 11  9\r\nPLOt X1 X2;XAX 0 10;NOL"));
+}
+
 // Every tab, as it opens and with every box ticked, overlaps nothing and fits every caption.
 TEST_F(PlotDialogueTest, NoControlOverlapsAnotherOnAnyTab) {
   bench.OpenWorksheet(PlotSample());

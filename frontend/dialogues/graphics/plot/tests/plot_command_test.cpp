@@ -91,7 +91,7 @@ TEST_F(PlotCommandTest, SettingsLinesFollowTheGridsAndTheShowBoxes) {
        "LINe X1 1 1 1\r\nLINe X2 1 1 2\r\nLINe X3 1 1 3\r\nLINe X4 1 1 4\r\nLINe 'time' 1 1 5\r\n"
        "SYMbol X1 11 2 9\r\nSYMbol X2 12 2 10\r\nSYMbol X3 13 2 11\r\nSYMbol X4 14 2 12\r\nSYMbol 'time'\r\n"
        "PLOt X1-X4 X6;ove 'time'"},
-      // Cells the user set; a typed symbol size is a number written with ".".
+      // Cells the user set; a typed symbol size goes as it stands, "," read as ".".
       {{{"txtYvar", "X1"},
         {"cboXvar", "X2"},
         {"chkLine", "1"},
@@ -100,7 +100,9 @@ TEST_F(PlotCommandTest, SettingsLinesFollowTheGridsAndTheShowBoxes) {
         {"fg0[1,3]", "4"},
         {"fg1[1,1]", "8"},
         {"fg1[1,2]", " 2,5 "}},
-       "LINe X1 2 0 4\r\nSYMbol X1 8 2.5 9\r\nPLOt X1 X2"},
+       "LINe X1 2 0 4\r\nSYMbol X1 8  2.5  9\r\nPLOt X1 X2"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"fg1[1,2]", "2.0"}}, "LINe X1\r\nSYMbol X1 11 2.0 9\r\nPLOt X1 X2"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"fg1[1,2]", ""}}, "LINe X1\r\nSYMbol X1 11  9\r\nPLOt X1 X2"},
       {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkLine", "1"}, {"fg0[1,1]", "0"}, {"fg1[1,1]", "0"}},
        "LINe X1\r\nSYMbol X1\r\nPLOt X1 X2"},
       // Hidden settings are not read.
@@ -129,6 +131,14 @@ TEST_F(PlotCommandTest, OptionsInTheirOrder) {
        "PLOt X1 X2;BY 'Site';XAX 0 10;YAX 0.5 2.5;HREf 1.5 K1;VREf X3;ove X3 X4;NOL;TITle\"Growth in  May\"\r\n"},
       {{{"txtYvar", "X1"}, {"cboXvar", "X2"}, {"chkWeight", "1"}, {"cboWeight", "X3"}},
        "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2;WEI X3"},
+      // Limits and reference lines go as they stand, blanks and all ("," read as ".").
+      {{{"txtYvar", "X1"},
+        {"cboXvar", "X2"},
+        {"txtXaxisL", " 0"},
+        {"txtXaxisH", "1.0E1 "},
+        {"txtHref", " 1,5  K1 "},
+        {"txtVref", "2.50"}},
+       "LINe X1\r\nSYMbol X1 11 2 9\r\nPLOt X1 X2;XAX  0 1.0E1 ;HREf  1.5  K1 ;VREf 2.50"},
       // A factor or weight goes only with its box ticked; an axis only with both limits.
       {{{"txtYvar", "X1"},
         {"cboXvar", "X2"},
@@ -143,7 +153,6 @@ TEST_F(PlotCommandTest, OptionsInTheirOrder) {
 }
 
 TEST_F(PlotCommandTest, TypedTextThatWouldAlterTheCommandIsRefused) {
-  const std::string notANumber(kNotANumberMessage);
   const Changes plot = {{"txtYvar", "X1"}, {"cboXvar", "X2"}};
   const auto with = [&](Changes more) {
     more.insert(plot.begin(), plot.end());
@@ -162,15 +171,33 @@ TEST_F(PlotCommandTest, TypedTextThatWouldAlterTheCommandIsRefused) {
       {with({{"cboOYvar", "X3"}, {"cboOXvar", "'Height'"}}), "",
        "The overlay's X-variable, \"'Height'\", names no column of the worksheet"},
       {with({{"txtXaxisL", "zero"}, {"txtXaxisH", "10"}}), "", "The low end of the X-axis must be a number"},
+      {with({{"txtXaxisL", "1e300"}, {"txtXaxisH", "10"}}), "", "The low end of the X-axis must be a number"},
+      {with({{"txtYaxisL", "0"}, {"txtYaxisH", "-1e300"}}), "", "The high end of the Y-axis must be a number"},
       {with({{"txtYaxisL", "0"}, {"txtYaxisH", "1;QUIt"}}), "", *TypedTextProblem("1;QUIt", "The high end of the Y-axis")},
       {with({{"txtHref", "abc"}}), "",
        "The horizontal reference line, \"abc\", is neither a number nor an element of the worksheet"},
       {with({{"txtVref", "5;TIT\"x\""}}), "", *TypedTextProblem("5;TIT\"x\"", "The vertical reference line")},
       {with({{"txtTitle", "say \"hi\""}}), "", *QuotedTextProblem("say \"hi\"", "The title")},
       {with({{"txtTitle", "one\rtwo"}}), "", *QuotedTextProblem("one\rtwo", "The title")},
-      {with({{"fg1[1,2]", "big"}}), "", notANumber},
-      {with({{"chkLine", "1"}, {"fg0[1,3]", "1;QUIt"}}), "", notANumber},
+      {with({{"fg1[1,2]", "big"}}), "", "The symbol size of X1 must be a number"},
+      {with({{"fg1[1,2]", "2;QUIt"}}), "", "The symbol size of X1 must be a number"},
+      {with({{"chkLine", "1"}, {"fg0[1,3]", "1;QUIt"}}), "", "The line colour of X1 must be a whole number"},
+      {with({{"fg1[1,1]", "x"}}), "", "The symbol type of X1 must be a whole number"},
   });
+}
+
+// A refused setting names its cell, which takes the focus; an axis end its box.
+TEST_F(PlotCommandTest, ARefusalFocusesTheBoxOrCellItNames) {
+  const std::pair<Changes, std::string> kCases[] = {
+      {{{"txtYvar", "X1-X2"}, {"cboXvar", "X3"}, {"fg1[2,2]", "big"}}, "fg1[2,2]"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X3"}, {"chkLine", "1"}, {"fg0[1,2]", "x"}}, "fg0[1,2]"},
+      {{{"txtYvar", "X1"}, {"cboXvar", "X3"}, {"txtYaxisL", "low"}, {"txtYaxisH", "1"}}, "txtYaxisL"},
+  };
+  for (const auto& [changes, focus] : kCases) {
+    const CommandOutcome outcome = dialogues::testing::BuildFrom(kPlotForm, Plotting(changes), view);
+    EXPECT_TRUE(outcome.Refused()) << focus;
+    EXPECT_EQ(outcome.focus, focus) << outcome.refusal;
+  }
 }
 
 TEST(PlotDialogueRules, OkNeedsAnXColumnOrStringsOverTheXAxisRange) {

@@ -137,7 +137,7 @@ TEST_F(ProbabilityPlotDialogueTest, ASymbolSizeThatIsNoNumberIsSaidAtItsBox) {
   d.Choose("cboYvar", "X1(height)");
   d.Tick("ChkLineSymbol");
   d.SetText("txtSymbolSize", "3;REM X1");
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
+  bench.prompts.Answer(ui::Reply::Ok, "The symbol size must be a number");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());

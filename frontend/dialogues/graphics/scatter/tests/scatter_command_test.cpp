@@ -37,12 +37,13 @@ TEST_F(ScatterCommandTest, ScatterChoicesToTheCommand) {
        "",
        "The Y-axis variable cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboYvar", "X2"}, {"cboXvar", "X9"}}, "", "The X-axis variable, \"X9\", names no column of the worksheet"},
-      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtHeight", "20;LET"}},
-       "",
-       "A value that you have specified is not a valid number"},
-      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtWidth", "wide"}},
-       "",
-       "A value that you have specified is not a valid number"},
+      // Height and width go as typed, blanks and all.
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtHeight", " 20"}, {"txtWidth", "6.0E1 "}},
+       "SCAtter X2 X1;HEI  20;WID 6.0E1 "},
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtHeight", "20;LET"}}, "", *TypedTextProblem("20;LET", "The height")},
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtHeight", "20 lines"}}, "", "The height must be a number"},
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtWidth", "wide"}}, "", "The width must be a number"},
+      {{{"cboYvar", "X2"}, {"cboXvar", "X1"}, {"txtWidth", "1e300"}}, "", "The width must be a number"},
   };
   dialogues::testing::ExpectGolden(kScatterForm, kRows, view);
 }
@@ -56,7 +57,9 @@ TEST_F(ScatterCommandTest, StemAndLeafChoicesToTheCommand) {
        "",
        "The data to be displayed cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1, X7"}}, "", "The data to be displayed, \"X1, X7\", names no column of the worksheet"},
-      {{{"txtData", "X1"}, {"txtWidth", "80;his"}}, "", "A value that you have specified is not a valid number"},
+      {{{"txtData", "X1"}, {"txtWidth", " 120"}}, "stem X1;pri  120"},
+      {{{"txtData", "X1"}, {"txtWidth", "80;his"}}, "", *TypedTextProblem("80;his", "The maximum display width")},
+      {{{"txtData", "X1"}, {"txtWidth", "wide"}}, "", "The maximum display width must be a number"},
   };
   dialogues::testing::ExpectGolden(kStemLeafForm, kRows, view);
 }

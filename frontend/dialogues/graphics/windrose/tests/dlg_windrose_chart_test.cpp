@@ -106,13 +106,24 @@ TEST_F(WindroseDialogueTest, ATypedSectorCountThatIsNoNumberKeepsTheDialogueOpen
   d.Open();
   d.Choose("cboDirection", "X2(Dir)");
   d.SetText("cboSectors", "16;REM X1");
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
+  bench.prompts.Answer(ui::Reply::Ok,
+                       "The number of sectors cannot contain \":\" or \";\" outside a name in apostrophes");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   d.SetText("cboSectors", "8.0");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("ROSe X2"));
+}
+
+// An emptied sector count is no 8: the option goes with nothing after it, for the server.
+TEST_F(WindroseDialogueTest, AnEmptiedSectorCountSendsTheOptionAlone) {
+  d.Open();
+  d.Choose("cboDirection", "X2(Dir)");
+  d.SetText("cboSectors", "");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("ROSe X2;SEC "));
 }
 
 }  // namespace

@@ -51,6 +51,11 @@ TEST_F(WindroseCommandTest, ChoicesToTheCommand) {
       {{{"cboDirection", "X4(Dir)"}, {"cboSectors", "8,0"}}, "ROSe X4"},
       {{{"cboDirection", "X6(Quarter)"}, {"cboSectors", "6"}}, "ROSe X6;SEC 6"},
       {{{"cboDirection", "X4(Dir)"}, {"cboSectors", "12,5"}}, "ROSe X4;SEC 12.5"},
+      // Any other text goes as it reads; an empty box reads as 0, so the option goes alone.
+      {{{"cboDirection", "X4(Dir)"}, {"cboSectors", " 16"}}, "ROSe X4;SEC  16"},
+      {{{"cboDirection", "X4(Dir)"}, {"cboSectors", "16.0"}}, "ROSe X4;SEC 16.0"},
+      {{{"cboDirection", "X4(Dir)"}, {"cboSectors", ""}}, "ROSe X4;SEC "},
+      {{{"cboDirection", "X4(Dir)"}, {"cboSectors", ""}, {"txtTitle", "Kew"}}, "ROSe X4;SEC ;TIT \"Kew\""},
       // A title of blanks is no title; a title goes as typed, blanks and all.
       {{{"cboDirection", "X4(Dir)"}, {"txtTitle", "   "}}, "ROSe X4"},
       {{{"cboDirection", "X4(Dir)"}, {"txtTitle", " Kew "}}, "ROSe X4;TIT \" Kew \""},
@@ -68,8 +73,10 @@ TEST_F(WindroseCommandTest, ChoicesToTheCommand) {
       {{{"cboDirection", "X4"}, {"cboSpeed", "Calm"}}, "", "The classes, \"Calm\", names no column of the worksheet"},
       {{{"cboDirection", "X4"}, {"cboSectors", "16;REM X1"}},
        "",
-       "A value that you have specified is not a valid number"},
-      {{{"cboDirection", "X4"}, {"cboSectors", ""}}, "", "A value that you have specified is not a valid number"},
+       "The number of sectors cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"cboDirection", "X4"}, {"cboSectors", "many"}}, "", "The number of sectors must be a number"},
+      {{{"cboDirection", "X4"}, {"cboSectors", "16x"}}, "", "The number of sectors must be a number"},
+      {{{"cboDirection", "X4"}, {"cboSectors", "1e300"}}, "", "The number of sectors must be a number"},
       {{{"cboDirection", "X4"}, {"txtTitle", "Kew\" ;REM X1"}}, "", "The title cannot contain a double quote (\")"},
   };
   dialogues::testing::ExpectGolden(kWindroseForm, kRows, view);
