@@ -1058,11 +1058,17 @@ std::optional<NumberRefusal> TableForm::ReadNumbers(ControlValues& values) const
   });
 }
 
-bool TableForm::NumbersTaken() {
+std::optional<ControlValues> TableForm::ValuesAsRead() {
   ControlValues values = CurrentValues();
-  const std::optional<NumberRefusal> refusal = ReadNumbers(values);
-  if (refusal) RefuseNumber(*refusal);
-  return !refusal;
+  if (const std::optional<NumberRefusal> refusal = ReadNumbers(values)) {
+    RefuseNumber(*refusal);
+    return std::nullopt;
+  }
+  return values;
+}
+
+bool TableForm::NumbersTaken() {
+  return ValuesAsRead().has_value();
 }
 
 void TableForm::ApplyClick() {

@@ -198,6 +198,9 @@ class TableForm : public Form {
   // Judges the boxes the front end reads as numbers, those shown and enabled, and puts each
   // number as read into `values` (number_boxes.h): the first refusal, or nothing.
   std::optional<NumberRefusal> ReadNumbers(ControlValues& values) const;
+  // The current values with the number boxes as read, for an owner that carries out with its own
+  // code; nothing after the form said why a box was refused.
+  std::optional<ControlValues> ValuesAsRead();
   // Whether the form was made from a row of this name (not a standard button it made itself).
   bool HasRow(std::string_view name) const;
   // A change the values do not show (state the form keeps itself): the next OK carries out even

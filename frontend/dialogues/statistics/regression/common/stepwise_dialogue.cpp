@@ -7,7 +7,6 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/forms/number_boxes.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 
@@ -214,13 +213,10 @@ void StepwiseDialogue::AfterLoad() {
 }
 
 bool StepwiseDialogue::CarryOut(Trigger /*trigger*/) {
-  // The command takes the number boxes as read ("2,5" as "2.5"); the frame judged them already.
-  ControlValues values = CurrentValues();
-  if (const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values)) {
-    RefuseNumber(*refusal);
-    return false;
-  }
-  GlmApplied applied = family_.apply(record_, {values, Worksheet(), FactsOf(Services())});
+  // The command takes the number boxes as read ("2,5" as "2.5").
+  const std::optional<ControlValues> values = ValuesAsRead();
+  if (!values) return false;
+  GlmApplied applied = family_.apply(record_, {*values, Worksheet(), FactsOf(Services())});
   if (!Send(applied.outcome)) return false;
   record_ = std::move(applied.record);
   if (HasRow("lstTerms2")) ShowStepwiseItems(List("lstTerms2"), applied.calculated);

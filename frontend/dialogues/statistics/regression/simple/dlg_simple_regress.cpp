@@ -7,7 +7,6 @@
 #include "frontend/dialogues/statistics/regression/simple/simple_regress_command.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
-#include "platform/forms/number_boxes.h"
 #include "platform/ui/controls_buttons.h"
 #include "platform/ui/controls_lists.h"
 
@@ -37,14 +36,11 @@ void dlg_SimpleRegress::AfterLoad() {
 }
 
 bool dlg_SimpleRegress::CarryOut(Trigger /*trigger*/) {
-  // The command takes the number boxes as read ("99,9" as "99.9"); the frame judged them already.
-  ControlValues values = CurrentValues();
-  if (const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values)) {
-    RefuseNumber(*refusal);
-    return false;
-  }
+  // The command takes the number boxes as read ("99,9" as "99.9").
+  const std::optional<ControlValues> values = ValuesAsRead();
+  if (!values) return false;
   const ProgramFacts facts = FactsOf(Services());
-  const SimpleRegression built = SimpleRegressOutcome({values, Worksheet(), facts}, AnyStatisticChosen);
+  const SimpleRegression built = SimpleRegressOutcome({*values, Worksheet(), facts}, AnyStatisticChosen);
   if (!Send(built.outcome)) return false;
   if (built.statisticsNamed) AnyStatisticChosen = false;
   return true;
