@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "frontend/dialogues/climatic/clicom/clicom_form.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -24,8 +23,9 @@ std::optional<double> TypedValue(std::string_view typed) {
   return conv::TypedValue(typed);
 }
 
-// A CLICOM option: its keyword and the box's text, the number in it written with "."; nothing
-// when the box's number does not pass `wanted` (text that is no number counts as 0).
+// A CLICOM option: its keyword and the box's text as the form read it (as typed, a decimal comma
+// written "."); nothing when the box's number does not pass `wanted` (text that is no number
+// counts as 0).
 struct OptionBox {
   std::string_view keyword;
   std::string_view box;
@@ -48,9 +48,7 @@ std::variant<std::string, CommandOutcome> OptionText(const ControlValues& v, con
   if (auto problem = TypedTextProblem(typed, option.what)) return CommandOutcome::Refuse(*problem);
   const double value = TypedValue(typed).value_or(0);
   if (!option.wanted(value)) return std::string();
-  const std::optional<std::string> number = TypedNumberText(typed);
-  if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-  return std::string(option.keyword) + *number;
+  return std::string(option.keyword) + typed;
 }
 
 // The file to import as the command names it, or why there is none: an empty box or a file that
@@ -90,7 +88,7 @@ CommandOutcome ClicomFileCommand(const CommandInputs& in) {
   return outcome;
 }
 
-// A count typed into a box, rounded to a whole number (halves to even); nothing beyond 32 bits.
+// A count typed into a box (a whole number, as the form read it); nothing beyond 32 bits.
 std::optional<std::int32_t> TypedCount(std::string_view typed) {
   const std::optional<double> value = TypedValue(typed);
   if (!value) return std::nullopt;

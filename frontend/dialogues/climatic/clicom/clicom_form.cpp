@@ -1,5 +1,7 @@
 #include "frontend/dialogues/climatic/clicom/clicom_form.h"
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
+
 namespace tolvar::dialogues::climatic {
 namespace {
 
@@ -9,8 +11,10 @@ bool ElementShown(const ControlValues& v) { return v.Ticked("chkOptions") && v.T
 bool FileGiven(const ControlValues& v) { return v.Text("txtImportFile").find_first_not_of(' ') != std::string::npos; }
 
 // clang-format off
-// The options' boxes are read while the options show.
-constexpr NumberBox OptionNumber(std::string_view what) { return ReadNumber(what).When(Ticked("chkOptions")); }
+// The options' boxes are read while the options show; each goes as typed once read.
+constexpr NumberBox OptionNumber(std::string_view what) { return ReadNumber(what).AsTyped().When(Ticked("chkOptions")); }
+// The macro's counts: whole numbers, never rounded from a fraction.
+constexpr NumberBox MacroCount(std::string_view what) { return ReadCount(what).When(Ticked("optASCII")); }
 
 constexpr ControlRow kControls[] = {
     {.name = "fraType", .kind = kFrame, .caption = "Type of data to import", .at = {120, 120, 3120, 960}},
@@ -32,7 +36,7 @@ constexpr ControlRow kControls[] = {
      .visible = false},
     {.name = "lblElement", .kind = kLabel, .caption = "number", .at = {1800, 690, 900, 255}, .visible = false},
     {.name = "txtElement", .kind = kTextBox, .at = {2760, 660, 720, 315}, .visible = false,
-     .number = ReadNumber("The element number").When(Chosen("optType", 0))},
+     .number = ReadNumber("The element number").AsTyped().When(Chosen("optType", 0))},
     {.name = "fraOptions", .kind = kFrame, .at = {120, 1140, 3720, 1740}, .visible = false},
     {.name = "fraMissing", .kind = kFrame, .at = {3960, 1140, 3735, 1020}, .visible = false},
     {.name = "fraInto", .kind = kFrame, .at = {3960, 2220, 3735, 1740}, .visible = false},
@@ -66,11 +70,11 @@ constexpr ControlRow kControls[] = {
     {.name = "cmdBrowseMacro", .kind = kCommandButton, .caption = "Browse...", .at = {6540, 1065, 1095, 345}},
     {.name = "lblOmit", .kind = kLabel, .caption = "Omit the first", .at = {120, 1650, 1800, 255}},
     {.name = "txtOmit", .kind = kTextBox, .at = {1980, 1620, 720, 315}, .value = "0",
-     .number = ReadNumber("The number of lines to omit").When(Ticked("optASCII"))},
+     .number = MacroCount("The number of lines to omit")},
     {.name = "lblLines", .kind = kLabel, .caption = "lines of data", .at = {2820, 1650, 1800, 255}},
     {.name = "lblYearASCII", .kind = kLabel, .caption = "Number of years", .at = {120, 2130, 1800, 255}},
     {.name = "txtYearASCII", .kind = kTextBox, .at = {1980, 2100, 720, 315}, .value = "2",
-     .number = ReadNumber("The number of years").When(Ticked("optASCII"))},
+     .number = MacroCount("The number of years")},
     InGroup("fraDirectory"),
     {.name = "optDirectory", .kind = kOptionButton, .index = 0, .caption = "Current", .at = {120, 270, 1560, 285}},
     {.name = "optDirectory", .kind = kOptionButton, .index = 1, .caption = "Local", .at = {1980, 270, 1560, 285}},

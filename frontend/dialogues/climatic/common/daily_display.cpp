@@ -91,7 +91,7 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   if (!Blank(v.Text("txtYaxis", 0)) && !Blank(v.Text("txtYaxis", 1))) {
     for (const int end : {0, 1}) {
       options += end == 0 ? ";YAXis " : " ";
-      auto limit = TypedForCommand(v.Text("txtYaxis", end), "The Y axis");
+      auto limit = TypedListForCommand(v.Text("txtYaxis", end), "The Y axis");
       if (!add(limit)) return limit;
     }
   }

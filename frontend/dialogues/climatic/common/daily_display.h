@@ -36,16 +36,17 @@ std::string DailyTableLine(const CommandInputs& in, const DailyLayout& daily, st
 // `command`, the data, the results and the new 'Day' column name nowhere (none free: no month
 // lines, and the outcome notes it), a LINe and a PLOt for each result column (or one PLOt of
 // all), and the REMove of the boundaries' column, without a line end. Typed axis limits and
-// reference lines pass TypedTextProblem; a limit typed with "," goes with ".".
+// reference lines pass TypedTextProblem and go as typed: only the server reads them.
 std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& in, const DailyLayout& daily,
                                                           const std::string& command, CommandOutcome& outcome);
 
-// A typed text for a command as typed, refused (naming it by `what`) when it could alter the
-// command; a number typed with "," as the decimal separator ("0,5") goes with "." ("0.5").
+// A typed number the front end reads by a rule of its own, for a command as typed, refused
+// (naming it by `what`) when it could alter the command; typed with "," as the decimal separator
+// ("0,5") it goes with "." ("0.5").
 std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what);
-// The same for a list (day numbers, reference lines), where "," separates: as typed.
+// A text only the server reads (a number, a list where "," separates): as typed, checked as above.
 std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view typed, std::string_view what);
-// The same for a list of numbers that may have decimals (a range, limits): each blank-separated
+// A list of numbers the front end reads (values typed in a column's place): each blank-separated
 // word typed with "," as the decimal separator ("0,85") is written with ".", the blanks as typed.
 std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what);
 

@@ -24,16 +24,6 @@ CommandOutcome Refusal(std::string_view message) {
   return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
 }
 
-// A typed entry as the command carries it: a number typed with "," goes with "."; anything else
-// as typed ("060" too).
-std::string Written(std::string_view typed) {
-  std::string text(typed);
-  if (text.find(',') != std::string::npos && conv::ParseNumber(typed))
-    for (char& c : text)
-      if (c == ',') c = '.';
-  return text;
-}
-
 // The entries that go into the command as typed, with how a message names them.
 struct TypedEntry {
   std::string_view control;
@@ -86,10 +76,10 @@ std::string StartOptions(const ControlValues& v) {
   if (v.Ticked("optCond")) {
     for (const auto& [option, box] : {std::pair{";STArt ", "txtSta"}, std::pair{";FROm ", "txtFrom"},
                                       std::pair{";SOIl ", "txtSoil"}, std::pair{";INDex ", "txtIndex"}})
-      if (!Blank(v.Text(box))) options += option + Written(v.Text(box));
+      if (!Blank(v.Text(box))) options += option + v.Text(box);
   }
   if (!v.Ticked("optStart")) return options;
-  const std::string early = Blank(v.Text("txtEarly")) ? std::string("1") : Written(v.Text("txtEarly"));
+  const std::string early = Blank(v.Text("txtEarly")) ? std::string("1") : v.Text("txtEarly");
   if (v.Ticked("optTotal", kCropFixed)) {
     const std::string& from = v.Text("cboFrom");
     return options + ";STArt " + (Blank(from) ? early : NameFromListItem(from));
@@ -99,33 +89,34 @@ std::string StartOptions(const ControlValues& v) {
   if (!value.empty() && value.front() == '-') value.remove_prefix(1);
   if (value.empty()) return options;
   // A fraction of the evaporation reaches the server as a negative number.
-  options += std::string(" ") + (v.Ticked("optTotal", kCropFraction) ? "-" : "") + Written(value);
-  if (!v.Text("txtPeriods").empty()) options += " " + Written(v.Text("txtPeriods"));
+  options += std::string(" ") + (v.Ticked("optTotal", kCropFraction) ? "-" : "") + std::string(value);
+  if (!v.Text("txtPeriods").empty()) options += " " + v.Text("txtPeriods");
   return options;
 }
 
-// The options after the columns: ";EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100 3".
+// The options after the columns: ";EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100 3". The boxes go as
+// typed, for the server to read (the periods of the drop as the form read them).
 std::string CropOptions(const ControlValues& v) {
-  std::string options = ";EVAp " + Written(NameFromListItem(v.Text("cboEvap")));
+  std::string options = ";EVAp " + NameFromListItem(v.Text("cboEvap"));
   options += ";COEffs " + NameFromListItem(v.Text("cboCoeffs"));
   const std::string_view capacity = conv::TrimBlanks(v.Text("txtCapacity"));
-  if (!capacity.empty() && capacity != "60") options += ";CAPacity " + Written(capacity);
-  if (v.Ticked("optAnalysis", 1) && !Blank(v.Text("txtPartial"))) options += ";PERiods " + Written(v.Text("txtPartial"));
+  if (!capacity.empty() && capacity != "60") options += ";CAPacity " + std::string(capacity);
+  if (v.Ticked("optAnalysis", 1) && !Blank(v.Text("txtPartial"))) options += ";PERiods " + v.Text("txtPartial");
   options += StartOptions(v);
   if (!Blank(v.Text("txtSurplus"))) {
-    options += ";SURplus " + Written(v.Text("txtSurplus"));
+    options += ";SURplus " + v.Text("txtSurplus");
     if (!Blank(v.Text("txtDrop"))) {
-      options += " " + Written(v.Text("txtDrop"));
+      options += " " + v.Text("txtDrop");
       if (!Blank(v.Text("txtNoPeriods")) && conv::TypedValue(v.Text("txtNoPeriods")).value_or(0) > 1)
-        options += " " + Written(v.Text("txtNoPeriods"));
+        options += " " + v.Text("txtNoPeriods");
     }
   }
   if (v.Ticked("chkIrrigation") && !Blank(v.Text("cboIrrig"))) options += ";RES " + NameFromListItem(v.Text("cboIrrig"));
   if (v.Ticked("chkIndexChange")) options += ";CHA";
   auto pair = [&](int i) { return !Blank(v.Text("txtCoeff", i)) && !Blank(v.Text("TxtLimit", i)); };
   if (pair(0)) {
-    options += ";EFF " + Written(v.Text("txtCoeff", 0)) + " " + Written(v.Text("TxtLimit", 0));
-    if (pair(1)) options += " " + Written(v.Text("txtCoeff", 1)) + " " + Written(v.Text("TxtLimit", 1));
+    options += ";EFF " + v.Text("txtCoeff", 0) + " " + v.Text("TxtLimit", 0);
+    if (pair(1)) options += " " + v.Text("txtCoeff", 1) + " " + v.Text("TxtLimit", 1);
   }
   return options;
 }

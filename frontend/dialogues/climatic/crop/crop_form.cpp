@@ -220,7 +220,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblDropUnits", .kind = kLabel, .caption = "units for", .at = {4080, 390, 960, 255}},
     {.name = "txtNoPeriods", .kind = kTextBox, .at = {5100, 360, 480, 315}, .value = "1",
      .toolTip = "Decrease in index for each period with too much water",
-     .number = ReadNumber("The periods of the drop in index").When(Filled("txtSurplus|txtDrop"))},
+     .number = ReadNumber("The periods of the drop in index").AsTyped().When(Filled("txtSurplus|txtDrop"))},
     {.name = "lblDropPeriods", .kind = kLabel, .caption = "period(s)", .at = {5640, 390, 1200, 255}},
     InGroup("TabOne1", kCropOptionsTab),
     {.name = "chkIndexChange", .kind = kCheckBox, .caption = "Display results only when index changes",

@@ -4,6 +4,7 @@
 #include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -15,6 +16,9 @@ std::optional<std::string> ColumnOf(const ControlValues& v, std::string_view box
   column = NameFromListItem(v.Text(box));
   return std::nullopt;
 }
+
+// A grid cell the command carries as typed once read.
+constexpr NumberBox kCellAsTyped = ReadNumber({}).AsTyped();
 
 CommandOutcome Message(std::string_view message) {
   return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
@@ -55,14 +59,15 @@ CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
       return CommandOutcome::Refuse(*problem);
     command += column;
   } else {
-    // The stages and the "End" row: each coefficient a number above 0, written with ".".
+    // The stages and the "End" row: each coefficient a number above 0, as typed (a decimal comma
+    // written ".", since it is read here).
     const std::int32_t stages = v.Rows("fg") - 2;
     for (std::int32_t row = 1; row <= stages + 1; ++row) {
       const std::string& cell = v.Cell("fg", row, 1);
       if (auto problem = TypedTextProblem(cell, "A coefficient")) return CommandOutcome::Refuse(*problem);
       const std::optional<double> value = conv::ParseNumber(cell);
       if (!value || !std::isfinite(*value) || *value <= 0) return Message(kCropCoefficientMessage);
-      command += conv::CStr(*value) + " ";
+      command += ui::NumberAsRead(cell, kCellAsTyped) + " ";
     }
     // The stages' lengths: at least 1 day once rounded (halves to even, so 0.5 is too short).
     command += ";LEN ";
@@ -71,7 +76,7 @@ CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
       if (auto problem = TypedTextProblem(cell, "A length")) return CommandOutcome::Refuse(*problem);
       const std::optional<double> value = TypedNumberValue(cell);
       if (!value || !std::isfinite(*value) || *value <= 0.5) return Message(kCropLengthMessage);
-      command += *TypedNumberText(cell) + " ";
+      command += ui::NumberAsRead(cell, kCellAsTyped) + " ";
     }
     command += "0";
   }

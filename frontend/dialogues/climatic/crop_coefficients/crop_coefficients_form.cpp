@@ -1,5 +1,7 @@
 #include "frontend/dialogues/climatic/crop_coefficients/crop_coefficients_form.h"
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
+
 namespace tolvar::dialogues::climatic {
 namespace {
 
@@ -45,7 +47,7 @@ constexpr ControlRow kControls[] = {
 
     {.name = "chkSmooth", .kind = kCheckBox, .caption = "Smooth coefficients over", .at = {120, 4350, 2640, 285}},
     {.name = "txtSmooth", .kind = kTextBox, .at = {2820, 4335, 720, 315},
-     .number = ReadNumber("The number of days to smooth over").When(Ticked("chkSmooth"))},
+     .number = ReadCount("The number of days to smooth over").When(Ticked("chkSmooth"))},
     {.name = "Label2", .kind = kLabel, .caption = "days", .at = {3660, 4365, 900, 255}},
     {.name = "lblInto", .kind = kLabel, .caption = "Save into", .at = {120, 4830, 1500, 255}},
     {.name = "cboInto", .kind = kComboBox, .at = {1860, 4800, 2520, 315},

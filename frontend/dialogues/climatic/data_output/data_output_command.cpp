@@ -13,10 +13,10 @@ CommandOutcome DataOutputCommand(const CommandInputs& in) {
   if (auto problem = TypedTextProblem(data, "The data to be output")) return CommandOutcome::Refuse(*problem);
   std::string command = "OUTput " + data;
 
-  // A typed number goes in as typed, once checked.
+  // A typed number goes in as typed, once checked; a refusal names its box.
   std::optional<std::string> refusal;
-  const auto typed = [&](std::string_view option, const std::string& text) {
-    if (auto problem = TypedNumberProblem(text); problem && !refusal) refusal = std::move(problem);
+  const auto typed = [&](std::string_view option, const std::string& text, std::string_view what) {
+    if (auto problem = TypedTextProblem(text, what); problem && !refusal) refusal = std::move(problem);
     command += std::string(option) + text;
   };
   const auto above0 = [](const std::string& text) { return conv::TypedValue(text).value_or(0) > 0; };
@@ -27,10 +27,12 @@ CommandOutcome DataOutputCommand(const CommandInputs& in) {
   if (v.Ticked("chkDataOptions")) {
     if (v.Ticked("chkColumn")) command += ";CASe";
     if (v.Ticked("chkSerial")) command += ";VARiate";
-    if (v.Ticked("chkDecimal") && !v.Text("txtDecimal").empty()) typed(";DEC ", v.Text("txtDecimal"));
-    if (v.Ticked("chkSigFigs") && !v.Text("txtSigFigs").empty()) typed(";ACC ", v.Text("txtSigFigs"));
-    if (above0(v.Text("txtField"))) typed(";WIDth ", v.Text("txtField"));
-    if (above0(v.Text("txtLine"))) typed(";PRI ", v.Text("txtLine"));
+    if (v.Ticked("chkDecimal") && !v.Text("txtDecimal").empty())
+      typed(";DEC ", v.Text("txtDecimal"), "The number of decimal places");
+    if (v.Ticked("chkSigFigs") && !v.Text("txtSigFigs").empty())
+      typed(";ACC ", v.Text("txtSigFigs"), "The number of significant figures");
+    if (above0(v.Text("txtField"))) typed(";WIDth ", v.Text("txtField"), "The field width");
+    if (above0(v.Text("txtLine"))) typed(";PRI ", v.Text("txtLine"), "The line width");
     if (v.Ticked("chkComma")) {
       command += ";COMma";
       comma = true;

@@ -7,7 +7,6 @@
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/day_display/day_display_form.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_kinds.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -21,15 +20,13 @@ namespace {
 constexpr char kNoColumns[] = "You must give some columns to display";
 constexpr char kNoDisplay[] = "Check to display the daily data as tables or graphs, or both";
 
-// A typed entry that goes into the command, numbers written with "."; a refusal when it would
-// alter the command.
+// A typed entry that goes into the command as the form holds it (as typed; the decimals and the
+// factor with a decimal comma written "."); a refusal when it would alter the command.
 std::variant<std::string, CommandOutcome> TypedEntry(const ControlValues& v, std::string_view box,
                                                      std::string_view what) {
   const std::string& typed = v.Text(box);
   if (const auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  const std::optional<std::string> number = TypedNumberText(typed);
-  if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-  return *number;
+  return typed;
 }
 
 // The value of a typed number ("," or "." as its decimal point), else its leading number; 0 when

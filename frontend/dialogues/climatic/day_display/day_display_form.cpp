@@ -1,5 +1,6 @@
 #include "frontend/dialogues/climatic/day_display/day_display_form.h"
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
 #include "frontend/worksheet/elements/element_references.h"
 
 namespace tolvar::dialogues::climatic {
@@ -37,12 +38,12 @@ constexpr ControlRow kControls[] = {
     {.name = "chkLayout", .kind = kCheckBox, .caption = "Starting month", .at = {4560, 1200, 2040, 285}},
     {.name = "lblFixed", .kind = kLabel, .caption = "Decimals", .at = {2835, 1620, 1020, 255}},
     {.name = "txtFixed", .kind = kTextBox, .at = {3900, 1590, 480, 315}, .value = "1",
-     .number = ReadNumber("The decimals").When(Ticked("chkday"))},
+     .number = ReadNumber("The decimals").AsTyped().When(Ticked("chkday"))},
     {.name = "updFixed", .kind = kUpDown, .at = {4380, 1590, 255, 315}, .range = {0, 3}, .buddy = "txtFixed"},
     {.name = "lblTimes", .kind = kLabel, .caption = "Times", .at = {4920, 1620, 720, 255}},
     {.name = "txtTimes", .kind = kTextBox, .at = {5700, 1590, 900, 315}, .value = "1",
      .toolTip = "Conversion factor (e.g 25.4 *inch = mm for rain)",
-     .number = ReadNumber("The conversion factor").When(Ticked("chkday"))},
+     .number = ReadNumber("The conversion factor").AsTyped().When(Ticked("chkday"))},
     {.name = "lblLo", .kind = kLabel, .caption = "Code lo", .at = {2835, 2010, 1020, 255}, .toolTip = kLoTip},
     {.name = "txtLo", .kind = kTextBox, .at = {3900, 1980, 735, 315}, .value = "0", .toolTip = kLoTip,
      .number = ServerNumber()},
@@ -69,7 +70,7 @@ constexpr ControlRow kControls[] = {
      .comboStyle = ComboStyle::DropDownList, .fill = MonthBox{.startMonthChosen = true}},
     {.name = "lblPeriod", .kind = kLabel, .caption = "Months", .at = {120, 1620, 900, 255}},
     {.name = "txtPeriod", .kind = kTextBox, .at = {1080, 1590, 480, 315}, .value = "12",
-     .number = ReadNumber("The number of months").When(Ticked("chkLayout"))},
+     .number = ReadCount("The number of months").When(Ticked("chkLayout"))},
     {.name = "updPeriod", .kind = kUpDown, .at = {1560, 1590, 255, 315}, .range = {1, 12}, .buddy = "txtPeriod"},
     EndGroup(),
 

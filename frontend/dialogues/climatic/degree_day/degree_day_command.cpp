@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "frontend/dialogues/climatic/degree_day/degree_day_form.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "platform/conventions/blanks.h"
 
@@ -25,14 +24,12 @@ Entry Column(const ControlValues& v, const char* box, std::string_view what, std
   return {reference(conv::TrimBlanks(typed)), std::nullopt};
 }
 
-// A typed number: "," read as the decimal point and written "."; a blank box stands for
-// `blank` (the thresholds), other texts go for the server to judge.
-Entry Number(const ControlValues& v, const char* box, std::string_view blank = {}) {
-  const std::string_view typed = conv::TrimBlanks(v.Text(box));
-  if (typed.empty()) return {std::string(blank), std::nullopt};
-  std::optional<std::string> number = TypedNumberText(typed);
-  if (!number) return {{}, CommandOutcome::Refuse(std::string(kNotANumberMessage)).FocusOn(box)};
-  return {std::move(*number), std::nullopt};
+// A number only the server reads, as typed; a blank box stands for `blank` (the thresholds).
+Entry Number(const ControlValues& v, const char* box, std::string_view what, std::string_view blank = {}) {
+  const std::string& typed = v.Text(box);
+  if (conv::TrimBlanks(typed).empty()) return {std::string(blank), std::nullopt};
+  if (auto problem = TypedTextProblem(typed, what)) return {{}, CommandOutcome::Refuse(*problem).FocusOn(box)};
+  return {typed, std::nullopt};
 }
 
 }  // namespace
@@ -46,10 +43,10 @@ CommandOutcome DegreeDayCommand(const CommandInputs& in) {
       Column(v, "cboData2", "The maximum temperatures", NameFromListItem),
       daily ? Column(v, "cboInto2", "The column for the daily values", ElementFromListItem) : Entry{},
       Column(v, "cboInto", "The column for the heat sum", ElementFromListItem),
-      Number(v, "txtLower", kDegreeDayLowerDefault),
-      Number(v, "txtUpper", kDegreeDayUpperDefault),
-      restrict ? Number(v, "txtFrom") : Entry{},
-      restrict ? Number(v, "txtTo") : Entry{},
+      Number(v, "txtLower", "The lower threshold", kDegreeDayLowerDefault),
+      Number(v, "txtUpper", "The upper threshold", kDegreeDayUpperDefault),
+      restrict ? Number(v, "txtFrom", "The first row") : Entry{},
+      restrict ? Number(v, "txtTo", "The last row") : Entry{},
   };
   for (const Entry& entry : entries)
     if (entry.refusal) return *entry.refusal;

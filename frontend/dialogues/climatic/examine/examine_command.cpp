@@ -66,10 +66,6 @@ std::vector<std::string> NamedElements(std::string_view data) {
   return names;
 }
 
-// A typed number as the command carries it ("," read as the decimal point).
-std::optional<std::string> NumberOf(const ControlValues& v, const char* box, int index = kNotInArray) {
-  return TypedNumberText(conv::TrimBlanks(v.Text(box, index)));
-}
 
 int ChosenAmong(const ControlValues& v, const char* options, int count) {
   for (int member = 0; member < count; ++member)
@@ -90,10 +86,12 @@ Lines TimeSeries(const Examine& e) {
   std::string y;
   if (v.Ticked("chkplot") && !conv::TrimBlanks(v.Text("txtYaxis", 0)).empty() &&
       !conv::TrimBlanks(v.Text("txtYaxis", 1)).empty()) {
-    const std::optional<std::string> low = NumberOf(v, "txtYaxis", 0), high = NumberOf(v, "txtYaxis", 1);
-    if (!low) return Refused(kNotANumberMessage, "txtYaxis0");
-    if (!high) return Refused(kNotANumberMessage, "txtYaxis1");
-    y = ";yaxis " + *low + " " + *high;
+    // The ends go as typed: only the server reads them.
+    static constexpr std::string_view kEnds[] = {"The lower end of the y axis", "The upper end of the y axis"};
+    for (int end = 0; end < 2; ++end)
+      if (auto problem = TypedTextProblem(v.Text("txtYaxis", end), kEnds[end]))
+        return Refused(*problem, "txtYaxis" + std::to_string(end));
+    y = ";yaxis " + v.Text("txtYaxis", 0) + " " + v.Text("txtYaxis", 1);
   }
   const int layout = std::max(ChosenAmong(v, "optSingle", 3), 0);
   std::int64_t setSize = 0;
@@ -291,9 +289,10 @@ Lines Zeros(const Examine& e) {
   std::string value = "0";
   if (v.Ticked("ChkValue")) {
     if (conv::TrimBlanks(v.Text("TxtValue")).empty()) return Refused(kExamineNoValue, "TxtValue");
-    const std::optional<std::string> typed = NumberOf(v, "TxtValue");
-    if (!typed) return Refused(kNotANumberMessage, "TxtValue");
-    value = *typed;
+    // As typed: only the server reads it.
+    const std::string& typed = v.Text("TxtValue");
+    if (auto problem = TypedTextProblem(typed, "The value counted against")) return Refused(*problem, "TxtValue");
+    value = typed;
   }
   Lines out;
   out.Add("stats " + e.data + ";pro " + value + " " + c[0] + ";cou " + c[2]);

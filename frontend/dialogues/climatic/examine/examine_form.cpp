@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/blanks.h"
 #include "platform/forms/caption_from.h"
@@ -75,7 +76,7 @@ constexpr ControlRow kControls[] = {
     // The set size sits between the option's words: "Sets of [3] columns".
     {.name = "optSingle", .kind = kOptionButton, .index = 2, .caption = "Sets of", .at = {240, 1620, 1140, 285}},
     {.name = "txtSet", .kind = kTextBox, .at = {1440, 1605, 480, 315}, .value = "3",
-     .number = ReadNumber("The number of columns in a set").When(Chosen("optSingle", 2))},
+     .number = ReadCount("The number of columns in a set").When(Chosen("optSingle", 2))},
     {.name = "UpDownN", .kind = kUpDown, .at = {1920, 1605, 255, 315}, .range = {1, 12}, .buddy = "txtSet"},
     {.name = "lblColumns", .kind = kLabel, .caption = "columns", .at = {2280, 1650, 1200, 255}},
     EndGroup(),

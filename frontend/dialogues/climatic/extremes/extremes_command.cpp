@@ -37,12 +37,6 @@ Checked Typed(const std::string& text, std::string_view what) {
   if (auto problem = TypedTextProblem(text, what)) return CommandOutcome::Refuse(*problem);
   return text;
 }
-// A typed number as the command carries it ("," written as "."), anything else as typed.
-Checked TypedNumber(const std::string& text, std::string_view what) {
-  Checked typed = Typed(text, what);
-  if (std::holds_alternative<CommandOutcome>(typed)) return typed;
-  return TypedNumberText(text).value_or(text);
-}
 // The column a combo box names, as a reference: a list item X31(Days) as X31, anything typed
 // as it stands; "" for an empty box.
 Checked Column(const ControlValues& v, std::string_view box, std::string_view what) {
@@ -82,15 +76,15 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   const std::string low = Trimmed(v, "txtMinRange");
   const std::string high = Trimmed(v, "txtMaxrange");
   if (TypedNumberValue(low).value_or(1) != 0) {
-    if (Refused(TypedNumber(low, "The lowest value to include"), text, refusal)) return refusal;
+    if (Refused(Typed(low, "The lowest value to include"), text, refusal)) return refusal;
     command += ";RANge " + text;
     if (TypedNumberValue(high).value_or(1) != 0) {
-      if (Refused(TypedNumber(high, "The highest value to include"), text, refusal)) return refusal;
+      if (Refused(Typed(high, "The highest value to include"), text, refusal)) return refusal;
       command += " " + text;
     }
   }
 
-  // The count of days, a whole number (halves to the even neighbour).
+  // The count of days, a whole number (number_boxes.h).
   std::int32_t days = 1;
   if (!v.Text("txtNoOfDays").empty()) {
     const std::optional<double> value = TypedNumberValue(v.Text("txtNoOfDays"));
@@ -114,7 +108,7 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
     command += conv::CStrSingle(conv::CSng(*threshold));
     if (v.Ticked("optAveraged")) command += ";MEAn";
     std::string gap = "1";
-    if (!v.Text("txtGap").empty() && Refused(TypedNumber(v.Text("txtGap"), "The separation of periods"), gap, refusal))
+    if (!v.Text("txtGap").empty() && Refused(Typed(v.Text("txtGap"), "The separation of periods"), gap, refusal))
       return refusal;
     if (kind == kValuesOver && !saved.periods.empty()) command += ";GROup " + saved.periods + " " + gap;
     if (kind == kPeaksOver) command += ";GAP " + gap;
@@ -147,7 +141,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
   if (OverThreshold(kind)) {
     if (auto problem = QuotedTextProblem(thresholdText, "The threshold value")) return CommandOutcome::Refuse(*problem);
     CommandOutcome refusal;
-    if (Refused(TypedNumber(thresholdText, "The threshold value"), threshold, refusal)) return refusal;
+    if (Refused(Typed(thresholdText, "The threshold value"), threshold, refusal)) return refusal;
     title = (kind == kValuesOver ? "Values over " : "Peaks over ") + thresholdText;
   }
   title += " in " + data + " by ";

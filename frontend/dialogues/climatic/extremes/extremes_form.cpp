@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
 #include "frontend/dialogues/support/model/typed_entries.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
@@ -64,7 +65,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblAnd", .kind = kLabel, .caption = "and", .at = {5040, 2310, 420, 255}},
     {.name = "txtMaxrange", .kind = kTextBox, .at = {5520, 2280, 1200, 315}, .number = ReadNumber("The highest value to include")},
     {.name = "lblTotal", .kind = kLabel, .caption = "over", .at = {3720, 2730, 480, 255}},
-    {.name = "txtNoOfDays", .kind = kTextBox, .at = {4260, 2700, 600, 315}, .value = "1", .number = ReadNumber("The number of days")},
+    {.name = "txtNoOfDays", .kind = kTextBox, .at = {4260, 2700, 600, 315}, .value = "1", .number = ReadCount("The number of days")},
     {.name = "updNoOfDays", .kind = kUpDown, .at = {4860, 2700, 255, 315}, .range = {1, 366}, .buddy = "txtNoOfDays"},
     {.name = "lblDays", .kind = kLabel, .caption = "day", .at = {5160, 2730, 480, 255}},
     {.name = "optSummed", .kind = kOptionButton, .caption = "summed", .at = {5640, 2715, 1290, 285}, .value = "1"},
@@ -75,7 +76,7 @@ constexpr ControlRow kControls[] = {
      .number = ReadNumber("The threshold value").When(Chosen("optType", {2, 3}))},
     {.name = "lblGap", .kind = kLabel, .caption = "Separate periods by at least", .at = {120, 3540, 2700, 255}, .visible = false},
     {.name = "txtGap", .kind = kTextBox, .at = {2880, 3510, 600, 315}, .value = "1", .visible = false,
-     .number = ReadNumber("The separation of periods").When(Chosen("optType", {2, 3}))},
+     .number = ReadNumber("The separation of periods").AsTyped().When(Chosen("optType", {2, 3}))},
     {.name = "updGap", .kind = kUpDown, .at = {3480, 3510, 255, 315}, .visible = false, .range = {1, 366}, .buddy = "txtGap"},
     {.name = "lblGap2", .kind = kLabel, .caption = "day", .at = {3840, 3540, 600, 255}, .visible = false},
 

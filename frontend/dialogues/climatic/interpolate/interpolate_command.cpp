@@ -6,7 +6,6 @@
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -32,12 +31,10 @@ double TypedValue(std::string_view typed) {
   return conv::TypedValue(typed).value_or(0);
 }
 
-// A typed number as the command carries it ("," written "."), or the refusal.
+// A typed number as the command carries it: as the form holds it, or the refusal.
 std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed, std::string_view what) {
   if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  std::optional<std::string> number = TypedNumberText(typed);
-  if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-  return std::move(*number);
+  return std::string(typed);
 }
 
 // The month boxes' month: 1 to 12, 13 for the blank item after December (the table's second
@@ -110,7 +107,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   if (v.Ticked("optPeriod", 3)) {
     std::string period(kInterpolateDefaultPeriod);
     if (!InterpolatePeriodUnset(v)) {
-      auto typed = TypedNumber(conv::TrimBlanks(v.Text("txtPeriod")), "The days of each period");
+      auto typed = TypedNumber(v.Text("txtPeriod"), "The days of each period");
       if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
       period = std::get<std::string>(typed);
     }

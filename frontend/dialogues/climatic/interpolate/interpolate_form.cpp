@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -51,7 +52,7 @@ constexpr ControlRow kControls[] = {
      .fill = MonthBox{.blankAfterDecember = true}},
     {.name = "lblMonth", .kind = kLabel, .index = 1, .caption = " for", .at = {120, 1950, 600, 255}},
     {.name = "txtnmonths", .kind = kTextBox, .at = {780, 1920, 600, 315}, .value = "12",
-     .number = ReadNumber("The number of months").When(Chosen("optMonth", 0))},
+     .number = ReadCount("The number of months").When(Chosen("optMonth", 0))},
     {.name = "UpDown1", .kind = kUpDown, .at = {1380, 1920, 255, 315}, .range = {1, 12}, .buddy = "txtnmonths"},
     {.name = "lblNmonth", .kind = kLabel, .caption = "months", .at = {1740, 1950, 1200, 255}},
     EndGroup(),
@@ -64,7 +65,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optPeriod", .kind = kOptionButton, .index = 2, .caption = "Decade", .at = {120, 1020, 2200, 285}},
     {.name = "optPeriod", .kind = kOptionButton, .index = 3, .caption = "Specified", .at = {120, 1380, 2200, 285}},
     {.name = "txtPeriod", .kind = kTextBox, .at = {360, 1740, 600, 315}, .value = "10", .visible = false,
-     .number = ReadNumber("The days of each period").When(Chosen("optPeriod", 3))},
+     .number = ReadNumber("The days of each period").AsTyped().When(Chosen("optPeriod", 3))},
     {.name = "lblDays", .kind = kLabel, .caption = "days", .at = {1080, 1770, 900, 255}, .visible = false},
     EndGroup(),
     {.name = "lblInto", .kind = kLabel, .caption = "Into ", .at = {120, 3570, 2040, 255}},

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frontend/core/text/text_utils.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/server_file.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
@@ -16,6 +15,9 @@ namespace {
 constexpr std::string_view kWorksheetExtension = ".wor";
 
 std::string Trimmed(const std::string& text) { return std::string(conv::TrimBlanks(text)); }
+
+// How a refusal names each code box.
+constexpr std::string_view kCodeBoxes[] = {"The missing value code", "The trace code", "The code of February 29th"};
 
 // The program's form of a path; without one, the path as it is.
 std::function<std::string(const std::string&)> AsTheServerNamesIt(const ProgramFacts& program) {
@@ -81,19 +83,20 @@ CommandOutcome NewClimaticCommand(const CommandInputs& in, std::string_view size
     if (v.Ticked("chkOnly")) command += ";ONL";
   }
 
-  // The boxes are read whether or not their frame shows.
+  // The boxes are read whether or not their frame shows; each code goes as typed, for the server
+  // to read.
   std::string codes;
   bool emptyBefore = false;
   for (int box = 0; box < 3; ++box) {
-    const std::string typed = Trimmed(v.Text("txtMissing", box));
-    if (typed.empty()) {
+    const std::string& typed = v.Text("txtMissing", box);
+    if (Trimmed(typed).empty()) {
       emptyBefore = true;
       continue;
     }
     if (emptyBefore) return CommandOutcome::Refuse(std::string(kNewClimaticCodesOutOfOrder));
-    const std::optional<std::string> code = TypedNumberText(typed);
-    if (!code) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-    codes += " " + *code;
+    if (auto problem = TypedTextProblem(typed, kCodeBoxes[box]))
+      return CommandOutcome::Refuse(*problem).FocusOn(ControlKey("txtMissing", box));
+    codes += " " + typed;
   }
   if (!codes.empty()) command += ";MIS" + codes;
 

@@ -6,7 +6,6 @@
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/summary/summary_command.h"
 #include "frontend/dialogues/support/model/column_names.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -43,16 +42,10 @@ std::vector<std::string> Elements(std::string_view list) {
   return elements;
 }
 
-// Typed numbers as the command carries them, one blank between them: as typed, but a number
-// typed with "," as its decimal separator is written with ".".
+// Typed numbers as the command carries them: as typed, for the server to read.
 std::variant<std::string, CommandOutcome> TypedNumbers(std::string_view typed, std::string_view what) {
   if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  std::string text;
-  for (const std::string& word : Words(typed)) {
-    if (!text.empty()) text += " ";
-    text += word.find(',') == std::string::npos ? word : TypedNumberText(word).value_or(word);
-  }
-  return text;
+  return std::string(typed);
 }
 
 bool NamesElement(std::string_view item) { return CountElements(ElementFromListItem(Trimmed(item))) > 0; }

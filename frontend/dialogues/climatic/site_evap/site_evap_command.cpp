@@ -8,11 +8,11 @@
 #include "frontend/dialogues/climatic/site_evap/site_evap_constants.h"
 #include "frontend/dialogues/climatic/site_evap/site_evap_form.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -34,11 +34,10 @@ std::optional<double> TypedNumber(std::string_view typed) {
   return number;
 }
 
-// The typed number as the command carries it, or the refusal naming it.
+// The typed number as the command carries it, exactly as typed (a decimal comma written "."
+// since it is read here), or the refusal naming it.
 std::variant<std::string, CommandOutcome> NumberAsTyped(std::string_view typed, std::string_view what) {
-  if (TypedNumber(typed)) {
-    if (std::optional<std::string> text = TypedNumberText(typed)) return std::move(*text);
-  }
+  if (TypedNumber(typed)) return ui::NumberAsRead(typed, ReadNumber(what).AsTyped());
   return CommandOutcome::Refuse(std::string(what) + " must be a number");
 }
 
@@ -63,11 +62,11 @@ std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) 
   // Calendar months from the one chosen (January when none is), for a whole number of months.
   const int chosen = ChoiceAmong(v, "cboMonth", kMonthItems);
   const int first = chosen < 0 ? 1 : chosen + 1;
-  const std::optional<double> typed = TypedNumber(v.Text("TxtMonths"));
-  const double rounded = typed ? std::nearbyint(*typed) : 0;  // halves to the even neighbour
-  const std::string kMonthsRefusal = "The number of months must be from 1 to 12";
-  if (!(rounded >= 1 && rounded <= 12)) return CommandOutcome::Refuse(kMonthsRefusal);
-  const int months = static_cast<int>(rounded);
+  // Only whole months have a meaning: a fraction is refused, never rounded.
+  const double typed = TypedNumber(v.Text("TxtMonths")).value_or(0);
+  const std::string kMonthsRefusal = "The number of months must be a whole number from 1 to 12";
+  if (!(typed >= 1 && typed <= 12 && typed == std::floor(typed))) return CommandOutcome::Refuse(kMonthsRefusal);
+  const int months = static_cast<int>(typed);
   std::optional<std::string> text = kind == kDailyDays     ? DailyDateCommand(first, months)
                                     : kind == kSiteEvapDecadalDays ? DecadalDateCommand(first, months)
                                                        : MonthlyDateCommand(first, months);

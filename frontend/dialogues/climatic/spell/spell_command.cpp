@@ -31,14 +31,14 @@ std::variant<std::string, CommandOutcome> SpellLine(const ControlValues& v) {
   std::string command = "SPEll " + v.Text("txtData");
   if (const std::string& range = v.Text("cboThresh"); !range.empty()) {
     command += ";RANge ";
-    if (!AppendPiece(command, TypedNumbersForCommand(range, "The range for spell"), refused)) return *refused;
+    if (!AppendPiece(command, TypedPiece(range, "The range for spell"), refused)) return *refused;
   }
   if (v.Ticked("chkSeparate")) command += ";SEP ";
   const std::string& initial = v.Text("txtInitial");
   if (const std::string_view trimmed = conv::TrimBlanks(initial);
       !trimmed.empty() && trimmed != "*" && trimmed != "Missing") {
     command += ";PREvious ";
-    if (!AppendPiece(command, TypedNumbersForCommand(initial, "The initial spell length"), refused)) return *refused;
+    if (!AppendPiece(command, TypedPiece(initial, "The initial spell length"), refused)) return *refused;
   }
   if (v.Ticked("optType", kSpellConditional)) command += ";CONd ";
   if (v.Ticked("optType", kSpellSimple)) return command + ";INTo " + v.Text("txtInto");
@@ -66,9 +66,9 @@ std::variant<std::string, CommandOutcome> YearGraphs(const CommandInputs& in, st
   const ControlValues& v = in.values;
   std::optional<CommandOutcome> refused;
   std::string axis = ";yax ";
-  if (!AppendPiece(axis, TypedNumbersForCommand(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
+  if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
   axis += " ";
-  if (!AppendPiece(axis, TypedNumbersForCommand(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
+  if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
   const std::string options = " 'Year' ;href 5 10 15 20 25 30 35 40" + axis + kLineEnd;
 
   const std::string yearLine = IndexColumnLine(in.worksheet, "Year", years);

@@ -13,8 +13,8 @@
 #include "frontend/core/text/text_utils.h"
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/command_pieces.h"
+#include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
@@ -22,6 +22,7 @@
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -33,20 +34,21 @@ CommandOutcome Refusal(std::string_view message) {
   return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
 }
 
-// The spin buttons' ranges.
+// The spin buttons' ranges; the counts of days among them take whole numbers only.
 struct SpinRange {
   const char* what;
   double low, high;
+  bool whole = false;
 };
-constexpr SpinRange kTotalRange{"The number of days of the running total", 1, 31};
+constexpr SpinRange kTotalRange{"The number of days of the running total", 1, 31, true};
 constexpr SpinRange kAmountRange{"The amount of rain exceeded", 1, 100};
-constexpr SpinRange kSpellLengthRange{"The longest dry spell", 1, 30};
-constexpr SpinRange kSpellPeriodRange{"The period for the dry spells", 1, 100};
+constexpr SpinRange kSpellLengthRange{"The longest dry spell", 1, 30, true};
+constexpr SpinRange kSpellPeriodRange{"The period for the dry spells", 1, 100, true};
 constexpr SpinRange kYAxisRange{"The end of the y axis", 10, 250};
 
 std::string RangeMessage(const SpinRange& range) {
-  return std::string(range.what) + " must be a number from " + conv::CStr(range.low) + " to " +
-         conv::CStr(range.high);
+  return std::string(range.what) + (range.whole ? " must be a whole number from " : " must be a number from ") +
+         conv::CStr(range.low) + " to " + conv::CStr(range.high);
 }
 
 // A typed number within the range ("," or "." as the decimal separator); nothing for anything else.
@@ -56,31 +58,35 @@ std::optional<double> NumberIn(std::string_view typed, double low, double high) 
   return number;
 }
 
-// A typed count of days within the range, rounded to a whole number (halves to even).
+// A typed count of days within the range: a whole number (a fraction is refused, never rounded).
 std::variant<std::int32_t, CommandOutcome> WholeIn(std::string_view typed, const SpinRange& range) {
   const std::optional<double> number = NumberIn(typed, range.low, range.high);
-  if (!number) return Refusal(RangeMessage(range));
-  return static_cast<std::int32_t>(std::nearbyint(*number));
+  if (!number || *number != std::floor(*number)) return Refusal(RangeMessage(range));
+  return static_cast<std::int32_t>(*number);
 }
 
-// A typed number as the command carries it ("," written as ".").
-std::string AsWritten(std::string_view typed) {
-  return TypedNumberText(conv::TrimBlanks(typed)).value_or(std::string(conv::TrimBlanks(typed)));
-}
+// A number read here, as the command carries it: as typed, blanks included, but a decimal comma
+// written ".".
+std::string AsTyped(std::string_view typed) { return ui::NumberAsRead(typed, ReadNumber({}).AsTyped()); }
 
-// The words of the threshold box, each a number as written: the first goes to the RUN line, the
-// others to the dry spells.
-std::variant<std::vector<std::string>, CommandOutcome> ThresholdWords(std::string_view typed) {
-  std::vector<std::string> words;
-  std::string_view rest = conv::TrimBlanks(typed);
-  while (!rest.empty()) {
-    const std::size_t blank = rest.find(' ');
-    const std::string_view word = rest.substr(0, blank);
-    if (!conv::ParseNumber(word)) return Refusal("The threshold for rain must be one or more numbers");
-    words.push_back(AsWritten(word));
-    rest = blank == std::string_view::npos ? std::string_view() : conv::TrimBlanks(rest.substr(blank));
+// The threshold box, every word a number: the one before its first blank for the RUN line, the
+// rest from that blank on for the dry spells, as typed (a decimal comma written ".", since the
+// words are read here).
+struct Threshold {
+  std::string first, rest;
+};
+std::variant<Threshold, CommandOutcome> ThresholdOf(std::string_view typed) {
+  const std::string_view trimmed = conv::TrimBlanks(typed);
+  for (std::string_view rest = trimmed; !rest.empty();) {
+    const std::size_t blank = std::min(rest.find(' '), rest.size());
+    if (!conv::ParseNumber(rest.substr(0, blank))) return Refusal("The threshold for rain must be one or more numbers");
+    rest = conv::TrimBlanks(rest.substr(blank));
   }
-  return words;
+  auto written = TypedNumbersForCommand(trimmed, "The threshold for rain");
+  if (auto* refused = std::get_if<CommandOutcome>(&written)) return *refused;
+  const std::string& text = std::get<std::string>(written);
+  const std::size_t blank = std::min(text.find(' '), text.size());
+  return Threshold{text.substr(0, blank), text.substr(blank)};
 }
 
 // The typed texts that go into the command as they stand.
@@ -133,10 +139,10 @@ Built RunLine(const ControlValues& v, int method, const std::string& early) {
     if (auto problem = TypedProblem(v, "txtLate", "The last day")) return Refusal(*problem);
   std::string run = "RUN " + v.Text("txtData");
 
-  auto threshold = ThresholdWords(v.Text("cboThresh"));
+  auto threshold = ThresholdOf(v.Text("cboThresh"));
   if (auto* refused = std::get_if<CommandOutcome>(&threshold)) return *refused;
-  const std::vector<std::string>& words = std::get<std::vector<std::string>>(threshold);
-  if (!words.empty() && conv::TypedValue(words.front()).value_or(0) != 0) run += ";RANge " + words.front();
+  const std::string& first = std::get<Threshold>(threshold).first;
+  if (conv::TypedValue(first).value_or(0) != 0) run += ";RANge " + first;
 
   if (method == kStartAll) {
     run += ";ALL " + early;
@@ -145,7 +151,7 @@ Built RunLine(const ControlValues& v, int method, const std::string& early) {
   if (method == kStartSimple) {
     auto days = WholeIn(v.Text("TxtTotal"), kTotalRange);
     if (auto* refused = std::get_if<CommandOutcome>(&days)) return *refused;
-    return run + ";SUM " + std::to_string(std::get<std::int32_t>(days)) + ";INTo " + v.Text("txtInto");
+    return run + ";SUM " + AsTyped(v.Text("TxtTotal")) + ";INTo " + v.Text("txtInto");
   }
 
   std::int32_t days = 1;
@@ -161,10 +167,10 @@ Built RunLine(const ControlValues& v, int method, const std::string& early) {
   }
   if (v.Ticked("chkNumber") && !v.Text("txtNumber").empty()) {
     const std::optional<double> count = NumberIn(v.Text("txtNumber"), 1, days);
-    if (!count)
+    if (!count || *count != std::floor(*count))
       return Refusal("The number of rain days must be a whole number from 1 to the days of the running total (" +
                      std::to_string(days) + ")");
-    run += ";COUnt " + conv::Str(days) + " " + std::to_string(static_cast<std::int32_t>(std::nearbyint(*count)));
+    run += ";COUnt " + conv::Str(days) + " " + AsTyped(v.Text("txtNumber"));
   }
 
   if (method == kStartFirst) {
@@ -221,13 +227,12 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run) {
   const std::size_t first = run.find("FIRst");
   if (first == std::string::npos) return Refusal(kStartNoFirstOption);
 
-  std::string spell = "SPEll " + v.Text("txtData") + ";from 1;days " + std::to_string(std::get<std::int32_t>(period));
-  auto threshold = ThresholdWords(v.Text("cboThresh"));
+  std::string spell = "SPEll " + v.Text("txtData") + ";from 1;days " + AsTyped(v.Text("TxtSpell", 1));
+  auto threshold = ThresholdOf(v.Text("cboThresh"));
   if (auto* refused = std::get_if<CommandOutcome>(&threshold)) return *refused;
-  const std::vector<std::string>& words = std::get<std::vector<std::string>>(threshold);
-  std::string tail;
-  for (std::size_t i = 1; i < words.size(); ++i) tail += " " + words[i];
-  if (words.size() == 1) tail = words.front();
+  // The threshold's rest from its first blank on; a single number is its own rest.
+  const Threshold& read = std::get<Threshold>(threshold);
+  const std::string& tail = read.rest.empty() ? read.first : read.rest;
   if (!tail.empty() && conv::TypedValue(tail).value_or(0) > 0) spell += ";RANge 0 " + tail;
   spell += ";max 'maxsp;last 'lastsp;start 'stdry";
   const std::string shortened = run.substr(0, first) + "first 'stdry";
@@ -236,7 +241,7 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run) {
     if (auto problem = QuotedTextProblem(*quoted, "The command for the dry spells")) return Refusal(*problem);
 
   std::string lines = "%1 = " + conv::Str(StartFreeStdryIndex(in.worksheet)) + ":%2 = " + conv::Str(columns) +
-                      ":%3 = " + std::to_string(std::get<std::int32_t>(longest)) + "\r\n";
+                      ":%3 = " + AsTyped(v.Text("TxtSpell", 0)) + "\r\n";
   for (const std::string& column : ElementNames(into)) lines += "name " + column + " 'stdry%1 :%1=%1+1\r\n";
   lines += "par 1 \"" + spell + "\"\r\n";
   lines += "par 2 \"" + shortened + "\"\r\n";
@@ -299,7 +304,7 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
   std::string options;
   if (!Blank(v.Text("txtYaxis"))) {
     if (!NumberIn(v.Text("txtYaxis"), kYAxisRange.low, kYAxisRange.high)) return Refusal(RangeMessage(kYAxisRange));
-    options += ";YAXis 0 " + AsWritten(v.Text("txtYaxis"));
+    options += ";YAXis 0 " + AsTyped(v.Text("txtYaxis"));
   }
   if (!Blank(v.Text("cboHref"))) {
     if (auto problem = TypedProblem(v, "cboHref", "The reference lines")) return Refusal(*problem);

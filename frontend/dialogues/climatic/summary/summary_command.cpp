@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "frontend/dialogues/support/model/column_names.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
@@ -16,6 +15,7 @@
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -24,11 +24,14 @@ using conv::TrimBlanks;
 
 std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)); }
 
-// A typed number as the command carries it ("," read as the decimal separator); a refusal for
-// a text that could end the command.
-std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed) {
-  if (auto text = TypedNumberText(typed)) return *text;
-  return CommandOutcome::Refuse(std::string(kNotANumberMessage));
+// How a refusal names the value box of a proportion or a percentile.
+std::string SummaryValueBox(std::string_view statistic) { return "The value of the " + conv::AsciiLower(statistic); }
+
+// A typed number as the command carries it: as the form holds it (only the server reads most of
+// them); a refusal naming the box for a text that could end the command.
+std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed, std::string_view what) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  return std::string(typed);
 }
 
 // A starting or ending day: a day number from 1 to 366 (any other number is dropped), or a
@@ -40,7 +43,8 @@ std::variant<std::string, CommandOutcome> DayOption(std::string_view typed, std:
     const std::optional<double> value = conv::ParseNumber(day);
     // A day outside the year is refused, never dropped without a word (a summary of the whole year).
     if (!value || *value < 1 || *value > 366) return CommandOutcome::Refuse(SummaryDayRangeMessage(what));
-    return TypedNumber(day);
+    // Read here, so a decimal comma is written "."; a number of digits and a point as typed.
+    return ui::NumberAsRead(day);
   }
   const std::string column = ElementFromListItem(day);
   if (auto problem = TypedTextProblem(column, what)) return CommandOutcome::Refuse(*problem);
@@ -260,7 +264,7 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
     // A proportion or percentile without its value would send a STAts line with no statistic.
     if (TrimBlanks(v.Text("txtPercentiles")).empty())
       return CommandOutcome::Refuse(SummaryNoValueMessage(kSummaryStatistics[s].caption)).FocusOn("txtPercentiles");
-    auto typed = TypedNumber(v.Text("txtPercentiles"));
+    auto typed = TypedNumber(v.Text("txtPercentiles"), SummaryValueBox(kSummaryStatistics[s].caption));
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     value = std::get<std::string>(typed);
   }
@@ -280,19 +284,15 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   if (auto* refused = std::get_if<CommandOutcome>(&to)) return *refused;
   std::string restrict;
   if (v.Ticked("chkRestrict") && !v.Text("txtRestrictBegin").empty()) {
-    auto low = TypedNumber(v.Text("txtRestrictBegin"));
+    auto low = TypedNumber(v.Text("txtRestrictBegin"), "The lower limit");
     if (auto* refused = std::get_if<CommandOutcome>(&low)) return *refused;
-    std::string high;
-    if (!TrimBlanks(v.Text("txtRestrictEnd")).empty()) {
-      auto typed = TypedNumber(v.Text("txtRestrictEnd"));
-      if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
-      high = std::get<std::string>(typed);
-    }
-    restrict = ";RES " + std::get<std::string>(low) + " " + high;
+    auto high = TypedNumber(v.Text("txtRestrictEnd"), "The upper limit");
+    if (auto* refused = std::get_if<CommandOutcome>(&high)) return *refused;
+    restrict = ";RES " + std::get<std::string>(low) + " " + std::get<std::string>(high);
   }
   std::string noMissing;
   if (v.Ticked("chkMiss") && !v.Text("txtNomiss").empty()) {
-    auto typed = TypedNumber(v.Text("txtNomiss"));
+    auto typed = TypedNumber(v.Text("txtNomiss"), "The maximum number missing");
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     if (conv::ParseNumber(std::get<std::string>(typed)).value_or(0) > 0)
       noMissing = ";NOMiss " + std::get<std::string>(typed);

@@ -105,7 +105,7 @@ constexpr ControlRow kControls[] = {
     {.name = "lblMIss", .kind = kLabel, .caption = "Maximum Number <", .at = {120, 300, 2040, 240}},
     {.name = "txtNomiss", .kind = kTextBox, .at = {2280, 255, 900, 315},
      .toolTip = "Leave blank for default. 1 to give missing summary value if 1 or more are missing",
-     .number = ReadNumber("The maximum number missing").When(Ticked("chkMiss"))},
+     .number = ReadNumber("The maximum number missing").AsTyped().When(Ticked("chkMiss"))},
     // The recodes of the three missing-value codes: their meaning in the command is not settled,
     // so they stay out of sight and out of the command.
     {.name = "lblRecode", .kind = kLabel, .caption = "Recode", .at = {3300, 60, 900, 240}, .visible = false},

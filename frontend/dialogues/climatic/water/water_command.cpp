@@ -45,11 +45,13 @@ bool ReductionRefused(const ControlValues& v) {
   return !(r && *r > 0 && *r < 1);
 }
 
-// The "WATer" line of entries whose blanks are filled (WaterDefaultsToWrite), without a line end.
+// The "WATer" line of entries whose blanks are filled (WaterDefaultsToWrite), without a line end:
+// the capacity and the reduction, which the front end reads, with a decimal comma written ".";
+// the other boxes as typed, for the server to read.
 Piece WaterLine(const ControlValues& v) {
   std::optional<CommandOutcome> refused;
   std::string line = "WATer " + v.Text("txtData") + ";EVAp ";
-  if (!AppendPiece(line, TypedForCommand(NameFromListItem(v.Text("cboEvap")), "The evaporation"), refused))
+  if (!AppendPiece(line, TypedPiece(NameFromListItem(v.Text("cboEvap")), "The evaporation"), refused))
     return *refused;
   if (v.Ticked("ChkReduced") && !Blank(v.Text("txtReduced"))) {
     line += " ";
@@ -62,23 +64,23 @@ Piece WaterLine(const ControlValues& v) {
   }
   if (v.Ticked("chkCond")) {
     line += ";CONd ";
-    if (!AppendPiece(line, TypedForCommand(v.Text("txtCondWater"), "The water balance of the condition"), refused))
+    if (!AppendPiece(line, TypedPiece(v.Text("txtCondWater"), "The water balance of the condition"), refused))
       return *refused;
     line += " ";
-    if (!AppendPiece(line, TypedForCommand(v.Text("txtCondDay"), "The day of the condition"), refused)) return *refused;
+    if (!AppendPiece(line, TypedPiece(v.Text("txtCondDay"), "The day of the condition"), refused)) return *refused;
   }
   if (v.Ticked("chkRunoff") && (!Blank(v.Text("txtRainlow")) || !Blank(v.Text("txtRainHigh")))) {
     line += ";RUNoff ";
-    if (!AppendPiece(line, TypedForCommand(v.Text("txtRainlow"), "The rainfall for runoff"), refused)) return *refused;
+    if (!AppendPiece(line, TypedPiece(v.Text("txtRainlow"), "The rainfall for runoff"), refused)) return *refused;
     line += " ";
-    if (!AppendPiece(line, TypedForCommand(v.Text("txtRainHigh"), "The rainfall for runoff"), refused)) return *refused;
+    if (!AppendPiece(line, TypedPiece(v.Text("txtRainHigh"), "The rainfall for runoff"), refused)) return *refused;
   }
   if (v.Ticked("optType", kWaterSimple)) return line + ";INTo " + v.Text("txtInto");
   line += ";DAYs " + v.Text("txtInto") + ";FIRst ";
   if (!AppendPiece(line, TypedListForCommand(v.Text("txtEarly"), "The earliest possible day"), refused))
     return *refused;
   line += v.Ticked("optGreater", 0) ? ";LESs " : ";GREater ";
-  if (!AppendPiece(line, TypedForCommand(v.Text("TxtValue"), "The criterion"), refused)) return *refused;
+  if (!AppendPiece(line, TypedPiece(v.Text("TxtValue"), "The criterion"), refused)) return *refused;
   return line;
 }
 

@@ -67,6 +67,9 @@ TEST(ClicomCommand, ClicomFilesWithTheirOptions) {
       // A code of 0 is never sent; a negative one is; typed with "," it goes with ".".
       {Options({{"txtMissing", "0"}, {"txtTrace", "0,0"}}), "CLIcom @daily.dat"},
       {Options({{"txtMissing", "-99,5"}, {"txtTrace", "0,5"}}), "CLIcom @daily.dat;MISsing -99.5;TRAce 0.5"},
+      // Each option carries the box's text as typed: blanks and a number's own writing stay.
+      {Options({{"txtFrom", " 1961"}, {"txtYear", "3.0"}, {"txtMissing", "-99.50"}, {"txtElement", " 2"}}),
+       "CLIcom @daily.dat;ELEment  2;FROm  1961;YEArs 3.0;MISsing -99.50"},
   };
   ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts());
 }
@@ -74,10 +77,11 @@ TEST(ClicomCommand, ClicomFilesWithTheirOptions) {
 TEST(ClicomCommand, OtherFilesCallTheUsersMacro) {
   const GoldenRow kRows[] = {
       {Ascii({}), "@ascread.tlv @daily.txt 0 2 X1"},
-      // Years not above 0 or empty are one; omitted lines empty are none; halves to even.
+      // Years not above 0 or empty are one; omitted lines empty are none; whole numbers written
+      // otherwise are the numbers they are.
       {Ascii({{"txtYearASCII", "0"}, {"txtOmit", ""}}), "@ascread.tlv @daily.txt 0 1 X1"},
-      {Ascii({{"txtYearASCII", ""}, {"txtOmit", "2,5"}}), "@ascread.tlv @daily.txt 2 1 X1"},
-      {Ascii({{"txtYearASCII", "30"}, {"txtOmit", "3.5"}}), "@ascread.tlv @daily.txt 4 30 X1"},
+      {Ascii({{"txtYearASCII", ""}, {"txtOmit", "2,0"}}), "@ascread.tlv @daily.txt 2 1 X1"},
+      {Ascii({{"txtYearASCII", "3E1"}, {"txtOmit", " 4.0 "}}), "@ascread.tlv @daily.txt 4 30 X1"},
       // The first column; several elements go between double quotes.
       {Ascii({{"txtAsciiInto", " 5 "}}), "@ascread.tlv @daily.txt 0 2 X5"},
       {Ascii({{"txtAsciiInto", "5 6"}}), "@ascread.tlv @daily.txt 0 2 \"X5 6\""},
@@ -110,9 +114,12 @@ TEST(ClicomCommand, RefusalsSendNothing) {
       // Counts beyond 32 bits.
       {Ascii({{"txtOmit", "1E12"}}), "", "The number of lines to omit is too large"},
       {Ascii({{"txtYearASCII", "3000000000"}}), "", "The number of years is too large"},
-      // Letters are no count: refused naming the box, never read as 0 lines or 1 year.
-      {Ascii({{"txtOmit", "two"}}), "", "The number of lines to omit must be a number"},
-      {Ascii({{"txtYearASCII", "3 years"}}), "", "The number of years must be a number"},
+      // Letters are no count: refused naming the box, never read as 0 lines or 1 year; nor is a
+      // fraction rounded to a count the user did not type.
+      {Ascii({{"txtOmit", "two"}}), "", "The number of lines to omit must be a whole number"},
+      {Ascii({{"txtYearASCII", "3 years"}}), "", "The number of years must be a whole number"},
+      {Ascii({{"txtOmit", "2,5"}}), "", "The number of lines to omit must be a whole number"},
+      {Ascii({{"txtYearASCII", "3.5"}}), "", "The number of years must be a whole number"},
   };
   ExpectGolden(kClicomForm, kRows, NoWorksheet(), ClicomFacts());
 

@@ -34,6 +34,7 @@ struct NumberBox {
   const char* box;      // the box given a text that is no number
   const char* typed;    // that text
   const char* message;  // the refusal
+  const char* comma = "2,5";  // a number the box takes, typed with a decimal comma
 };
 
 Changes With(Changes changes, const Changes& more) {
@@ -55,7 +56,7 @@ TEST(ClimaticTypedNumbers, ABoxReadAsANumberRefusesATextThatIsNone) {
       {&kExtremesForm, kRain, kExtremes, "txtMinRange", "x y", "The lowest value to include must be a number"},
       {&kExtremesForm, kRain, With(kExtremes, {{"txtMinRange", "5"}}), "txtMaxrange", "forty",
        "The highest value to include must be a number"},
-      {&kExtremesForm, kRain, kExtremes, "txtNoOfDays", "abc", "The number of days must be a number"},
+      {&kExtremesForm, kRain, kExtremes, "txtNoOfDays", "abc", "The number of days must be a whole number", "2,0"},
       {&kExtremesForm, kRain, ExtremesOver(3), "txtGap", "abc", "The separation of periods must be a number"},
       {&kExtremesForm, kRain, ExtremesOver(2), "txtThreshold", "12.5mm", "The threshold value must be a number"},
       {&markov::kCountsForm, kRain, kCounts, "cboThresh", "abc", "The threshold for rain must be a number"},
@@ -84,7 +85,7 @@ TEST(ClimaticTypedNumbers, ABoxReadAsANumberRefusesATextThatIsNone) {
       EXPECT_EQ(refused.refusal, row.message);
       EXPECT_EQ(refused.focus, row.box);
       // A number typed with a decimal comma is a number.
-      entries[row.box] = "2,5";
+      entries[row.box] = row.comma;
       const CommandOutcome comma = BuildFrom(*row.form, entries, sheet, facts);
       EXPECT_FALSE(comma.Refused()) << comma.refusal;
     }

@@ -69,7 +69,9 @@ TEST_F(CropCommandTest, TheOptionsGoAsTheirBoxesSay) {
       {Example({{"txtCapacity", " 60 "}}), kExample},
       {Example({{"txtCapacity", "65"}}), "CROp X1;EVAp 50;COEffs X2;CAPacity 65;STArt 1 30 1;SURplus 100 3\r\n"},
       {Example({{"txtCapacity", "060"}}), "CROp X1;EVAp 50;COEffs X2;CAPacity 060;STArt 1 30 1;SURplus 100 3\r\n"},
-      {Example({{"txtCapacity", "62,5"}}), "CROp X1;EVAp 50;COEffs X2;CAPacity 62.5;STArt 1 30 1;SURplus 100 3\r\n"},
+      {Example({{"txtCapacity", "62,5"}}), "CROp X1;EVAp 50;COEffs X2;CAPacity 62,5;STArt 1 30 1;SURplus 100 3\r\n"},
+      {Example({{"txtCapacity", " 62.50 "}, {"cboEvap", "4,5"}}),
+       "CROp X1;EVAp 4,5;COEffs X2;CAPacity 62.50;STArt 1 30 1;SURplus 100 3\r\n"},
       {Example({{"optAnalysis0", "0"}, {"optAnalysis1", "1"}}),
        "CROp X1;EVAp 50;COEffs X2;PERiods 4;STArt 1 30 1;SURplus 100 3\r\n"},
       // A fraction of the evaporation goes negative, whichever sign it was typed with.
@@ -78,7 +80,7 @@ TEST_F(CropCommandTest, TheOptionsGoAsTheirBoxesSay) {
       {Example({{"optTotal0", "0"}, {"optTotal1", "1"}, {"TxtValue", "-0.5"}}),
        "CROp X1;EVAp 50;COEffs X2;STArt 1 -0.5 1;SURplus 100 3\r\n"},
       {Example({{"optTotal0", "0"}, {"optTotal1", "1"}, {"TxtValue", " 0,5"}}),
-       "CROp X1;EVAp 50;COEffs X2;STArt 1 -0.5 1;SURplus 100 3\r\n"},
+       "CROp X1;EVAp 50;COEffs X2;STArt 1 -0,5 1;SURplus 100 3\r\n"},
       {Example({{"TxtValue", "-30"}}), kExample},
       {Example({{"TxtValue", ""}}), "CROp X1;EVAp 50;COEffs X2;STArt 1;SURplus 100 3\r\n"},
       {Example({{"txtEarly", " "}, {"txtPeriods", ""}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 30;SURplus 100 3\r\n"},
@@ -93,13 +95,17 @@ TEST_F(CropCommandTest, TheOptionsGoAsTheirBoxesSay) {
        "CROp X1;EVAp 50;COEffs X2;STArt 1;FROm 1;SURplus 100 3\r\n"},
       // The surplus: a drop over one period is the server's own; no drop, no periods.
       {Example({{"txtNoPeriods", "2"}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100 3 2\r\n"},
+      {Example({{"txtNoPeriods", " 2"}, {"txtDrop", "2.50"}, {"txtSurplus", "100,5"}}),
+       "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100,5 2.50  2\r\n"},
+      {Example({{"optStart", "0"}, {"optCond", "1"}, {"txtSta", " 2"}, {"txtSoil", "10,5"}}),
+       "CROp X1;EVAp 50;COEffs X2;STArt  2;FROm 1;SOIl 10,5;INDex 100;SURplus 100 3\r\n"},
       {Example({{"txtNoPeriods", "2"}, {"txtDrop", " "}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100\r\n"},
       {Example({{"txtSurplus", ""}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1\r\n"},
       {Example({{"chkIndexChange", "1"}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100 3;CHA\r\n"},
       // Rainfall efficiency: the second pair only with the first.
       {Example({{"txtCoeff1", "0.6"}, {"TxtLimit1", "25"}}), kExample},
       {Example({{"txtCoeff0", "0,8"}, {"TxtLimit0", "10"}, {"txtCoeff1", "0.6"}, {"TxtLimit1", "25"}}),
-       "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100 3;EFF 0.8 10 0.6 25\r\n"},
+       "CROp X1;EVAp 50;COEffs X2;STArt 1 30 1;SURplus 100 3;EFF 0,8 10 0.6 25\r\n"},
       // Columns chosen from the lists go by name.
       {Example({{"cboEvap", "X5(evap)"}, {"cboCoeffs", "X4(coef)"}}),
        "CROp X1;EVAp 'evap';COEffs 'coef';STArt 1 30 1;SURplus 100 3\r\n"},

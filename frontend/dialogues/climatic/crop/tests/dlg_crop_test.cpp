@@ -175,7 +175,7 @@ TEST_F(CropDialogueTest, TheStartCriterionShowsItsBoxesAndAFractionKeepsNoSign) 
   d.Click("cmdCalendar");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(),
-              ElementsAre("CROp X1;EVAp 'evap';COEffs 'coef';STArt 60 -0.5 1;SURplus 100 3\r\n"));
+              ElementsAre("CROp X1;EVAp 'evap';COEffs 'coef';STArt 60 -0,5 1;SURplus 100 3\r\n"));
   d.Open();  // Reset brings the values back, the fraction without its sign
   EXPECT_EQ(d.Text("TxtValue"), "0,5");
   EXPECT_EQ(d.Text("txtEarly"), "60");
@@ -243,7 +243,7 @@ TEST_F(CropDialogueTest, ThePeriodsOfTheDropAreANumberOrRefused) {
   d.SetText("txtNoPeriods", "2,0");
   d.SetText("txtDrop", "2,5");
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CROp X1;EVAp 'evap';COEffs 'coef';STArt 1 30 1;SURplus 100 2.5 2\r\n"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("CROp X1;EVAp 'evap';COEffs 'coef';STArt 1 30 1;SURplus 100 2,5 2\r\n"));
 }
 
 TEST_F(CropDialogueTest, ThePreviewShowsTheCropLineAndTheRecallListKeepsOneLineCommandsOnly) {

@@ -56,9 +56,11 @@ TEST(CropCoefficientsCommand, WorkedExamplesAndEdgeCases) {
       {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "2"}}), "FAO X5;VAL X1;LEN X2;SMO 3"},
       {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", ""}}), "FAO X5;VAL X1;LEN X2"},
       {FromColumns({{"txtSmooth", "6"}}), "FAO X5;VAL X1;LEN X2"},
-      // Halves to the even neighbour: 6,5 days is 6, so 7; 7,5 is 8, so 9.
-      {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "6,5"}}), "FAO X5;VAL X1;LEN X2;SMO 7"},
-      {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "7.5"}}), "FAO X5;VAL X1;LEN X2;SMO 9"},
+      // A whole number of days however written; a fraction is refused, never rounded.
+      {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "6,0"}}), "FAO X5;VAL X1;LEN X2;SMO 7"},
+      {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", " 7.0 "}}), "FAO X5;VAL X1;LEN X2;SMO 7"},
+      {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "6,5"}}), "", "The number of days to smooth over must be a whole number"},
+      {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "7.5"}}), "", "The number of days to smooth over must be a whole number"},
       {FromColumns({{"chkSmooth", "1"}, {"txtSmooth", "1e12"}}), "", std::string(kCropSmoothingMessage)},
       // List items go as their names, typed references as typed.
       {{{"cboValues", "X3(kc)"}, {"cboLengths", "X4(days)"}, {"cboInto", "X7(kcday)"}},
@@ -68,6 +70,8 @@ TEST(CropCoefficientsCommand, WorkedExamplesAndEdgeCases) {
       // Coefficients typed with "," go with "."; lengths too, and they go as typed otherwise.
       {Typed({{"0,3", "20,5"}, {" 1,25 ", "30"}}, "0,6"), "FAO X5;VAL 0.3 1.25 0.6 ;LEN 20.5 30 0"},
       {Typed({{"0.3", "0.6"}}, "0.6"), "FAO X5;VAL 0.3 0.6 ;LEN 0.6 0"},  // 0.6 days is taken as 1
+      // A cell written with digits and a point goes exactly as typed, blanks included.
+      {Typed({{"0.30", " 20.0"}, {"1.2E0", "30"}}, "0.60"), "FAO X5;VAL 0.30 1.2E0 0.60 ;LEN  20.0 30 0"},
       {Typed({{"0.3", "0.5"}}, "0.6"), "", length},                       // 0.5 is taken as 0
       {Typed({{"0.3", ""}}, "0.6"), "", length},
       {Typed({{"0.3", "20"}}, "0"), "", coefficient},  // the end coefficient too

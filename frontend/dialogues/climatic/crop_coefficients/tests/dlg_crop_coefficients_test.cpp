@@ -153,8 +153,9 @@ TEST_F(CropCoefficientsDialogueTest, NumberBoxesRefuseWhatIsNoNumber) {
   d.SetText("txtStages", "1");
   d.Tick("chkSmooth");
   for (const char* typed : {"abc", "2x", "1e300"})
-    ExpectOkRefuses(bench, d, "txtSmooth", typed, "The number of days to smooth over must be a number");
-  d.SetText("txtSmooth", "6,4");
+    ExpectOkRefuses(bench, d, "txtSmooth", typed, "The number of days to smooth over must be a whole number");
+  ExpectOkRefuses(bench, d, "txtSmooth", "6,4", "The number of days to smooth over must be a whole number");
+  d.SetText("txtSmooth", "6,0");
   d.PressOk();
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("FAO X4;VAL 0.4 0.6 ;LEN 25 0;SMO 7"));
 }

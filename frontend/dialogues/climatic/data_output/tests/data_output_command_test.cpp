@@ -33,6 +33,10 @@ TEST(DataOutputCommandTest, TheExampleAndTheOptionsEdgeCases) {
        "OUTput S1 X1;VARiate;DEC 2;WIDth 10;PRI 80;COMma;MISsing \"*\";FILe @rain.txt"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSigFigs", "1"}, {"txtSigFigs", "4"}, {"txtExport", "out"}},
        "OUTput X1;CASe;ACC 4;FILe @out.txt"},
+      // Every number box's text goes as typed: the widths' blanks and their own writing too.
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkDecimal", "1"}, {"txtDecimal", "2,0"}, {"txtField", " 10"},
+        {"txtLine", "80.0"}, {"txtExport", "out"}},
+       "OUTput X1;CASe;DEC 2,0;WIDth  10;PRI 80.0;FILe @out.txt"},
       // An empty number box, or a width that is no number above 0, sends nothing.
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkDecimal", "1"}, {"txtDecimal", ""}, {"txtExport", "out"}},
        "OUTput X1;CASe;FILe @out.txt"},
@@ -77,7 +81,9 @@ TEST(DataOutputCommandTest, RefusesWhatWouldAlterTheCommandOrNameNoFile) {
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"txtLine", "8O"}, {"txtExport", "out"}}, "",
        "The line width must be a number"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkDecimal", "1"}, {"txtDecimal", "2:QUIt"}, {"txtExport", "out"}},
-       "", std::string(kNotANumberMessage)},
+       "", "The number of decimal places cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSigFigs", "1"}, {"txtSigFigs", "4\r\nQUIt"}, {"txtExport", "out"}},
+       "", "The number of significant figures cannot contain a line break"},
       // Each of these was sent as ";FILe @" with no name.
       {{{"txtData", "X1"}, {"txtExport", "@"}}, "", "Give the name of the file"},
       {{{"txtData", "X1"}, {"txtExport", "   "}}, "", "Give the name of the file"},

@@ -87,15 +87,20 @@ TEST_F(DayDisplayCommandTest, TablesAsTheExampleAndTheEdgeCasesWriteThem) {
        "day X1;cou 10;max ;mea ;min ;sum ;cod 0"},
       {Show("X1", {{"chkSummary", "1"}, {"chkCount", "1"}, {"txtCount", ""}}), "day X1;cod 0"},
       {Show("X1", {{"chkSummary", "0"}, {"chkMax", "1"}, {"chkCount", "1"}, {"txtCount", "5:QUIt"}}), "day X1;cod 0"},
-      // Coding: the high code only after a low one; numbers typed with "," go with ".".
+      // Coding: the high code only after a low one; the codes as typed, for the server to read
+      // (a decimal comma included: only the server reads them).
       {Show("X1", {{"txtLo", "0"}, {"txtHi", "50"}}), "day X1;cod 0 50"},
       {Show("X1", {{"txtLo", ""}, {"txtHi", "50"}}), "day X1"},
-      {Show("X1", {{"txtLo", "0,5"}, {"txtHi", "99,9"}}), "day X1;cod 0.5 99.9"},
-      // Decimals and the conversion factor count by their value: 1 adds nothing.
+      {Show("X1", {{"txtLo", "0,5"}, {"txtHi", "99,9"}}), "day X1;cod 0,5 99,9"},
+      {Show("X1", {{"txtLo", "0.0"}, {"txtHi", " 1E2"}}), "day X1;cod 0.0  1E2"},
+      {Show("X1", {{"chkSummary", "1"}, {"chkCount", "1"}, {"txtCount", "2.50"}}), "day X1;cou 2.50;cod 0"},
+      // Decimals and the conversion factor count by their value: 1 adds nothing; other values go
+      // as typed, a decimal comma as a point since their value is read.
       {Show("X1", {{"txtFixed", "1"}, {"txtTimes", "1.0"}}), "day X1;cod 0"},
       {Show("X1", {{"txtFixed", "1,0"}, {"txtTimes", ""}}), "day X1;cod 0"},
       {Show("X1", {{"txtFixed", "2"}, {"txtTimes", "25,4"}}), "day X1;cod 0;fix 2;times 25.4"},
       {Show("X1", {{"txtFixed", "0"}, {"txtTimes", "0.0394"}}), "day X1;cod 0;fix 0;times 0.0394"},
+      {Show("X1", {{"txtFixed", " 2"}, {"txtTimes", "25.40"}}), "day X1;cod 0;fix  2;times 25.40"},
   };
   ExpectGolden(kDayDisplayForm, kRows, *rain);
 }
@@ -117,7 +122,11 @@ TEST_F(DayDisplayCommandTest, GraphsMakeTheDayColumnOnceAndDrawTheMonthBoundarie
       {Graph("X2", {{"optPoints2", "0"}, {"optPoints0", "1"}, {"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "0"},
                     {"txtYhi", "120,5"}, {"cboHref", "20 40 60 80 100"}}),
        std::string("\r\n") + kDay + kJanuaryBoundaries +
-           "LINe X2  0 1 1\r\nPLOt X2 'Day' ;nol;YAXis 0 120.5;href 20 40 60 80 100;vref x100\r\nREMove X100"},
+           "LINe X2  0 1 1\r\nPLOt X2 'Day' ;nol;YAXis 0 120,5;href 20 40 60 80 100;vref x100\r\nREMove X100"},
+      {Graph("X2", {{"optPoints2", "0"}, {"optPoints0", "1"}, {"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "-5.0"},
+                    {"txtYhi", " 120"}}),
+       std::string("\r\n") + kDay + kJanuaryBoundaries +
+           "LINe X2  0 1 1\r\nPLOt X2 'Day' ;nol;YAXis -5.0  120;vref x100\r\nREMove X100"},
       {Graph("X2", {{"optPoints2", "0"}, {"optPoints1", "1"}, {"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "0"},
                     {"txtYhi", ""}, {"cboHref", "  "}}),
        std::string("\r\n") + kDay + kJanuaryBoundaries + "LINe X2  1 1 1\r\nPLOt X2 'Day' ;nol;vref x100\r\nREMove X100"},
@@ -185,7 +194,9 @@ TEST_F(DayDisplayCommandTest, RefusesMissingChoicesAndTypedTextThatWouldAlterThe
       {Show("X1", {{"txtTimes", "2\nREMove X1"}}), {}, "The conversion factor cannot contain a line break"},
       // A factor or a number of months with letters is refused, never sent as typed or read as 0.
       {Show("X1", {{"txtTimes", "2x"}}), {}, "The conversion factor must be a number"},
-      {Show("X1", Starting("March", "March", "six")), {}, "The number of months must be a number"},
+      {Show("X1", Starting("March", "March", "six")), {}, "The number of months must be a whole number"},
+      // Only whole months have a meaning: a fraction is refused, never rounded.
+      {Show("X1", Starting("January", "April", "6.5")), {}, "The number of months must be a whole number"},
       {Graph("X1", {{"optY0", "0"}, {"optY1", "1"}, {"txtYlo", "0;nol"}, {"txtYhi", "9"}}), {},
        "The lower end of the y axis cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Graph("X1", {{"cboHref", "5 10:REMove X1"}}), {},

@@ -36,14 +36,16 @@ TEST(DegreeDayCommandTest, TheCommandFollowsTheEntries) {
       // The form as it opens; blank thresholds are 0 and 999.
       {Temperatures({}), "DEGree X1 X2;REStrict 0 999;SINe"},
       {Temperatures({{"txtLower", ""}, {"txtUpper", "   "}}), "DEGree X1 X2;REStrict 0 999;SINe"},
-      // Thresholds typed with "," go with "."; any other text goes for the server to judge.
-      {Temperatures({{"txtLower", "10,5"}, {"txtUpper", " 30.25 "}}), "DEGree X1 X2;REStrict 10.5 30.25;SINe"},
-      {Temperatures({{"txtLower", "-2,5"}, {"txtUpper", "K2"}}), "DEGree X1 X2;REStrict -2.5 K2;SINe"},
+      // Thresholds go as typed, for the server to judge: a decimal comma, a number's own writing
+      // and blanks around it stay.
+      {Temperatures({{"txtLower", "10,5"}, {"txtUpper", " 30.25 "}}), "DEGree X1 X2;REStrict 10,5  30.25 ;SINe"},
+      {Temperatures({{"txtLower", "-2,5"}, {"txtUpper", "K2"}}), "DEGree X1 X2;REStrict -2,5 K2;SINe"},
+      {Temperatures({{"txtLower", "10.0"}, {"txtUpper", "3E1"}}), "DEGree X1 X2;REStrict 10.0 3E1;SINe"},
       // The restriction: the to-row alone goes; the from-row alone goes nowhere; unticked, neither.
       {Temperatures({{"chkRestrict", "1"}, {"txtTo", "200"}}), "DEGree X1 X2;REStrict 0 999;TO 200;SINe"},
       {Temperatures({{"chkRestrict", "1"}, {"txtFrom", "100"}}), "DEGree X1 X2;REStrict 0 999;SINe"},
-      {Temperatures({{"chkRestrict", "1"}, {"txtFrom", "100,0"}, {"txtTo", "200"}}),
-       "DEGree X1 X2;REStrict 0 999;FROm 100;TO 200;SINe"},
+      {Temperatures({{"chkRestrict", "1"}, {"txtFrom", "100,0"}, {"txtTo", " 200"}}),
+       "DEGree X1 X2;REStrict 0 999;FROm 100,0;TO  200;SINe"},
       {Temperatures({{"txtFrom", "100"}, {"txtTo", "200"}}), "DEGree X1 X2;REStrict 0 999;SINe"},
       // The daily column goes only while "Save daily values" is ticked and names one.
       {Temperatures({{"chkSaveDaily", "1"}, {"cboInto2", "  "}}), "DEGree X1 X2;REStrict 0 999;SINe"},
@@ -62,7 +64,6 @@ TEST(DegreeDayCommandTest, TheCommandFollowsTheEntries) {
 }
 
 TEST(DegreeDayCommandTest, TypedTextThatWouldEndTheCommandIsRefused) {
-  const std::string notANumber(kNotANumberMessage);
   const GoldenRow kRows[] = {
       {Temperatures({{"cboData", "X1;SUM X9"}}), "",
        "The minimum temperatures cannot contain \":\" or \";\" outside a name in apostrophes"},
@@ -71,9 +72,14 @@ TEST(DegreeDayCommandTest, TypedTextThatWouldEndTheCommandIsRefused) {
        "The column for the heat sum cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Temperatures({{"chkSaveDaily", "1"}, {"cboInto2", "X5;NOSine"}}), "",
        "The column for the daily values cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Temperatures({{"txtLower", "10;NOSine"}}), "", notANumber},
-      {Temperatures({{"txtUpper", "30:QUIt"}}), "", notANumber},
-      {Temperatures({{"chkRestrict", "1"}, {"txtFrom", "1;TO 9"}, {"txtTo", "200"}}), "", notANumber},
+      // Each refusal names its box.
+      {Temperatures({{"txtLower", "10;NOSine"}}), "",
+       "The lower threshold cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Temperatures({{"txtUpper", "30:QUIt"}}), "",
+       "The upper threshold cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Temperatures({{"chkRestrict", "1"}, {"txtFrom", "1;TO 9"}, {"txtTo", "200"}}), "",
+       "The first row cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Temperatures({{"chkRestrict", "1"}, {"txtTo", "200\r\nQUIt"}}), "", "The last row cannot contain a line break"},
   };
   ExpectGolden(kDegreeDayForm, kRows);
   // The focus goes to the box refused.

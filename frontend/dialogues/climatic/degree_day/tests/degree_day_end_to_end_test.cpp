@@ -34,7 +34,7 @@ TEST(DegreeDayEndToEnd, TheHeatSumReachesTheServerByteForByte) {
   d.Choose("cboData", "X4(tmin)");
   d.Choose("cboInto", "X9");
   d.SetText("txtLower", "10");
-  d.SetText("txtUpper", "30,5");
+  d.SetText("txtUpper", "30.5");
   d.Tick("chkSaveDaily");
   d.Choose("cboInto2", "X8");
   d.Tick("chkRestrict");

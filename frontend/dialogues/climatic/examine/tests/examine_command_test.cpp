@@ -74,9 +74,12 @@ TEST(ExamineCommandTest, TimeSeriesGraphsInEachLayout) {
        kStart + year + Individual("X1") + Individual("X2") + Individual("X3") + "rem X4X40\r\nrem S1\r\n"},
       // Kept working columns: nothing removed.
       {{{"txtData", "X2"}, {"ChkKeep", "1"}}, kStart + year + Individual("X2")},
-      // The y axis goes with both limits, "," read as the decimal point; with one blank, not at all.
+      // The y axis goes with both limits, as typed (only the server reads them); with one blank,
+      // not at all.
       {{{"txtData", "X1"}, {"chkplot", "1"}, {"txtYaxis0", "0"}, {"txtYaxis1", "12,5"}},
-       kStart + year + Individual("X1", "S1", ";yaxis 0 12.5") + "rem X4X40\r\nrem S1\r\n"},
+       kStart + year + Individual("X1", "S1", ";yaxis 0 12,5") + "rem X4X40\r\nrem S1\r\n"},
+      {{{"txtData", "X1"}, {"chkplot", "1"}, {"txtYaxis0", "-5.0"}, {"txtYaxis1", " 20 "}},
+       kStart + year + Individual("X1", "S1", ";yaxis -5.0  20 ") + "rem X4X40\r\nrem S1\r\n"},
       {{{"txtData", "X1"}, {"chkplot", "1"}, {"txtYaxis0", " "}, {"txtYaxis1", "20"}},
        kStart + year + Individual("X1") + "rem X4X40\r\nrem S1\r\n"},
       {{{"txtData", "X1"}, {"txtYaxis0", "5"}}, kStart + year + Individual("X1") + "rem X4X40\r\nrem S1\r\n"},
@@ -100,13 +103,19 @@ TEST(ExamineCommandTest, SetsOfColumnsEachWithTheirOwnGraph) {
                            "line X5 1 1  64\r\nstats X5;mea X40\r\nplot X5'Year;href X40\r\nrem X6X40\r\n";
   const GoldenRow kRows[] = {
       {With({{"txtData", "X1-X5"}, {"txtSet", "2"}}, "optSingle", 3, 2), sets},
-      // The set size is its nearest whole number, halves to the even one; "," reads as the point.
-      {With({{"txtData", "X1-X5"}, {"txtSet", "2.5"}}, "optSingle", 3, 2), sets},
-      {With({{"txtData", "X1-X5"}, {"txtSet", "1,5"}}, "optSingle", 3, 2), sets},
+      // A set size is a whole number, written as the user likes; a fraction is refused rather than
+      // rounded to a size not typed.
+      {With({{"txtData", "X1-X5"}, {"txtSet", "2,0"}}, "optSingle", 3, 2), sets},
+      {With({{"txtData", "X1-X5"}, {"txtSet", "2.5"}}, "optSingle", 3, 2), "",
+       "The number of columns in a set must be a whole number"},
+      {With({{"txtData", "X1-X5"}, {"txtSet", "1,5"}}, "optSingle", 3, 2), "",
+       "The number of columns in a set must be a whole number"},
       {With({{"txtData", "X1-X5"}, {"txtSet", "0"}}, "optSingle", 3, 2), "", std::string(kExamineNoSetSize)},
       // Letters, or a number with letters, are no set size: refused naming the box.
-      {With({{"txtData", "X1-X5"}, {"txtSet", "many"}}, "optSingle", 3, 2), "", "The number of columns in a set must be a number"},
-      {With({{"txtData", "X1-X5"}, {"txtSet", "2x"}}, "optSingle", 3, 2), "", "The number of columns in a set must be a number"},
+      {With({{"txtData", "X1-X5"}, {"txtSet", "many"}}, "optSingle", 3, 2), "",
+       "The number of columns in a set must be a whole number"},
+      {With({{"txtData", "X1-X5"}, {"txtSet", "2x"}}, "optSingle", 3, 2), "",
+       "The number of columns in a set must be a whole number"},
       {With({{"txtData", "X1-X5"}, {"txtSet", "2:QUIt"}}, "optSingle", 3, 2), "",
        "The number of columns in a set cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
@@ -301,15 +310,22 @@ TEST(ExamineCommandTest, ZerosAndMissingValuesInEveryStyle) {
        zerosTable + period +
            "symbol X33 2 2 67:line X33 2 1 67\r\nplot X33 'Period;href 5 10 15 20 30 40 50 60 70 80 90\r\n"},
       {With(zeros({}), "OptZero", 4, 0), zerosTable + "rem X31-X33\r\n"},
-      // Above another value: 1 minus each proportion first; "," read as the decimal point.
+      // Above another value: 1 minus each proportion first; the value as typed, for the server.
       {With(zeros({{"ChkValue", "1"}, {"TxtValue", "2,5"}, {"ChkGreater", "1"}}), "OptZero", 4, 0),
-       std::string(kStart) + "stats X1-X30;pro 2.5 X31;cou X33\r\nX31= 1 - X31\r\nX32= 100*X31\r\n" +
+       std::string(kStart) + "stats X1-X30;pro 2,5 X31;cou X33\r\nX31= 1 - X31\r\nX32= 100*X31\r\n" +
            "X33=int(X31*X33+0.001)\r\nname X31 'prob':name X32 'Percent':name X33 'Count\r\ndis X31-X33;dec 3 1 0\r\n" +
            "rem X31-X33\r\n"},
       // The value box counts only while ticked.
       {With(zeros({{"TxtValue", "7"}}), "OptZero", 4, 0), zerosTable + "rem X31-X33\r\n"},
       {zeros({{"ChkValue", "1"}, {"TxtValue", "  "}}), "", std::string(kExamineNoValue)},
-      {zeros({{"ChkValue", "1"}, {"TxtValue", "1;QUIt"}}), "", std::string(kNotANumberMessage)},
+      {With(zeros({{"ChkValue", "1"}, {"TxtValue", "2.50"}}), "OptZero", 4, 0),
+       std::string(kStart) + "stats X1-X30;pro 2.50 X31;cou X33\r\nX32= 100*X31\r\n" +
+           "X33=int(X31*X33+0.001)\r\nname X31 'prob':name X32 'Percent':name X33 'Count\r\ndis X31-X33;dec 3 1 0\r\n" +
+           "rem X31-X33\r\n"},
+      {zeros({{"ChkValue", "1"}, {"TxtValue", "1;QUIt"}}), "",
+       "The value counted against cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtData", "X1"}, {"chkplot", "1"}, {"txtYaxis0", "0"}, {"txtYaxis1", "20:QUIt"}}, "",
+       "The upper end of the y axis cannot contain \":\" or \";\" outside a name in apostrophes"},
       // Missing values: the number missing with vertical lines as the form opens.
       {missing({}),
        missingTable + period + "symbol X31 2 2 67:line X31 2 1 67\r\nplot X31 'Period\r\n" + "rem X31-X33'Period\r\n"},

@@ -182,7 +182,7 @@ TEST_F(DlgExtremesTest, ATypedValueThatIsNoNumberStaysAndIsRefused) {
   } kBoxes[] = {
       {"txtThreshold", "ten", std::string(kExtremesThresholdNotANumber)},
       {"txtMinRange", "x y", "The lowest value to include must be a number"},
-      {"txtNoOfDays", "abc", "The number of days must be a number"},
+      {"txtNoOfDays", "abc", "The number of days must be a whole number"},
       {"txtGap", "abc", "The separation of periods must be a number"},
   };
   Dialogue dialogue(kExtremesForm, bench.services);

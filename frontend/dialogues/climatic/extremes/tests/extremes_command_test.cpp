@@ -58,10 +58,13 @@ TEST(ExtremesCommandTest, TheRunCommandOfEachKind) {
       {Example({{"txtMinRange", "0"}, {"txtMaxrange", "40"}}), "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31"},
       {Example({{"txtMinRange", ""}, {"txtMaxrange", "40"}}), "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31"},
       {Example({{"txtMinRange", " 5 "}, {"txtMaxrange", "0"}}), "RUN X1-X30;MAX 1 366;RANge 5;SUM 1 ;DAYs X31"},
-      // Days as the nearest whole number, halves to the even one; an empty box is 1.
-      {Example({{"txtNoOfDays", "2.5"}}), "RUN X1-X30;MAX 1 366;SUM 2 ;DAYs X31"},
-      {Example({{"txtNoOfDays", "3.5"}}), "RUN X1-X30;MAX 1 366;SUM 4 ;DAYs X31"},
+      // Days a whole number, however written; an empty box is 1.
+      {Example({{"txtNoOfDays", "2.0"}}), "RUN X1-X30;MAX 1 366;SUM 2 ;DAYs X31"},
+      {Example({{"txtNoOfDays", " 4 "}}), "RUN X1-X30;MAX 1 366;SUM 4 ;DAYs X31"},
       {Example({{"txtNoOfDays", ""}}), "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31"},
+      // The range's bounds and the gap go as typed once read (the bounds without their blanks).
+      {Example({{"txtMinRange", "5.0"}, {"txtMaxrange", "4E1"}}), "RUN X1-X30;MAX 1 366;RANge 5.0 4E1;SUM 1 ;DAYs X31"},
+      {Peaks({{"txtThreshold", "25"}, {"txtGap", " 3.0"}}), "RUN X1-X30;ALL 1 366;SUM 1 25;GAP  3.0;DAYs X31"},
       // Maximum and minimum never send a threshold, a mean or a gap.
       {Example({{"txtThreshold", "25"}, {"optSummed", "0"}, {"optAveraged", "1"}, {"txtGap", "3"}}),
        "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31"},
@@ -75,7 +78,7 @@ TEST(ExtremesCommandTest, TheRunCommandOfEachKind) {
       // a range left out, and "0,85" is sent as 0.85.
       {Example({{"txtMinRange", "0,5"}, {"txtMaxrange", "40,25"}}), "RUN X1-X30;MAX 1 366;RANge 0.5 40.25;SUM 1 ;DAYs X31"},
       {Peaks({{"txtThreshold", "0,85"}, {"txtGap", "2,5"}}), "RUN X1-X30;ALL 1 366;SUM 1 0.85;GAP 2.5;DAYs X31"},
-      {Example({{"txtNoOfDays", "2,5"}}), "RUN X1-X30;MAX 1 366;SUM 2 ;DAYs X31"},
+      {Example({{"txtNoOfDays", "2,0"}}), "RUN X1-X30;MAX 1 366;SUM 2 ;DAYs X31"},
       // The saved columns, list items as their references; a ticked box with no column sends nothing.
       {Example({{"cboInto", "X31(Days)"}, {"chkQuantity", "1"}, {"cboQuantity", "X32(Rain)"}, {"chkYear", "1"},
                 {"cboYear", " X33 "}, {"cboYearLabel", "L1(Years)"}}),
@@ -111,6 +114,10 @@ TEST(ExtremesCommandTest, PlotsOfTheQuantities) {
       {Values({{"txtThreshold", "0,85"}, {"chkPlotYear", "1"}, {"chkYear", "1"}, {"cboYear", "X35"}}),
        "RUN X1-X30;ALL 1 366;SUM 1 0.85;DAYs X31;YEA X35;QUA X32\r\nLINe X32 2 1 4\r\nSYMbol X32 14 2 4\r\n"
        "PLOt X32 X35;HREf 0.85;NOL;TITle\"Values over 0.85 in X1-X30 by Year\"\r\nREM X32"},
+      // The reference line and the title carry the threshold as typed.
+      {Values({{"txtThreshold", "25.0"}, {"chkPlotYear", "1"}, {"chkYear", "1"}, {"cboYear", "X35"}}),
+       "RUN X1-X30;ALL 1 366;SUM 1 25;DAYs X31;YEA X35;QUA X32\r\nLINe X32 2 1 4\r\nSYMbol X32 14 2 4\r\n"
+       "PLOt X32 X35;HREf 25.0;NOL;TITle\"Values over 25.0 in X1-X30 by Year\"\r\nREM X32"},
       // The quantities never borrow the column of the period numbers: each has its own column,
       // and only the quantities' column is removed after the plot.
       {Values({{"txtThreshold", "25"}, {"chkGroup", "1"}, {"cboGroup", "X32"}, {"chkPlotDay", "1"}}),
@@ -185,8 +192,10 @@ TEST(ExtremesCommandTest, Refusals) {
       {Example({{"txtPreview", "RUN X1:QUIt"}}), "", std::string("The command") + kOutside},
       {Example({{"txtPreview", "RUN X1\r\nQUIt"}}), "", "The command cannot contain a line break"},
       // Numbers beyond what the command can carry.
-      {Peaks({{"txtThreshold", "1e39"}}), "",
-       "The threshold value must be a number from -3.402823E+38 to 3.402823E+38"},
+      {Peaks({{"txtThreshold", "1e39"}}), "", "The threshold value must be a number"},
+      // A number of days is whole: a fraction is refused, never rounded.
+      {Example({{"txtNoOfDays", "2.5"}}), "", "The number of days must be a whole number"},
+      {Example({{"txtNoOfDays", "2,5"}}), "", "The number of days must be a whole number"},
       {Example({{"txtNoOfDays", "3e9"}}), "", "The number of days, \"3e9\", is too large"},
       // A threshold that is no number is refused, never sent as 0 or as its leading number.
       {Peaks({{"txtThreshold", "abc"}}), "", std::string(kExtremesThresholdNotANumber)},

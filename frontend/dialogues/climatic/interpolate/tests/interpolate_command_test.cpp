@@ -72,6 +72,9 @@ TEST_F(InterpolateCommandTest, MonthlyValuesTakeTheirMonthLengthsFromTheTable) {
        "ent X40;data   31  29  31\r\nSET X40X5 X9 X8;PERiod 10:REMove X40\r\n"},
       {Into89({{"cboData", "X5"}, {"txtnmonths", "3"}, {"optPeriod0", "0"}, {"optPeriod3", "1"}, {"txtPeriod", "7,5"}}),
        "ent X40;data   31  29  31\r\nSET X40X5 X9 X8;PERiod 7.5:REMove X40\r\n"},
+      // Any other length goes as typed, blanks and a number's own writing included.
+      {Into89({{"cboData", "X5"}, {"txtnmonths", "3"}, {"optPeriod0", "0"}, {"optPeriod3", "1"}, {"txtPeriod", " 7.0"}}),
+       "ent X40;data   31  29  31\r\nSET X40X5 X9 X8;PERiod  7.0:REMove X40\r\n"},
       // Into boxes chosen from their lists go in as references, never as the item text.
       {{{"cboData", "X5"}, {"txtnmonths", "3"}, {"cboInto", "X11(daily)"}, {"cboInto2", "X12(dayno)"}},
        "ent X40;data   31  29  31\r\nSET X40X5 X12 X11:REMove X40\r\n"},
@@ -87,7 +90,10 @@ TEST_F(InterpolateCommandTest, MonthlyValuesTakeTheirMonthLengthsFromTheTable) {
 TEST_F(InterpolateCommandTest, AveragesAndSpecifiedPeriods) {
   const GoldenRow kRows[] = {
       {Average({{"cboData", "X6(dekads)"}}), "ent X40;data 36(10)\r\nSET X40'dekads' X9 X8:REMove X40\r\n"},
-      {Average({{"cboData", "X6"}, {"TxtAverage", " 7,5 "}}), "ent X40;data 36(7.5)\r\nSET X40X6 X9 X8:REMove X40\r\n"},
+      // Without the graph only the server reads the days of each period: the box's text goes as
+      // typed, without the blanks around it.
+      {Average({{"cboData", "X6"}, {"TxtAverage", " 7,5 "}}), "ent X40;data 36(7,5)\r\nSET X40X6 X9 X8:REMove X40\r\n"},
+      {Average({{"cboData", "X6"}, {"TxtAverage", "10.0"}}), "ent X40;data 36(10.0)\r\nSET X40X6 X9 X8:REMove X40\r\n"},
       // The 36 mid-points of 36 ten-day periods, 5.5 to 355.5 in steps of 10; of seven-day ones 4 to 249.
       {Average({{"cboData", "X6(dekads)"}, {"Chkgraph", "1"}}),
        "ent X40;data 36(10)\r\nSET X40'dekads' X9 X8;mid X39\r\nent X39;data (5.5]355.5!10)\r\n"
@@ -121,7 +127,9 @@ TEST_F(InterpolateCommandTest, RefusalsSendNothing) {
       {Average({{"cboData", "X6"}, {"TxtAverage", "-7"}, {"Chkgraph", "1"}}), "", kAverageDays},
       // Letters are no number of days: refused naming the box, never a default period or month count.
       {Average({{"cboData", "X6"}, {"TxtAverage", "ten"}, {"Chkgraph", "1"}}), "", "The days of each period must be a number"},
-      {Into89({{"cboData", "X5"}, {"txtnmonths", "3x"}}), "", "The number of months must be a number"},
+      {Into89({{"cboData", "X5"}, {"txtnmonths", "3x"}}), "", "The number of months must be a whole number"},
+      // Only whole months have a meaning: a fraction is refused, never rounded.
+      {Into89({{"cboData", "X5"}, {"txtnmonths", "3.5"}}), "", "The number of months must be a whole number"},
       {Into89({{"cboData", "X5"}, {"txtnmonths", "3"}, {"optPeriod0", "0"}, {"optPeriod3", "1"}, {"txtPeriod", "abc"}}), "",
        "The days of each period must be a number"},
       // Typed text that would end the command.

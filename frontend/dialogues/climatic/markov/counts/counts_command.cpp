@@ -37,22 +37,23 @@ std::string CarriedColumns(const ControlValues& v) {
 }
 
 // The options after the counts: the threshold (when it reads as a number other than 0), the
-// years taken separately, and the values before the first year.
+// years taken separately, and the values before the first year, each as typed (the threshold as
+// the form read it).
 Piece StateOptions(const ControlValues& v) {
   std::string options;
-  if (const std::string threshold = Trimmed(v.Text("cboThresh")); !threshold.empty()) {
-    Piece typed = TypedForCommand(threshold, "The threshold for rain");
+  if (const std::string& threshold = v.Text("cboThresh"); !threshold.empty()) {
+    Piece typed = TypedListForCommand(threshold, "The threshold for rain");
     if (std::holds_alternative<CommandOutcome>(typed)) return typed;
     // Read as a number (number_boxes.h) to leave out 0.
     if (TypedNumberValue(threshold).value_or(1) != 0) options += ";THR " + std::get<std::string>(typed);
   }
   if (v.Ticked("chkSeparate")) options += ";SEP ";
-  if (const std::string first = Trimmed(v.Text("txtPrev1")); v.Ticked("chkPrevious") && !first.empty()) {
-    Piece typed = TypedForCommand(first, "The previous value");
+  if (const std::string& first = v.Text("txtPrev1"); v.Ticked("chkPrevious") && !Trimmed(first).empty()) {
+    Piece typed = TypedListForCommand(first, "The previous value");
     if (std::holds_alternative<CommandOutcome>(typed)) return typed;
     options += ";PREvious " + std::get<std::string>(typed);
-    if (const std::string second = Trimmed(v.Text("txtPrev2")); !second.empty() && ChainOrder(v) == 2) {
-      Piece typed2 = TypedForCommand(second, "The previous value");
+    if (const std::string& second = v.Text("txtPrev2"); !Trimmed(second).empty() && ChainOrder(v) == 2) {
+      Piece typed2 = TypedListForCommand(second, "The previous value");
       if (std::holds_alternative<CommandOutcome>(typed2)) return typed2;
       options += " " + std::get<std::string>(typed2);
     }

@@ -92,7 +92,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cboThresh", .kind = kComboBox, .at = {1800, 3210, 840, 315}, .value = "0.85",
      .items = "0|0.85|2.45|4.95",
      .toolTip = "The value that separates rdy from rainy, i.e. the 2 states in the markov chain",
-     .number = ReadNumber("The threshold for rain")},
+     .number = ReadNumber("The threshold for rain").AsTyped()},
     {.name = "chkSeparate", .kind = kCheckBox, .caption = "Treat each year separately", .at = {2700, 3225, 2880, 285},
      .toolTip = "Use if years in the file are not consecutive.  Only affects the first day or two in the year"},
     {.name = "chkPrevious", .kind = kCheckBox, .caption = "Previous value(s)", .at = {120, 3645, 2160, 285},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/number_marks.h"
 #include "frontend/dialogues/climatic/markov/common/markov_entries.h"
 #include "frontend/dialogues/climatic/markov/common/markov_names.h"
 #include "frontend/dialogues/support/model/typed_entries.h"
@@ -143,14 +144,14 @@ constexpr ControlRow kControls[] = {
      .number = OwnNumberRule()},
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 3990, 2400, 255}},
     {.name = "cboThresh", .kind = kComboBox, .at = {2640, 3960, 1200, 315}, .value = "0.85",
-     .items = "0|0.85|2.45|4.95", .number = ReadNumber("The threshold for rain")},
+     .items = "0|0.85|2.45|4.95", .number = ReadNumber("The threshold for rain").AsTyped()},
     EndGroup(),
 
     {.name = "fraSimulate", .kind = kFrame, .caption = "Simulation", .at = {4200, 120, 3720, 4500}},
     InGroup("fraSimulate"),
     {.name = "Label2", .kind = kLabel, .caption = "Number of years", .at = {120, 330, 2160, 255}},
     {.name = "txtYears", .kind = kTextBox, .at = {2340, 300, 720, 315}, .value = "10",
-     .number = ReadNumber("The number of years")},
+     .number = ReadCount("The number of years")},
     {.name = "UpDown8", .kind = kUpDown, .index = 2, .at = {3060, 300, 255, 315}, .range = {0, kMostNewYears},
      .buddy = "txtYears"},
     {.name = "lblSeed", .kind = kLabel, .index = 0, .caption = "Random number seed", .at = {120, 750, 2160, 255}},
@@ -178,10 +179,10 @@ constexpr ControlRow kControls[] = {
     InGroup("fraOptions"),
     {.name = "lblYaxis", .kind = kLabel, .caption = "From row", .at = {120, 210, 1080, 255}},
     {.name = "txtFrom", .kind = kTextBox, .at = {1260, 180, 720, 315}, .value = "1",
-     .number = ReadNumber("The first row").When(Ticked("chkOptions"))},
+     .number = ReadNumber("The first row").AsTyped().When(Ticked("chkOptions"))},
     {.name = "Label1", .kind = kLabel, .caption = "Days", .at = {2280, 210, 720, 255}},
     {.name = "txtDays", .kind = kTextBox, .at = {3060, 180, 720, 315}, .value = "366",
-     .number = ReadNumber("The number of days").When(Ticked("chkOptions"))},
+     .number = ReadNumber("The number of days").AsTyped().When(Ticked("chkOptions"))},
     {.name = "chkSeparate", .kind = kCheckBox, .caption = "Separate years", .at = {4200, 195, 2400, 285}},
     EndGroup(),
 

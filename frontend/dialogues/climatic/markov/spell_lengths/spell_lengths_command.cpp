@@ -17,14 +17,15 @@ Piece SpellLengthsLine(const CommandInputs& in) {
   const bool simple = v.Ticked("optType", kSpellLengthsSimple);
   CommandItems command("MSpell ");
   command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
-      .Add(";ORDer ", TypedForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
+      .Add(";ORDer ", TypedListForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
       .Add(simple ? ";INTo " : ";PROb ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
   if (v.Ticked("optCond", 1)) command.Add(";CONd");
   if (v.Ticked("chkSeparate")) command.Add(";SEP ");
   if (simple) {
-    if (NotOne(v.Text("txtFro"))) command.Add(";FROm ", TypedForCommand(v.Text("txtFro"), "The initial day"));
-    if (!IsBlank(v.Text("txtDay"))) command.Add(";DAYs ", TypedForCommand(v.Text("txtDay"), "The length of period"));
-    if (!IsBlank(v.Text("txtLen"))) command.Add(";LENgth ", TypedForCommand(v.Text("txtLen"), "The length of spell"));
+    // As typed: the initial day as the form read it, the lengths for the server to read.
+    if (NotOne(v.Text("txtFro"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFro"), "The initial day"));
+    if (!IsBlank(v.Text("txtDay"))) command.Add(";DAYs ", TypedListForCommand(v.Text("txtDay"), "The length of period"));
+    if (!IsBlank(v.Text("txtLen"))) command.Add(";LENgth ", TypedListForCommand(v.Text("txtLen"), "The length of spell"));
     if (v.Ticked("optBarrier", 1)) command.Add(";REFlect");
     return command.Result();
   }

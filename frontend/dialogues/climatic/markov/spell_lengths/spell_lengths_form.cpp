@@ -68,7 +68,7 @@ constexpr ControlRow kControls[] = {
     InGroup("fraSimple"),
     {.name = "Label4", .kind = kLabel, .caption = "Initial day", .at = {120, 375, 1800, 255}},
     {.name = "txtFro", .kind = kTextBox, .at = {1920, 345, 960, 315}, .value = "1",
-     .number = ReadNumber("The initial day").When(Chosen("optType", kSpellLengthsSimple))},
+     .number = ReadNumber("The initial day").AsTyped().When(Chosen("optType", kSpellLengthsSimple))},
     {.name = "Label3", .kind = kLabel, .caption = "Length of period", .at = {120, 795, 1800, 255}},
     {.name = "txtDay", .kind = kTextBox, .at = {1920, 765, 960, 315}, .value = "10", .number = ServerNumber()},
     {.name = "Label2", .kind = kLabel, .caption = "Length of spell", .at = {120, 1215, 1800, 255}},

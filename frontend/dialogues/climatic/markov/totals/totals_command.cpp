@@ -27,7 +27,7 @@ Piece ShapeText(std::string_view typed) {
   return conv::StrSingle(static_cast<float>(*shape));
 }
 
-// The threshold for rain: a value other than 0 goes with "." ("0,85" as 0.85).
+// The threshold for rain: a value other than 0 goes (as the form read it: "0,85" as 0.85).
 bool ThresholdGiven(std::string_view typed) {
   const std::string_view trimmed = conv::TrimBlanks(typed);
   if (trimmed.empty()) return false;
@@ -40,7 +40,7 @@ Piece TotalsLine(const CommandInputs& in) {
   const ControlValues& v = in.values;
   CommandItems command("MStats ");
   command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
-      .Add(";ORDer ", TypedForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
+      .Add(";ORDer ", TypedListForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
       .Add(";INTo ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
   if (v.Ticked("optType", kTotalsWithAmounts)) {
     if (!IsBlank(v.Text("cboData", 1)))
@@ -50,7 +50,7 @@ Piece TotalsLine(const CommandInputs& in) {
   }
   if (v.Ticked("chkSeparate")) command.Add(";SEP ");
   if (ThresholdGiven(v.Text("cboThresh")))
-    command.Add(";THR ", TypedForCommand(conv::TrimBlanks(v.Text("cboThresh")), "The threshold for rain"));
+    command.Add(";THR ", TypedListForCommand(v.Text("cboThresh"), "The threshold for rain"));
   if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
   else if (!v.Text("cboFrom").empty())
     command.Add(";FROm ", ColumnOrValuesPiece(in, "cboFrom", "The column of initial days"));
@@ -60,7 +60,7 @@ Piece TotalsLine(const CommandInputs& in) {
     command.Add(";days ", ColumnOrValuesPiece(in, "cboDays", "The column of period lengths"));
   if (!v.Ticked("OptProb", kTotalsDistribution)) {
     const std::string_view key = v.Ticked("OptProb", kTotalsPercentages) ? ";PERc " : ";PROb ";
-    if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedNumbersForCommand(v.Text("TxtProbs"), "The limits"));
+    if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedListForCommand(v.Text("TxtProbs"), "The limits"));
     else if (!v.Text("cboProbs").empty()) command.Add(key, ColumnOrValuesPiece(in, "cboProbs", "The column of limits"));
   }
   return command.Result();

@@ -69,7 +69,7 @@ constexpr ControlRow kControls[] = {
      .number = OwnNumberRule()},
     {.name = "lblThresh", .kind = kLabel, .caption = "Threshold for rain", .at = {120, 2265, 2040, 255}},
     {.name = "cboThresh", .kind = kComboBox, .at = {2280, 2235, 1200, 315}, .value = "0", .items = "0|0.85|2.45|4.95",
-     .number = ReadNumber("The threshold for rain")},
+     .number = ReadNumber("The threshold for rain").AsTyped()},
     {.name = "chkSeparate", .kind = kCheckBox, .caption = "Separate years", .at = {3720, 2250, 1920, 285}},
 
     {.name = "fraCrit", .kind = kFrame, .at = {120, 2670, 6840, 2100}},

@@ -58,12 +58,15 @@ TEST(NewClimaticCommandTest, TheExampleAndTheEntriesEdgeCases) {
        "CREate @rain.wor;LIKe @old.wor;TITle ;COL 100 366:DED ON"},
       {{{"txtWsName", "rain"}, {"chkLike", "1"}, {"txtLike", ""}}, "CREate @rain.wor;TITle ;COL 100 366:DED ON"},
       {{{"txtWsName", "rain"}, {"txtLike", "old"}}, "CREate @rain.wor;TITle ;COL 100 366:DED ON"},
-      // The codes: an empty box after the filled ones; "," read as the decimal point.
+      // The codes: an empty box after the filled ones; each code as typed, for the server to read
+      // (a decimal comma, a number's own writing and blanks included).
       {{{"txtWsName", "rain"}, {"txtMissing0", "9999"}}, "CREate @rain.wor;TITle ;MIS 9999;COL 100 366:DED ON"},
       {{{"txtWsName", "rain"}, {"txtMissing0", "9999"}, {"txtMissing1", "8888"}},
        "CREate @rain.wor;TITle ;MIS 9999 8888;COL 100 366:DED ON"},
       {{{"txtWsName", "rain"}, {"txtMissing0", "-99,5"}, {"txtMissing1", "0.25"}},
-       "CREate @rain.wor;TITle ;MIS -99.5 0.25;COL 100 366:DED ON"},
+       "CREate @rain.wor;TITle ;MIS -99,5 0.25;COL 100 366:DED ON"},
+      {{{"txtWsName", "rain"}, {"txtMissing0", "9999.0"}, {"txtMissing1", " 8888"}, {"txtMissing2", "9.988E3"}},
+       "CREate @rain.wor;TITle ;MIS 9999.0  8888 9.988E3;COL 100 366:DED ON"},
       {With({{"txtWsName", "rain"}, {"chkDisplay", "0"}}), "CREate @rain.wor;TITle ;MIS 9999 8888 9988;COL 100 366"},
   };
   testkit::UnderEachLocale([&] {
@@ -92,7 +95,12 @@ TEST(NewClimaticCommandTest, RefusesWhatWouldSendNoNameOrAlterTheCommand) {
       {{{"txtWsName", "rain"}, {"txtMissing2", "9988"}}, std::string(kNewClimaticCodesOutOfOrder)},
       {{{"txtWsName", "rain"}, {"txtMissing0", "9999"}, {"txtMissing2", "9988"}}, std::string(kNewClimaticCodesOutOfOrder)},
       {{{"txtWsName", "rain"}, {"txtMissing1", "8888"}}, std::string(kNewClimaticCodesOutOfOrder)},
-      {{{"txtWsName", "rain"}, {"txtMissing0", "9999:QUIt"}}, std::string(kNotANumberMessage)},
+      {{{"txtWsName", "rain"}, {"txtMissing0", "9999:QUIt"}},
+       "The missing value code cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtWsName", "rain"}, {"txtMissing0", "9999"}, {"txtMissing1", "8888;ERAse"}},
+       "The trace code cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtWsName", "rain"}, {"txtMissing0", "9999"}, {"txtMissing1", "8888"}, {"txtMissing2", "9988\r\nQUIt"}},
+       "The code of February 29th cannot contain a line break"},
       {{{"txtWsName", "rain"}, {"chkOptions", "1"}, {"txtTitle", "Rain \"1990\""}},
        "The title cannot contain a double quote (\")"},
       {{{"txtWsName", "rain"}, {"chkOptions", "1"}, {"txtTitle", "Rain\r\nQUIt"}}, "The title cannot contain a line break"},

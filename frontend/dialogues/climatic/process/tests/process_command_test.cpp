@@ -272,11 +272,16 @@ TEST_F(ProcessCommandTest, ConversionsGraphsAndDisplay) {
       {Probabilities("5", "X13", kFree, {{"txtData", "X1"}, {"TxtName", "  "}}),
        "Restore:\r\nSTAts X1;PRO 5 X13\r\nwarn off\r\nName X13'Pr5\r\nENTer 'Period;data (1]1)\r\n"
        "dis 'Period X13;fix 0 3;width 9;lab\r\nREMove 'Period\r\n"},
-      // Weights and values typed with "," as the decimal separator.
+      // Weights and values go as typed, for the server to read: a decimal comma and blanks stay.
       {Probabilities(
            "2,5", "X13", kFree,
            WithMember(WithMember({{kNoGraph, "0"}, {"cboWeights", "0,25 0,5 0,25"}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
-       "Restore:\r\nSTAts X1-X12;PRO 2.5 X13\r\nwarn off\r\nmoving X13X13;wei 0.25 0.5 0.25\r\nName X13'Pr2.5\r\n" +
+       "Restore:\r\nSTAts X1-X12;PRO 2,5 X13\r\nwarn off\r\nmoving X13X13;wei 0,25 0,5 0,25\r\nName X13'Pr2,5\r\n" +
+           kEnter + "dis 'Periods X13;fix 0 3;width 9;lab\r\nREMove 'Periods\r\n"},
+      {Probabilities(
+           "2.50", "X13", kFree,
+           WithMember(WithMember({{kNoGraph, "0"}, {"cboWeights", " .25  .5 .25"}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
+       "Restore:\r\nSTAts X1-X12;PRO 2.50 X13\r\nwarn off\r\nmoving X13X13;wei  .25  .5 .25\r\nName X13'Pr2.50\r\n" +
            kEnter + "dis 'Periods X13;fix 0 3;width 9;lab\r\nREMove 'Periods\r\n"},
   };
   ExpectGolden(kAnalyseForm, kRows, *periods);

@@ -168,7 +168,7 @@ TEST_F(SiteEvapDialogueTest, ARefusalKeepsTheDialogueOpenAndSendsNothing) {
   EXPECT_TRUE(d.IsOpen());
   d.Tick("Optday", 1);
   d.SetText("TxtMonths", "13");
-  bench.prompts.Answer(ui::Reply::Ok, "The number of months must be from 1 to 12");
+  bench.prompts.Answer(ui::Reply::Ok, "The number of months must be a whole number from 1 to 12");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());

@@ -54,13 +54,16 @@ TEST(SiteEvapCommand, ConstLinesAndTheWorkedExamplesOfTheDayNumbers) {
       // From November for 4 months: January and February of the next year as in the first.
       {Days("Optday2", {{"cboMonth", "November"}, {"TxtMonths", "4"}}),
        kConst + "enter 'Date\r\n310.5 320.5 330.5\r\n340.5 350.5 361\r\n5.5 15.5 26\r\n36.5 46.5 56\r\n\r\n"},
-      // A count of months goes to the nearest whole number, a half to the even one.
-      {Site({{"cboMonth", "March"}, {"TxtMonths", "2.5"}}), kConst + "enter 'Date;data (61]121)\r\n"},
-      {Site({{"cboMonth", "March"}, {"TxtMonths", "3,5"}}), kConst + "enter 'Date;data (61]182)\r\n"},
-      // South, blank minutes, "," typed for the decimal point: written with ".", read as meant.
+      // A count of months is a whole number, however written.
+      {Site({{"cboMonth", "March"}, {"TxtMonths", "2.0"}}), kConst + "enter 'Date;data (61]121)\r\n"},
+      {Site({{"cboMonth", "March"}, {"TxtMonths", "4,0"}}), kConst + "enter 'Date;data (61]182)\r\n"},
+      // South, blank minutes, "," typed for the decimal point: written with ".", read as meant;
+      // a number written with digits and a point goes exactly as typed.
       {{{"TxtAltitude", "0"}, {"TxtLatDegrees", "10,5"}, {"OptLat0", "0"}, {"OptLat1", "1"}, {"cboAlbedo", "0,2"},
         {"txtangstrom0", " 0,25"}, {"txtangstrom1", "0.50"}},
-       "remove 'const\r\nent 'Const;data -10.5 0 0.2 0.25 0.5 0.06739551\r\nenter 'Date;data (1]366)\r\n"},
+       "remove 'const\r\nent 'Const;data -10.5 0 0.2 0.25 0.50 0.06739551\r\nenter 'Date;data (1]366)\r\n"},
+      {Site({{"cboAlbedo", "0.20"}, {"TxtAltitude", " 1800"}, {"txtangstrom0", "2.5E-1"}}),
+       "remove 'const\r\nent 'Const;data 10.5  1800 0.20 2.5E-1 0.5 0.054392632\r\nenter 'Date;data (1]366)\r\n"},
       {Site({{"txtLatMinutes", " "}, {"TxtLatDegrees", "7"}, {"TxtAltitude", "250,5"}}),
        "remove 'const\r\nent 'Const;data 7 250.5 0.23 0.25 0.5 0.06544867\r\nenter 'Date;data (1]366)\r\n"},
       // The ends of the ranges are taken.
@@ -98,11 +101,14 @@ TEST(SiteEvapCommand, TheDayNumbersOfAColumnAreNamedOrCopied) {
 
 TEST(SiteEvapCommand, EntriesTheCommandCannotCarryAreRefused) {
   const SheetView sheet{SiteWeather(false)};
-  const std::string kMonths = "The number of months must be from 1 to 12";
+  const std::string kMonths = "The number of months must be a whole number from 1 to 12";
   const GoldenRow kRows[] = {
       {Site({{"TxtMonths", "13"}}), {}, kMonths},
       {Site({{"TxtMonths", "0"}}), {}, kMonths},
       {Site({{"TxtMonths", "12.6"}}), {}, kMonths},
+      // Only whole months have a meaning: a fraction is refused, never rounded.
+      {Site({{"TxtMonths", "2.5"}}), {}, kMonths},
+      {Site({{"TxtMonths", "3,5"}}), {}, kMonths},
       {Site({{"TxtMonths", "0,5"}}), {}, kMonths},
       {Site({{"TxtMonths", "-3"}}), {}, kMonths},
       {Days("Optday3", {{"TxtMonths", "24"}}), {}, kMonths},

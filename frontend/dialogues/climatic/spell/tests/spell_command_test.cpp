@@ -91,10 +91,11 @@ TEST_F(SpellCommandTest, WorkedExamples) {
 
 TEST_F(SpellCommandTest, SpellOptions) {
   const GoldenRow kRows[] = {
-      // The range as typed; a number typed with "," as the decimal separator goes with ".".
+      // The range as typed, for the server to read: a decimal comma and blanks stay.
       {SpellSimple({{"chkDay", "0"}, {"cboThresh", "30 100"}}), "SPEll X1-X2;RANge 30 100;INTo X3 X4\r\n"},
-      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "0  0,85"}}), SimpleSpell()},
-      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "0,5 2,45"}}), "SPEll X1-X2;RANge 0.5 2.45;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "0  0,85"}}), "SPEll X1-X2;RANge 0  0,85;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", "0,5 2,45"}}), "SPEll X1-X2;RANge 0,5 2,45;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"cboThresh", " 0.0 0.850"}}), "SPEll X1-X2;RANge  0.0 0.850;INTo X3 X4\r\n"},
       {SpellSimple({{"chkDay", "0"}, {"cboThresh", ""}}), "SPEll X1-X2;INTo X3 X4\r\n"},
       {SpellSimple({{"chkDay", "0"}, {"chkSeparate", "1"}}), "SPEll X1-X2;RANge 0  0.85;SEP ;INTo X3 X4\r\n"},
       // No initial length for "*", "Missing" or blanks; a value with its blanks as typed.
@@ -103,7 +104,7 @@ TEST_F(SpellCommandTest, SpellOptions) {
       {SpellSimple({{"chkDay", "0"}, {"txtInitial", " Missing "}}), SimpleSpell()},
       {SpellSimple({{"chkDay", "0"}, {"txtInitial", "missing"}}), "SPEll X1-X2;RANge 0  0.85;PREvious missing;INTo X3 X4\r\n"},
       {SpellSimple({{"chkDay", "0"}, {"txtInitial", " 2 "}}), "SPEll X1-X2;RANge 0  0.85;PREvious  2 ;INTo X3 X4\r\n"},
-      {SpellSimple({{"chkDay", "0"}, {"txtInitial", "1,5"}}), "SPEll X1-X2;RANge 0  0.85;PREvious 1.5;INTo X3 X4\r\n"},
+      {SpellSimple({{"chkDay", "0"}, {"txtInitial", "1,5"}}), "SPEll X1-X2;RANge 0  0.85;PREvious 1,5;INTo X3 X4\r\n"},
       // Periods: a chosen column wins over the typed days and goes in by its name.
       {Periods(0, {{"cboFrom", "X7(starts)"}}), "SPEll X1-X2;RANge 0  0.85;FROm 'starts';DAYs 30;MAX X3 X4\r\n"},
       {Periods(0, {{"cboDays", "X8"}, {"txtDays", "30 31"}}),
@@ -131,6 +132,9 @@ TEST_F(SpellCommandTest, GraphsOfThePeriodMaxima) {
       {Periods(1, {{"ChkGraph", "1"}, {"txtY0", "2"}, {"txtY1", "40"}}),
        kConditional + "ENTer 'Year';data (1]2)\r\nLINe X3 1 1  64\r\nLINe X4 1 1  65\r\n"
                       "PLOt X3 X4 'Year' ;href 5 10 15 20 25 30 35 40;yax 2 40\r\nREMove 'Year\r\n"},
+      {Periods(1, {{"ChkGraph", "1"}, {"txtY0", "2,5"}, {"txtY1", "40.0"}}),
+       kConditional + "ENTer 'Year';data (1]2)\r\nLINe X3 1 1  64\r\nLINe X4 1 1  65\r\n"
+                      "PLOt X3 X4 'Year' ;href 5 10 15 20 25 30 35 40;yax 2,5 40.0\r\nREMove 'Year\r\n"},
       // The graphs' box shows with "Conditional" alone: a tick left for "Unconditional" draws nothing.
       {Periods(0, {{"ChkGraph", "1"}}), "SPEll X1-X2;RANge 0  0.85;FROm 92 122;DAYs 30;MAX X3 X4\r\n"},
       {Periods(1, {{"ChkGraph", "0"}}), kConditional},
@@ -158,7 +162,8 @@ TEST_F(SpellCommandTest, TableAndGraphsOfSimpleSpellLengths) {
        SimpleSpell() + "\r\nENTer 'Day';data (1]366)\r\nENTer X100;data " + kMonthEnds +
            "\r\nLINe X3 1 1  1\r\nLINe X4 1 1  2\r\nPLOt X3 X4 'Day' ;vref x100\r\nREMove X100\r\n"},
       {Graphs({{"txtYaxis0", "0,5"}, {"cboHref", " 7 10 "}}),
-       SimpleSpell() + DayGraphs("100", kMonthEnds, ";YAXis 0.5 20;href 7 10")},
+       SimpleSpell() + DayGraphs("100", kMonthEnds, ";YAXis 0,5 20;href 7 10")},
+      {Graphs({{"txtYaxis0", "0.0"}, {"txtYaxis1", " 2E1"}}), SimpleSpell() + DayGraphs("100", kMonthEnds, ";YAXis 0.0  2E1;href 5 7 10 15 20")},
       {Graphs({{"cboHref", "7,10"}}), SimpleSpell() + DayGraphs("100", kMonthEnds, ";YAXis 0 20;href 7,10")},
       // The preview's command is sent; the boundaries avoid what it names.
       {Graphs({{"txtPreview", "SPEll X1-X2;INTo X3 X4;RANge 0 1:X100"}}), {},

@@ -107,6 +107,19 @@ TEST_F(StartCommandTest, RunLineOfEachPiece) {
        "par 1 \"SPEll X1-X3;from 1;days 30;RANge 0  2.45;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
        "par 2 \"RUN X1-X3;RANge 0.85;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
       {First({{"cboThresh", " 0,85 "}}), "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n"},
+      // A threshold written with digits and a point goes as typed; the dry spells take the rest
+      // of the box from its first blank.
+      {First({{"cboThresh", "0.850  2.450"}, {"ChkSpell", "1"}}),
+       "RUN X1-X3;RANge 0.850;SUM  2  20;FIRst 1 120;DAYs X4-X5\r\n%1 =  1:%2 =  2:%3 = 9\r\n"
+       "name X4 'stdry%1 :%1=%1+1\r\nname X5 'stdry%1 :%1=%1+1\r\n"
+       "par 1 \"SPEll X1-X3;from 1;days 30;RANge 0   2.450;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+       "par 2 \"RUN X1-X3;RANge 0.850;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
+      // The dry spells' lengths and the count of rain days go as typed once read as whole numbers.
+      {First({{"ChkSpell", "1"}, {"TxtSpell0", "9.0"}, {"TxtSpell1", " 30"}, {"chkNumber", "1"}, {"txtNumber", " 2"}}),
+       "RUN X1-X3;RANge 0.85;SUM  2  20;COUnt  2  2;FIRst 1 120;DAYs X4-X5\r\n%1 =  1:%2 =  2:%3 = 9.0\r\n"
+       "name X4 'stdry%1 :%1=%1+1\r\nname X5 'stdry%1 :%1=%1+1\r\n"
+       "par 1 \"SPEll X1-X3;from 1;days  30;RANge 0 0.85;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+       "par 2 \"RUN X1-X3;RANge 0.85;SUM  2  20;COUnt  2  2;first 'stdry\"\r\n@startspe\r\n"},
       // The amount: a typed value, a fraction of 5 mm a day, a fraction of an evaporation
       // column (its name) or of a typed value.
       {First({{"TxtAmount", "20,5"}}), "RUN X1-X3;RANge 0.85;SUM  2  20.5;FIRst 1 120;DAYs X4-X5\r\n"},
@@ -159,6 +172,14 @@ TEST_F(StartCommandTest, SimpleTablesAndGraphs) {
       // The blank month after December is the climatic year's start month (January here).
       {Simple({{"ChkPlot", "0"}, {"cboMonths", ""}}), "RUN X1-X3;RANge 0.85;SUM 2;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
       {Simple({{"TxtTotal", "5,0"}, {"ChkPlot", "0"}}), "RUN X1-X3;RANge 0.85;SUM 5;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+      // The running total's days go as typed: blanks and a number's own writing stay.
+      {Simple({{"TxtTotal", " 3"}, {"ChkPlot", "0"}}), "RUN X1-X3;RANge 0.85;SUM  3;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+      {Simple({{"TxtTotal", "3.0"}, {"ChkPlot", "0"}}), "RUN X1-X3;RANge 0.85;SUM 3.0;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
+      // The end of the y axis as typed.
+      {Simple({{"chkDay", "0"}, {"txtYaxis", "50.0"}, {"cboHref", ""}, {"txtData", "X1"}, {"txtInto", "X4"}}),
+       "RUN X1;RANge 0.85;SUM 2;INTo X4\r\n\r\nENTer 'Day';data (1]366)\r\n"
+       "ENTer X100;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
+       "LINe X4  2 1 67\r\nPLOt X4 'Day' ;YAXis 0 50.0;vref x100;NOL;XAX 0 367\r\nREMove X100"},
       // The preview replaces the RUN line; the lines after it come from the controls.
       {Simple({{"ChkPlot", "0"}, {"txtPreview", "RUN X1-X3;SUM 7;INTo X4-X6"}}),
        "RUN X1-X3;SUM 7;INTo X4-X6\r\n\r\nday X4-X6;fix 0;code 0"},
@@ -252,16 +273,25 @@ TEST_F(StartCommandTest, Refusals) {
       refused(First({{"ChkSpell", "1"}, {"txtPreview", "RUN X1;TITle \"a;FIRst 1;DAYs X4"}}),
               "The command for the dry spells cannot contain a double quote (\")"),
       // Values beyond the spin buttons' ranges.
-      refused(Simple({{"TxtTotal", "32"}}), "The number of days of the running total must be a number from 1 to 31"),
-      refused(First({{"TxtTotal", "40000"}}), "The number of days of the running total must be a number from 1 to 31"),
-      refused(Simple({{"TxtTotal", ""}}), "The number of days of the running total must be a number from 1 to 31"),
+      refused(Simple({{"TxtTotal", "32"}}), "The number of days of the running total must be a whole number from 1 to 31"),
+      refused(First({{"TxtTotal", "40000"}}),
+              "The number of days of the running total must be a whole number from 1 to 31"),
+      refused(Simple({{"TxtTotal", ""}}), "The number of days of the running total must be a whole number from 1 to 31"),
+      // Counts of days are whole: a fraction is refused, never rounded.
+      refused(Simple({{"TxtTotal", "2.5"}}), "The number of days of the running total must be a whole number from 1 to 31"),
+      refused(First({{"TxtTotal", "2,5"}}), "The number of days of the running total must be a whole number from 1 to 31"),
+      refused(First({{"TxtTotal", "3"}, {"chkNumber", "1"}, {"txtNumber", "1.5"}}),
+              "The number of rain days must be a whole number from 1 to the days of the running total (3)"),
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell0", "9.5"}}), "The longest dry spell must be a whole number from 1 to 30"),
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell1", "30,5"}}),
+              "The period for the dry spells must be a whole number from 1 to 100"),
       refused(First({{"TxtAmount", "101"}}), "The amount of rain exceeded must be a number from 1 to 100"),
       refused(First({{"TxtAmount", "1e40"}}), "The amount of rain exceeded must be a number from 1 to 100"),
       refused(First({{"chkNumber", "1"}, {"txtNumber", "3"}}),
               "The number of rain days must be a whole number from 1 to the days of the running total (2)"),
-      refused(First({{"ChkSpell", "1"}, {"TxtSpell0", "31"}}), "The longest dry spell must be a number from 1 to 30"),
+      refused(First({{"ChkSpell", "1"}, {"TxtSpell0", "31"}}), "The longest dry spell must be a whole number from 1 to 30"),
       refused(First({{"ChkSpell", "1"}, {"TxtSpell1", "101"}}),
-              "The period for the dry spells must be a number from 1 to 100"),
+              "The period for the dry spells must be a whole number from 1 to 100"),
       refused(Simple({{"txtYaxis", "260"}}), "The end of the y axis must be a number from 10 to 250"),
       refused(First({{"optTotal0", "0"}, {"optTotal1", "1"}, {"txtEvap", "1e39"}}),
               "The fraction of evaporation must be a number"),

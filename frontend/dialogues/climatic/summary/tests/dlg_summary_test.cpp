@@ -232,7 +232,7 @@ TEST_F(SummaryDialogueTest, OptionsPage) {
   // The recodes have no meaning in the command yet: out of sight.
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.Control("txtMiss", i).Showing());
   d.PressOk();
-  EXPECT_THAT(bench.commands.Sent(), ElementsAre("STAts X1-X30;sum  X31;FROm X74;TO 300;RES 0.85 ;NOMiss 3\r\n"));
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("STAts X1-X30;sum  X31;FROm X74;TO 300;RES 0,85 ;NOMiss 3\r\n"));
   EXPECT_THAT(bench.worksheetWindow.calls, ElementsAre(StartsWith("ResetOrigin 3 1 31")));
 
   // The values come back at the next showing; the result columns are proposed afresh.

@@ -141,23 +141,32 @@ TEST(SummaryCommand, OptionsOfTheStatsLine) {
   const SheetView rain(RainWithFactors(30));
   const GoldenRow rows[] = {
       {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "90"}})), "STAts X1-X30;per  90 X31\r\n"},
-      // A value typed with "," goes with ".".
-      {Case(Statistic(8, {{"txtInto", "X31"}, {"txtPercentiles", "0,85"}})), "STAts X1-X30;pro  0.85 X31\r\n"},
+      // The value goes as typed, for the server to read: a decimal comma and a number's own
+      // writing stay.
+      {Case(Statistic(8, {{"txtInto", "X31"}, {"txtPercentiles", "0,85"}})), "STAts X1-X30;pro  0,85 X31\r\n"},
+      {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "90.0"}})), "STAts X1-X30;per  90.0 X31\r\n"},
       {Case(Statistic(6, {{"txtInto", "X31"}})), "STAts X1-X30;sde  X31\r\n"},
       // Days: 1 to 366 as typed (any other number is refused), a column item as its reference.
       {Case({{"txtInto", "X31"}, {"cboStartDay", "120"}, {"cboEndDay", "366"}}),
        "STAts X1-X30;sum  X31;FROm 120;TO 366\r\n"},
       {Case({{"txtInto", "X31"}, {"cboStartDay", "1"}, {"cboEndDay", "X74(Last)"}}),
        "STAts X1-X30;sum  X31;FROm 1;TO X74\r\n"},
+      // The front end reads a typed day to check it: a decimal comma is a point, a number written
+      // with digits and a point stays as typed.
       {Case({{"txtInto", "X31"}, {"cboStartDay", "91,0"}}), "STAts X1-X30;sum  X31;FROm 91\r\n"},
-      // Restriction: an empty upper limit leaves the trailing blank.
-      {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0,85"}}), "STAts X1-X30;sum  X31;RES 0.85 \r\n"},
+      {Case({{"txtInto", "X31"}, {"cboStartDay", "120.0"}, {"cboEndDay", " 300 "}}),
+       "STAts X1-X30;sum  X31;FROm 120.0;TO 300\r\n"},
+      // Restriction: an empty upper limit leaves the trailing blank; the limits as typed.
+      {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "0,85"}}), "STAts X1-X30;sum  X31;RES 0,85 \r\n"},
+      {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1.0"}, {"txtRestrictEnd", " 50"}}),
+       "STAts X1-X30;sum  X31;RES 1.0  50\r\n"},
       {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1"}, {"txtRestrictEnd", "50"}}),
        "STAts X1-X30;sum  X31;RES 1 50\r\n"},
       {Case({{"txtInto", "X31"}, {"chkRestrict", "0"}, {"txtRestrictBegin", "1"}}), "STAts X1-X30;sum  X31\r\n"},
       {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "5"}}), "STAts X1-X30;sum  X31;NOMiss 5\r\n"},
       {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "0"}}), "STAts X1-X30;sum  X31\r\n"},
       {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "2,0"}}), "STAts X1-X30;sum  X31;NOMiss 2\r\n"},
+      {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", " 5.0"}}), "STAts X1-X30;sum  X31;NOMiss  5.0\r\n"},
       // The recode boxes go nowhere.
       {Case({{"txtInto", "X31"}, {"txtMiss0", "0"}, {"txtMiss1", ".01"}}), "STAts X1-X30;sum  X31\r\n"},
   };
@@ -224,7 +233,8 @@ TEST(SummaryCommand, Refusals) {
        "The columns to summarise into cannot contain \":\" or \";\" outside a name in apostrophes"},
       {Case({{"txtInto", "X31"}, {"cboStartDay", "X1:QUIt"}}), "",
        "The starting day cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "9;0"}})), "", std::string(kNotANumberMessage)},
+      {Case(Statistic(9, {{"txtInto", "X31"}, {"txtPercentiles", "9;0"}})), "",
+       "The value of the percentile cannot contain \":\" or \";\" outside a name in apostrophes"},
       // A count of missing values that is no number is refused, never dropped.
       {Case({{"txtInto", "X31"}, {"chkMiss", "1"}, {"txtNomiss", "five"}}), "", "The maximum number missing must be a number"},
       // A day outside the year is refused, never dropped without a word.
@@ -236,7 +246,10 @@ TEST(SummaryCommand, Refusals) {
       {Case(Statistic(8, {{"txtInto", "X31"}, {"txtPercentiles", ""}, {"chkRestrict", "1"},
                           {"txtRestrictBegin", "-3"}})),
        "", SummaryNoValueMessage("Proportion")},
-      {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1:QUIt"}}), "", std::string(kNotANumberMessage)},
+      {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1:QUIt"}}), "",
+       "The lower limit cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {Case({{"txtInto", "X31"}, {"chkRestrict", "1"}, {"txtRestrictBegin", "1"}, {"txtRestrictEnd", "5\r\nQUIt"}}), "",
+       "The upper limit cannot contain a line break"},
   };
   ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 }

@@ -107,21 +107,25 @@ TEST_F(WaterCommandTest, OptionsOfTheWaterLine) {
       // Evaporation: a column from the list by its name, a typed value or reference as typed.
       {Ten({{"cboEvap", "X30(evap)"}}), "WATer X1-X10;EVAp 'evap';INTo X11-X20\r\n" + kTenTable},
       {Ten({{"cboEvap", "X30"}}), "WATer X1-X10;EVAp X30;INTo X11-X20\r\n" + kTenTable},
-      {Ten({{"cboEvap", "4,5"}}), "WATer X1-X10;EVAp 4.5;INTo X11-X20\r\n" + kTenTable},
-      // Condition: blanks read as balance 0 on day 1.
+      {Ten({{"cboEvap", "4,5"}}), "WATer X1-X10;EVAp 4,5;INTo X11-X20\r\n" + kTenTable},
+      {Ten({{"cboEvap", " 4.50"}}), "WATer X1-X10;EVAp  4.50;INTo X11-X20\r\n" + kTenTable},
+      // Condition: blanks read as balance 0 on day 1; typed values as typed, for the server.
       {Ten({{"chkCond", "1"}, {"txtCondWater", ""}, {"txtCondDay", " "}}),
        "WATer X1-X10;EVAp 5;CONd 0 1;INTo X11-X20\r\n" + kTenTable},
+      {Ten({{"chkCond", "1"}, {"txtCondWater", "20,5"}, {"txtCondDay", "150.0"}}),
+       "WATer X1-X10;EVAp 5;CONd 20,5 150.0;INTo X11-X20\r\n" + kTenTable},
       // Runoff: one bound leaves the other's place blank; both blank write nothing.
       {Ten({{"chkRunoff", "1"}, {"txtRainlow", ""}}), "WATer X1-X10;EVAp 5;RUNoff  50;INTo X11-X20\r\n" + kTenTable},
       {Ten({{"chkRunoff", "1"}, {"txtRainlow", ""}, {"txtRainHigh", " "}}), kTenLine + kTenTable},
       {Ten({{"chkRunoff", "1"}, {"txtRainlow", "12,5"}}),
-       "WATer X1-X10;EVAp 5;RUNoff 12.5 50;INTo X11-X20\r\n" + kTenTable},
+       "WATer X1-X10;EVAp 5;RUNoff 12,5 50;INTo X11-X20\r\n" + kTenTable},
       // First: blank earliest day 1; blank criterion 0 for "<=", the capacity for ">=".
       {First("X11", {{"txtEarly", ""}, {"TxtValue", ""}}), "WATer X1-X10;EVAp 5;DAYs X11;FIRst 1;LESs 0\r\n"},
       {First("X11", {{"txtEarly", "92 122"}, {"TxtValue", ""}, {"optGreater0", "0"}, {"optGreater1", "1"},
                      {"txtCapacity", "80"}}),
        "WATer X1-X10;EVAp 5;CAP 80;DAYs X11;FIRst 92 122;GREater 80\r\n"},
-      {First("X11", {{"txtEarly", "X40"}, {"TxtValue", "0,5"}}), "WATer X1-X10;EVAp 5;DAYs X11;FIRst X40;LESs 0.5\r\n"},
+      {First("X11", {{"txtEarly", "X40"}, {"TxtValue", "0,5"}}), "WATer X1-X10;EVAp 5;DAYs X11;FIRst X40;LESs 0,5\r\n"},
+      {First("X11", {{"txtEarly", "X40"}, {"TxtValue", "0.50"}}), "WATer X1-X10;EVAp 5;DAYs X11;FIRst X40;LESs 0.50\r\n"},
       // Lists of days keep their "," as a separator.
       {First("X11 X12", {{"txtEarly", "92,122"}}), "WATer X1-X10;EVAp 5;DAYs X11 X12;FIRst 92,122;LESs 0.5\r\n"},
   };
@@ -165,7 +169,7 @@ TEST_F(WaterCommandTest, TableAndGraphsOfTheDailyBalance) {
        kTwoLine + "\r\nday X3 X4;max;min;fix 0;code 0  60\r\nENTer 'Day';data (1]366)\r\nENTer X100;data " + kMonthEnds +
            "\r\nLINe X3 1 1  1\r\nLINe X4 1 1  2\r\nPLOt X3 X4 'Day' ;vref x100\r\nREMove X100\r\n"},
       {TwoGraphs({{"txtYaxis0", "0,5"}, {"txtYaxis1", "100"}, {"cboHref", "20 40 60 80 100 120 140"}}),
-       kTwoLine + DayGraphs("100", kMonthEnds, ";YAXis 0.5 100;href 20 40 60 80 100 120 140")},
+       kTwoLine + DayGraphs("100", kMonthEnds, ";YAXis 0,5 100;href 20 40 60 80 100 120 140")},
       // An edited preview is sent in place of the WATer line; the boundaries avoid what it names.
       {TwoGraphs({{"txtPreview", "WATer X1-X2;EVAp X100;INTo X3 X4"}}),
        "WATer X1-X2;EVAp X100;INTo X3 X4\r\n" + DayGraphs("99")},

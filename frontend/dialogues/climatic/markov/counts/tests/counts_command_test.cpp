@@ -62,7 +62,9 @@ TEST(CountsCommandTest, TheCommandFollowsTheEntries) {
       {Order(0, "X31, X32", {{"cboThresh", "0,0"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32"},
       {Order(0, "X31, X32", {{"cboThresh", "none"}}), {}, "The threshold for rain must be a number"},
       {Order(0, "X31, X32", {{"cboThresh", "0,85"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 0.85"},
-      {Order(0, "X31, X32", {{"cboThresh", " 2.45 "}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 2.45"},
+      // Otherwise the threshold goes as typed, blanks included.
+      {Order(0, "X31, X32", {{"cboThresh", " 2.45 "}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR  2.45 "},
+      {Order(0, "X31, X32", {{"cboThresh", "0.850"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 0.850"},
       {Order(0, "X31, X32", {{"cboThresh", "K1"}}), {}, "The threshold for rain must be a number"},
       // Years taken separately.
       {Order(0, "X31, X32", {{"chkSeparate", "1"}}), "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 0.85;SEP "},
@@ -76,8 +78,11 @@ TEST(CountsCommandTest, TheCommandFollowsTheEntries) {
        "MARkov X1-X30;ORDer 0;COUnts X31, X32;THR 0.85;PREvious 1"},
       {Order(2, "X31-X38", {{"chkPrevious", "1"}, {"txtPrev1", " "}, {"txtPrev2", "1"}}),
        "MARkov X1-X30;ORDer 2;COUnts X31-X38;THR 0.85"},
+      // The previous values as typed, for the server to read.
       {Order(2, "X31-X38", {{"chkPrevious", "1"}, {"txtPrev1", "2,5"}, {"txtPrev2", ""}}),
-       "MARkov X1-X30;ORDer 2;COUnts X31-X38;THR 0.85;PREvious 2.5"},
+       "MARkov X1-X30;ORDer 2;COUnts X31-X38;THR 0.85;PREvious 2,5"},
+      {Order(2, "X31-X38", {{"chkPrevious", "1"}, {"txtPrev1", " 1.0"}, {"txtPrev2", "0,5"}}),
+       "MARkov X1-X30;ORDer 2;COUnts X31-X38;THR 0.85;PREvious  1.0 0,5"},
       {Order(2, "X31-X38", {{"txtPrev1", "1"}, {"txtPrev2", "0"}}), "MARkov X1-X30;ORDer 2;COUnts X31-X38;THR 0.85"},
       // Amounts of all rain days: the total given dry alone, with its logs or squares.
       {Amounts(kAmountsZero, kTotalsOnly, {"X35", "", "X37", ""}),

@@ -102,6 +102,8 @@ TEST_F(SimulateCommandTest, ThresholdSeedAndOptions) {
       {Same({{"cboThresh", "none"}}), {}, "The threshold for rain must be a number"},
       {Same({{"cboThresh", "0,85"}}), kPlain},
       {Same({{"cboThresh", "4.95"}}), kHead + ";THR 4.95;SEEd 4711"},
+      // Otherwise as typed, blanks included.
+      {Same({{"cboThresh", " 4.950"}}), kHead + ";THR  4.950;SEEd 4711"},
       {Same({{"txtSeed1", ""}}), kHead + ";THR 0.85"},
       // The options count only while "Options" is ticked; the first row and all days add nothing.
       {Same({{"chkSeparate", "1"}, {"txtFrom", "32"}, {"txtDays", "90"}}), kPlain},
@@ -109,6 +111,8 @@ TEST_F(SimulateCommandTest, ThresholdSeedAndOptions) {
       {Same({{"chkOptions", "1"}, {"chkSeparate", "1"}, {"txtFrom", "32"}, {"txtDays", "90"}}),
        kHead + ";THR 0.85;SEP ;SEEd 4711;FROm 32;DAYs 90"},
       {Same({{"chkOptions", "1"}, {"txtFrom", " "}, {"txtDays", ""}}), kPlain},
+      // The first row and the days go as typed once read.
+      {Same({{"chkOptions", "1"}, {"txtFrom", " 32"}, {"txtDays", "90.0"}}), kHead + ";THR 0.85;SEEd 4711;FROm  32;DAYs 90.0"},
   };
   ExpectGolden(kSimulateForm, kRows, *fitted, facts);
 }
@@ -122,9 +126,9 @@ TEST_F(SimulateCommandTest, IntoANewWorksheet) {
       // A name without an extension becomes a worksheet file that File > Open lists.
       {New("sim60", "60"), NewLines("sim60.wor", "60", "127")},
       {New(" /data/sim60 ", "10"), NewLines("/data/sim60.wor", "10", "100")},
-      // Years typed with "," are taken to the nearest whole number, halves to the even one.
-      {New("sim.wor", "10,5"), NewLines("sim.wor", "10", "100")},
-      {New("sim.wor", "10.6"), NewLines("sim.wor", "11", "100")},
+      // Years are a whole number, however written.
+      {New("sim.wor", "10,0"), NewLines("sim.wor", "10", "100")},
+      {New("sim.wor", "1E1"), NewLines("sim.wor", "10", "100")},
       // An edited preview goes between the lines in place of the MSIm line.
       {New("sim.wor", "10", {{"txtPreview", "MSIm 'f_r';ORDer 0;INTo @sim.wor X1-X5"}}),
        "par 0;miss\r\nCLO;KEEP\r\nCREate @sim.wor;miss %p0;COL  100  366\r\nOPEn @rain.wor\r\n"
@@ -159,9 +163,13 @@ TEST_F(SimulateCommandTest, Refusals) {
       {Same({{"txtYears", "0"}}), {}, std::string(kSimulateNoYears)},
       {Same({{"txtYears", ""}}), {}, std::string(kSimulateNoYears)},
       // Letters are no number of years, nor are years followed by letters.
-      {Same({{"txtYears", "ten"}}), {}, "The number of years must be a number"},
-      {Same({{"txtYears", "12 years"}}), {}, "The number of years must be a number"},
-      {Same({{"txtYears", "0,4"}}), {}, std::string(kSimulateNoYears)},
+      {Same({{"txtYears", "ten"}}), {}, "The number of years must be a whole number"},
+      {Same({{"txtYears", "12 years"}}), {}, "The number of years must be a whole number"},
+      // Nor is a fraction or a number no worksheet holds: the message says no range the box has not.
+      {Same({{"txtYears", "0,4"}}), {}, "The number of years must be a whole number"},
+      {Same({{"txtYears", "10.5"}}), {}, "The number of years must be a whole number"},
+      {New("sim.wor", "10,5"), {}, "The number of years must be a whole number"},
+      {Same({{"txtYears", "1e300"}}), {}, "The number of years must be a whole number"},
       {Same({{"txtYears", "-3"}}), {}, std::string(kSimulateNoYears)},
       // More years than free columns leave no result columns: nothing is sent.
       {Same({{"txtInto", ""}}), {}, kColumns},

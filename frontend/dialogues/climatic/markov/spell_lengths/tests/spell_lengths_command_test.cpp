@@ -73,8 +73,11 @@ TEST_F(SpellLengthsCommandTest, OptionsAndColumnsInPlaceOfTypedValues) {
        "MSpell 'f_r';ORDer 0;INTo X20-X29;DAYs 10;LENgth 5;REFlect\r\n"},
       {Simple(OrderZero("X20-X29", {{"optCond0", "0"}, {"optCond1", "1"}, {"chkSeparate", "1"}, {"txtFro", "92"}})),
        "MSpell 'f_r';ORDer 0;INTo X20-X29;CONd;SEP ;FROm 92;DAYs 10;LENgth 5\r\n"},
+      // The lengths go as typed, for the server to read; the initial day as typed once read.
       {Simple(OrderZero("X20-X29", {{"txtFro", "1.0"}, {"txtDay", " "}, {"txtLen", "4,0"}})),
-       "MSpell 'f_r';ORDer 0;INTo X20-X29;LENgth 4.0\r\n"},
+       "MSpell 'f_r';ORDer 0;INTo X20-X29;LENgth 4,0\r\n"},
+      {Simple(OrderZero("X20-X29", {{"txtFro", " 92"}, {"txtDay", "10.0"}, {"txtOrderProb", "0,0"}})),
+       "MSpell 'f_r';ORDer 0,0;INTo X20-X29;FROm  92;DAYs 10.0;LENgth 5\r\n"},
       // "Full": typed days other than day 1, or the columns chosen in their place by name.
       {OrderZero("X20", {{"txtFrom", "92 122"}}), "MSpell 'f_r';ORDer 0;PROb X20;FROm 92 122;DAYs 30;LENgth 7\r\n"},
       {OrderZero("X20", {{"txtFrom", ""}, {"cboFrom", "X5(starts)"}}),

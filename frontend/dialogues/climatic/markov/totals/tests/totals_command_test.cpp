@@ -89,6 +89,7 @@ TEST_F(TotalsCommandTest, ThresholdPeriodsAndLimits) {
       // The threshold with "." whatever was typed; 0 in any form goes without.
       {TotalsOrderOne("X40", {{"cboThresh", "0,85"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR 0.85;days 30\r\n"},
       {TotalsOrderOne("X40", {{"cboThresh", "2.45"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR 2.45;days 30\r\n"},
+      {TotalsOrderOne("X40", {{"cboThresh", " 2.450"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;THR  2.450;days 30\r\n"},
       {TotalsOrderOne("X40", {{"cboThresh", "0,0"}}), "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;days 30\r\n"},
       {TotalsOrderOne("X40", {{"cboThresh", ""}, {"chkSeparate", "1"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;SEP ;days 30\r\n"},
@@ -97,9 +98,11 @@ TEST_F(TotalsCommandTest, ThresholdPeriodsAndLimits) {
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40-X42;FROm 1 91 182;days 30\r\n"},
       {TotalsOrderOne("X40", {{"txtFrom", ""}, {"cboFrom", "X51(starts)"}, {"txtDays", ""}, {"cboDays", "X5"}}),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40;FROm 'starts';days X5\r\n"},
-      // Limits typed (decimals with "." whatever was typed) or a column of them.
+      // Limits typed (as typed, for the server to read) or a column of them.
       {Kind(kTotalsPercentages, WithAmounts("X40, X41", "", {{"TxtProbs", "2,5 97,5"}})),
-       "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40, X41;MEAns 'fm';days 30;PERc 2.5 97.5\r\n"},
+       "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40, X41;MEAns 'fm';days 30;PERc 2,5 97,5\r\n"},
+      {Kind(kTotalsPercentages, WithAmounts("X40, X41", "", {{"TxtProbs", " 2.50  97.5"}, {"txtOrderProb", "1,0"}})),
+       "MStats 'f_rd' 'f_rr';ORDer 1,0;INTo X40, X41;MEAns 'fm';days 30;PERc  2.50  97.5\r\n"},
       {Kind(kTotalsProbabilities, WithAmounts("X40-X42", "", {{"TxtProbs", ""}, {"cboProbs", "X52(limits)"}})),
        "MStats 'f_rd' 'f_rr';ORDer 1;INTo X40-X42;MEAns 'fm';days 30;PROb 'limits'\r\n"},
       {Kind(kTotalsProbabilities, WithAmounts("X40", "", {{"TxtProbs", ""}})),
