@@ -134,11 +134,12 @@ void UnreadValues::Note(std::string_view text) {
     for (const char c : text) example_.push_back(c >= ' ' && c <= '~' ? c : '?');
 }
 
-void UnreadValues::Warn(ConverterState& state, std::string_view column, std::string_view notWhat) const {
+void UnreadValues::Warn(ConverterState& state, std::string_view column, std::string_view notWhat,
+                        std::string_view readAs) const {
   if (count_ > 0)
-    state.Warn(Sprintf("Warning: %ld values of column %.*s are %.*s (such as \"%s\") and were read as missing!\n",
-                       count_, static_cast<int>(column.size()), column.data(), static_cast<int>(notWhat.size()),
-                       notWhat.data(), example_.c_str()));
+    state.Warn(Sprintf("Warning: %ld values of column %.*s are %.*s (such as \"%s\") and were read as %.*s!\n", count_,
+                       static_cast<int>(column.size()), column.data(), static_cast<int>(notWhat.size()), notWhat.data(),
+                       example_.c_str(), static_cast<int>(readAs.size()), readAs.data()));
 }
 
 double DateFieldValues::Read(std::string_view field, double missing) {

@@ -38,13 +38,16 @@ class RangeChanges {
 };
 
 // The texts of one column that a reader could not take as the column's values and read as
-// missing: counted, the first kept (printable ASCII, "?" for any other byte) to be shown.
+// missing (or, where said, otherwise): counted, the first kept (printable ASCII, "?" for any
+// other byte) to be shown.
 class UnreadValues {
  public:
   void Note(std::string_view text);
   // The warning line, naming the column, saying what the texts are not (`notWhat`: "not
-  // dates written YYYYMMDD") and showing the first; none when every text was read.
-  void Warn(ConverterState& state, std::string_view column, std::string_view notWhat) const;
+  // dates written YYYYMMDD"), showing the first and what they were read as (`readAs`); none
+  // when every text was read.
+  void Warn(ConverterState& state, std::string_view column, std::string_view notWhat,
+            std::string_view readAs = "missing") const;
 
  private:
   long count_ = 0;

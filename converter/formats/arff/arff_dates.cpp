@@ -34,6 +34,7 @@ bool IsSep(char c) { return c == '/' || c == ' ' || c == '-'; }
 struct Number {
   bool found = false;
   long value = 0;
+  std::size_t begin = 0, end = 0;  // where its digits lie in the text
 };
 Number NumberAt(std::string_view text, std::size_t at, std::size_t maxChars = std::string_view::npos) {
   Number n;
@@ -43,14 +44,16 @@ Number NumberAt(std::string_view text, std::size_t at, std::size_t maxChars = st
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  n.begin = at + i;
   for (; i < s.size() && IsDigit(s[i]) && n.value < 100'000'000; ++i) {
     n.found = true;
     n.value = n.value * 10 + (s[i] - '0');
   }
+  n.end = at + i;
   if (negative) n.value = -n.value;
   return n;
 }
-long Two(std::string_view text, std::size_t at) { return NumberAt(text, at, 2).value; }
+Number Two(std::string_view text, std::size_t at) { return NumberAt(text, at, 2); }
 
 // The position after the first of `separators` from `from`; npos when there is none.
 std::size_t After(std::string_view text, std::string_view separators, std::size_t from = 0) {
@@ -58,14 +61,45 @@ std::size_t After(std::string_view text, std::string_view separators, std::size_
   return p == std::string_view::npos ? p : p + 1;
 }
 
-struct DateParts {
-  long day = 0, month = 0, year = 0;
-  bool yearFound = false;
-  double hours = 0, minutes = 0, seconds = 0;
-  void Year(Number n) {
-    year = n.value;
-    yearFound = n.found;
+// Day, month and year as a layout took them from a text, with what it found there (a field
+// that the layout fixes, as the first day of a month where it reads none, counts as found)
+// and which of the text's digits its fields took.
+class DateParts {
+ public:
+  explicit DateParts(std::string_view text = {}) : text_(text), taken_(text.size(), false) {}
+  void Day(Number n) { Take(n, day, dayFound_); }
+  void Month(Number n) { Take(n, month, monthFound_); }
+  void Year(Number n) { Take(n, year, yearFound_); }
+  void MonthByName(int m) { month = m, monthFound_ = m != 0; }
+  void FixDay(long d) { day = d, dayFound_ = true; }
+  void FixMonth(long m) { month = m, monthFound_ = true; }
+  double TimeOfDay() const { return ((seconds / 60 + minutes) / 60 + hours) / 24; }
+  bool InRange() const { return day >= 1 && day <= 31 && month >= 1 && month <= 12 && year >= 0 && year <= 9999; }
+  // Whether the layout read the text as a date: it found the day, the month and the year and
+  // passed over no digit before the last one it took (the time after it aside).
+  bool ReadWhole() const {
+    if (!dayFound_ || !monthFound_ || !yearFound_) return false;
+    for (std::size_t i = 0; i < digitsEnd_; ++i)
+      if (!taken_[i] && IsDigit(text_[i])) return false;
+    return true;
   }
+
+  long day = 0, month = 0, year = 0;
+  double hours = 0, minutes = 0, seconds = 0;
+
+ private:
+  void Take(Number n, long& field, bool& found) {
+    field = n.value;
+    found = n.found;
+    if (!n.found) return;
+    for (std::size_t i = n.begin; i < n.end && i < taken_.size(); ++i) taken_[i] = true;
+    digitsEnd_ = std::max(digitsEnd_, std::min(n.end, taken_.size()));
+  }
+
+  std::string_view text_;
+  std::vector<bool> taken_;
+  std::size_t digitsEnd_ = 0;  // after the last digit taken
+  bool dayFound_ = false, monthFound_ = false, yearFound_ = false;
 };
 
 constexpr std::string_view kFieldSeparators = "/-:., ";
@@ -89,10 +123,10 @@ void ReadTime(std::string_view text, std::size_t from, DateParts& p) {
 // and month exchanged).
 void DayMonthYear(std::string_view t, DateParts& p, bool monthFirst) {
   const std::size_t m = t.size() > 1 && IsSep(t[1]) ? 2 : 3;
-  long first = Two(t, 0), second = Two(t, m);
+  const Number first = Two(t, 0), second = Two(t, m);
   const std::size_t y = m + 2 + (m + 1 < t.size() && IsSep(t[m + 1]) ? 0 : 1);
-  p.day = monthFirst ? second : first;
-  p.month = monthFirst ? first : second;
+  p.Day(monthFirst ? second : first);
+  p.Month(monthFirst ? first : second);
   p.Year(NumberAt(t, y));
 }
 
@@ -100,81 +134,103 @@ void ByLayout(std::string_view t, std::int32_t layout, DateParts& p, const Conve
   const auto abbr = [&](std::size_t at) { return at < t.size() ? MonthFromAbbreviation(t.substr(at, 3), settings) : 0; };
   switch (layout) {
     case 3: case 4: case 13: case 14: case 15: case 16: {
-      p.day = Two(t, 0);
+      p.Day(Two(t, 0));
       const std::size_t m = After(t, "/-:., ");
       if (m == std::string_view::npos) return;
-      if (layout <= 4) p.month = Two(t, m);
-      else if (layout <= 14) p.month = abbr(m);
-      else p.month = MonthFromName(t.substr(m, 22), settings);
+      if (layout <= 4) p.Month(Two(t, m));
+      else if (layout <= 14) p.MonthByName(abbr(m));
+      else p.MonthByName(MonthFromName(t.substr(m, 22), settings));
       const std::size_t y = After(t, "/-:., ", m);
       if (y != std::string_view::npos) p.Year(NumberAt(t, y));
       return;
     }
-    case 5: case 6: p.day = Two(t, 0), p.month = Two(t, 2), p.Year(NumberAt(t, 4)); return;
-    case 7: case 8: p.day = Two(t, 0), p.month = abbr(2), p.Year(NumberAt(t, 5)); return;
+    case 5: case 6: p.Day(Two(t, 0)), p.Month(Two(t, 2)), p.Year(NumberAt(t, 4)); return;
+    case 7: case 8: p.Day(Two(t, 0)), p.MonthByName(abbr(2)), p.Year(NumberAt(t, 5)); return;
     case 9: case 10: {
       const std::size_t m = t.size() > 1 && IsSep(t[1]) ? 2 : 3;
-      p.day = Two(t, 0), p.month = abbr(m), p.Year(NumberAt(t, m + 4));
+      p.Day(Two(t, 0)), p.MonthByName(abbr(m)), p.Year(NumberAt(t, m + 4));
       return;
     }
     case 11: case 12: {
       const std::size_t m = t.size() > 1 && IsDigit(t[1]) ? 2 : 1;
-      p.day = NumberAt(t, 0, m).value, p.month = abbr(m), p.Year(NumberAt(t, m + 3));
+      p.Day(NumberAt(t, 0, m)), p.MonthByName(abbr(m)), p.Year(NumberAt(t, m + 3));
       return;
     }
-    case 17: p.Year(NumberAt(t, 0, 2)), p.month = Two(t, 2), p.day = NumberAt(t, 4).value; return;
-    case 18: p.Year(NumberAt(t, 0, 4)), p.month = Two(t, 4), p.day = NumberAt(t, 6).value; return;
+    case 17: p.Year(NumberAt(t, 0, 2)), p.Month(Two(t, 2)), p.Day(NumberAt(t, 4)); return;
+    case 18: p.Year(NumberAt(t, 0, 4)), p.Month(Two(t, 4)), p.Day(NumberAt(t, 6)); return;
     case 19: {
       p.Year(NumberAt(t, 0, 2));
       const std::size_t m = t.size() > 1 && IsSep(t[1]) ? 2 : 3;
-      p.month = Two(t, m);
-      p.day = NumberAt(t, m + (m + 1 < t.size() && IsSep(t[m + 1]) ? 2 : 3)).value;
+      p.Month(Two(t, m));
+      p.Day(NumberAt(t, m + (m + 1 < t.size() && IsSep(t[m + 1]) ? 2 : 3)));
       return;
     }
     case 20: case 27: case 34: {
       // A missing month or day (a format of year and month only) is the first.
       p.Year(NumberAt(t, 0, 4));
       const Number month = NumberAt(t, 5, 2);
-      p.month = month.found ? month.value : 1;
+      if (month.found) p.Month(month);
+      else p.FixMonth(1);
       const Number day = NumberAt(t, t.size() > 6 && IsSep(t[6]) ? 7 : 8, 2);
-      p.day = day.found ? day.value : 1;
+      if (day.found) p.Day(day);
+      else p.FixDay(1);
       if (layout == 34) ReadTime(t, 0, p);
       return;
     }
-    case 21: case 22: p.month = Two(t, 0), p.day = Two(t, 2), p.Year(NumberAt(t, 4)); return;
+    case 21: case 22: p.Month(Two(t, 0)), p.Day(Two(t, 2)), p.Year(NumberAt(t, 4)); return;
     case 23: case 24: DayMonthYear(t, p, true); return;
     case 25: case 26:
-      p.month = abbr(0), p.day = Two(t, 4), p.Year(NumberAt(t, t.size() > 5 && IsSep(t[5]) ? 6 : 7));
+      p.MonthByName(abbr(0)), p.Day(Two(t, 4)), p.Year(NumberAt(t, t.size() > 5 && IsSep(t[5]) ? 6 : 7));
       return;
     case 28: {
-      std::vector<std::string_view> words;
+      std::vector<std::size_t> words;  // where each word begins
       for (std::size_t at = 0; at < t.size();) {
         const std::size_t end = std::min(t.find(' ', at), t.size());
-        if (end > at) words.push_back(t.substr(at, end - at));
+        if (end > at) words.push_back(at);
         at = end + 1;
       }
       if (words.size() < 2) return DayMonthYear(t, p, false);
-      p.day = NumberAt(words[1], 0).value;
-      if (words.size() > 2) p.month = MonthFromName(words[2], settings);
-      if (words.size() > 3) p.Year(NumberAt(words[3], 0));
+      p.Day(NumberAt(t, words[1]));
+      if (words.size() > 2)
+        p.MonthByName(MonthFromName(t.substr(words[2], t.find(' ', words[2]) - words[2]), settings));
+      if (words.size() > 3) p.Year(NumberAt(t, words[3]));
       return;
     }
     case 30: {
-      p.day = 1, p.month = abbr(0);
+      p.FixDay(1), p.MonthByName(abbr(0));
       const std::size_t y = After(t, "/- ");
       if (y != std::string_view::npos) p.Year(NumberAt(t, y));
       return;
     }
-    case 31: case 32: p.day = 1, p.month = 1, p.Year(NumberAt(t, 0)); return;
+    case 31: case 32: p.FixDay(1), p.FixMonth(1), p.Year(NumberAt(t, 0)); return;
     case 33: {
       const std::size_t m = t.size() > 1 && (t[1] == '/' || t[1] == '-') ? 2 : 3;
-      p.day = Two(t, 0), p.month = Two(t, m);
+      p.Day(Two(t, 0)), p.Month(Two(t, m));
       p.Year(NumberAt(t, m + (m + 1 < t.size() && (t[m + 1] == '/' || t[m + 1] == '-') ? 2 : 3)));
       ReadTime(t, 0, p);
       return;
     }
     default: DayMonthYear(t, p, false); return;
   }
+}
+
+// A text that its layout cannot read: a positive number without separators is a day number;
+// otherwise the day before the first separator, the month after it and the year after the
+// next, with `time` (the fraction of a day that the layout read) added.
+std::optional<double> DayMonthYearOrDayNumber(std::string_view t, double time, std::int16_t base, double missing) {
+  const std::size_t sep = t.find_first_of("/-:,\\ ");
+  if (sep == std::string_view::npos) {
+    const LeadingNumber n = ReadLeadingNumber(t);
+    if (n.found && !n.outOfRange && n.value > 0) return n.value;
+    return std::nullopt;
+  }
+  if (sep == 0) return std::nullopt;
+  const std::size_t y = After(t, "/-:., ", sep + 1);
+  if (y == std::string_view::npos) return std::nullopt;
+  const double day = DayNumberFromDate(static_cast<int>(Two(t, 0).value), static_cast<int>(Two(t, sep + 1).value),
+                                       static_cast<int>(NumberAt(t, y).value), base, missing);
+  if (day <= missing) return std::nullopt;
+  return day + time;
 }
 
 int BestMonth(std::string_view text, std::span<const std::string> names, std::size_t maxChars) {
@@ -212,41 +268,37 @@ int MonthFromName(std::string_view text, const ConverterSettings& settings) {
   return BestMonth(text, settings.monthNames, std::string_view::npos);
 }
 
-std::optional<double> ParseDateText(std::string_view text, std::int16_t base, std::int32_t layout, double missing,
-                                    const ConverterSettings& settings) {
+const char* DateLayoutName(std::int32_t layout) {
+  if (layout < 1 || layout > static_cast<std::int32_t>(kLayoutNames.size())) layout = kDefaultLayout;
+  return kLayoutNames[static_cast<std::size_t>(layout - 1)].data();
+}
+
+ParsedDate ParseDateText(std::string_view text, std::int16_t base, std::int32_t layout, double missing,
+                         const ConverterSettings& settings) {
   const std::string t = TrimSpaces(text, kMaxTextLength);
-  if (t.empty() || t == " " || t.front() == '*') return missing;
+  if (t.empty() || t == " " || t.front() == '*') return {missing};
   if (layout == 36 || layout == 37 || layout == 38) {
     DateParts p;
     ReadTime(" " + t, 0, p);
-    return ((p.seconds / 60 + p.minutes) / 60 + p.hours) / 24;
+    return {p.TimeOfDay()};
   }
   if (layout == 39) {
     const LeadingNumber s = ReadLeadingNumber(t);
-    if (!s.found || s.outOfRange) return std::nullopt;
-    return s.value / 86400;
+    if (!s.found || s.outOfRange) return {};
+    return {s.value / 86400};
   }
-  DateParts p;
+  DateParts p(t);
   ByLayout(t, layout, p, settings);
-  if (p.day < 1 || p.day > 31 || p.month < 1 || p.month > 12 || p.year < 0 || p.year > 9999 || !p.yearFound) {
-    const std::size_t sep = t.find_first_of("/-:,\\ ");
-    if (sep == std::string::npos) {
-      const LeadingNumber n = ReadLeadingNumber(t);
-      if (n.found && !n.outOfRange && n.value > 0) return n.value;
-      return std::nullopt;
-    }
-    if (sep == 0) return std::nullopt;
-    p.day = Two(t, 0);
-    p.month = Two(t, sep + 1);
-    const std::size_t y = After(t, "/-:., ", sep + 1);
-    if (y == std::string::npos) return std::nullopt;
-    p.Year(NumberAt(t, y));
-    p.hours = p.minutes = p.seconds = 0;
+  const double time = layout > 32 ? p.TimeOfDay() : 0;
+  if (!p.ReadWhole()) {
+    const std::optional<double> day = DayMonthYearOrDayNumber(t, time, base, missing);
+    return {day, day.has_value()};
   }
+  // A day, month or year out of range in a text that the layout read is an impossible day.
+  if (!p.InRange()) return {};
   const double day = DayNumberFromDate(static_cast<int>(p.day), static_cast<int>(p.month), static_cast<int>(p.year), base, missing);
-  if (day <= missing) return std::nullopt;
-  if (layout > 32) return day + ((p.seconds / 60 + p.minutes) / 60 + p.hours) / 24;
-  return day;
+  if (day <= missing) return {};
+  return {day + time};
 }
 
 }  // namespace tolvar::converter::arff

@@ -223,6 +223,9 @@ class ArffReader {
       ranges_[k].Warn(state_, columns_[k]->name);
       undeclared_[k].Warn(state_, columns_[k]->name, "not among its declared values");
       notDates_[k].Warn(state_, columns_[k]->name, "not days of the calendar in its date format");
+      outsideLayout_[k].Warn(state_, columns_[k]->name,
+                             std::string("not in its date format ") + arff::DateLayoutName(columns_[k]->dateLayout),
+                             "day/month/year or as day numbers");
       ComputeColumnWidth(*columns_[k]);
       MarkColumnChanged(*columns_[k], false);
     }
@@ -263,6 +266,7 @@ class ArffReader {
     cuts_.resize(columns_.size());
     undeclared_.resize(columns_.size());
     notDates_.resize(columns_.size());
+    outsideLayout_.resize(columns_.size());
   }
 
   void ReadRow(std::string_view line, std::size_t row) {
@@ -314,10 +318,11 @@ class ArffReader {
       double v = missingValue;
       if (missing) {
       } else if (column.displayFormat == DisplayFormat::Date) {
-        const std::optional<double> day =
+        const arff::ParsedDate day =
             arff::ParseDateText(value.text, 0, column.dateLayout, missingValue, state_.settings);
-        if (day && *day > missingValue) v = ranges_[k].Keep(*day);
-        else if (!day) notDates_[k].Note(value.text);
+        if (!day.value) notDates_[k].Note(value.text);
+        else if (*day.value > missingValue) v = ranges_[k].Keep(*day.value);
+        if (day.outsideLayout) outsideLayout_[k].Note(value.text);
       } else if (const LeadingNumber n = ReadLeadingNumber(value.text); n.found) {
         v = ranges_[k].Keep(n);
       }
@@ -329,10 +334,11 @@ class ArffReader {
   std::vector<std::string> notes_;
   std::vector<Attribute> attributes_;
   std::vector<DataColumn*> columns_;
-  std::vector<RangeChanges> ranges_;  // of each column
-  std::vector<TextCuts> cuts_;        // of each column
-  std::vector<UnreadValues> undeclared_;  // of each factor: values its "@ATTRIBUTE" line does not list
-  std::vector<UnreadValues> notDates_;    // of each date column
+  std::vector<RangeChanges> ranges_;         // of each column
+  std::vector<TextCuts> cuts_;               // of each column
+  std::vector<UnreadValues> undeclared_;     // of each factor: values its "@ATTRIBUTE" line does not list
+  std::vector<UnreadValues> notDates_;       // of each date column
+  std::vector<UnreadValues> outsideLayout_;  // of each date column: read, but not in its layout
 };
 
 }  // namespace

@@ -12,13 +12,12 @@ bool RecordStream::Next(Record& record) {
   ByteCursor in = ByteCursor(bytes_).At(at_);
   std::uint16_t type = 0, length = 0;
   std::span<const std::uint8_t> body;
-  if (!in.U16(type) || !in.U16(length)) {
+  const bool typeRead = in.U16(type);
+  const bool lengthRead = typeRead && in.U16(length);
+  if (!lengthRead || !in.Take(length, body)) {
     truncated_ = at_ < bytes_.size();
-    at_ = bytes_.size();
-    return false;
-  }
-  if (!in.Take(length, body)) {
-    truncated_ = true;
+    cutType_ = truncated_ && typeRead ? std::optional(type) : std::nullopt;
+    cutInHeader_ = truncated_ && !lengthRead;
     at_ = bytes_.size();
     return false;
   }

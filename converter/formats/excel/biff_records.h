@@ -44,6 +44,10 @@ class RecordStream {
   // The next record; false at the end of the stream or when the record runs past it
   // (`truncated()` tells which).
   bool Next(Record& record);
+  // The type of the record that runs past the end, when its type word is there.
+  std::optional<std::uint16_t> cutType() const { return cutType_; }
+  // Whether the cut runs through the record's header (its length word), not its body.
+  bool cutInHeader() const { return cutInHeader_; }
   bool Peek(Record& record) const {
     RecordStream copy = *this;
     return copy.Next(record);
@@ -56,6 +60,8 @@ class RecordStream {
   std::span<const std::uint8_t> bytes_;
   std::size_t at_;
   bool truncated_ = false;
+  std::optional<std::uint16_t> cutType_;
+  bool cutInHeader_ = false;
 };
 
 // Reads a record body and carries on into the CONTINUE records that follow it. Strings

@@ -190,6 +190,9 @@ void CheckRings(EarlyMessages& say, const ShapeType& type, std::span<const std::
   }
 }
 
+// A record by its number (from 1) and the byte where it begins: "record 3 at byte 156".
+std::string RecordAt(std::size_t number, std::size_t start) { return Sprintf("record %zu at byte %zu", number, start); }
+
 // The records of the main file in order, within the length the header gives and the bytes
 // there are: each record that gives rows as a shape. The first walk says what is wrong with
 // the records; the walk that fills the rows finds the same shapes and says nothing.
@@ -209,7 +212,7 @@ class RecordWalk {
       const std::int64_t length = 2 * static_cast<std::int64_t>(BigInt32(b_, at_ + 4));
       if (length < 4) {
         print("Empty Record in Shape file!\n");
-        stop_.At(Sprintf("record %zu at byte %zu", record_ + 1, start), "the record is empty");
+        stop_.At(RecordAt(record_ + 1, start), "the record is empty");
         break;
       }
       const std::int32_t code = Int32(b_, at_ + 8);
@@ -219,7 +222,7 @@ class RecordWalk {
       }
       if (length == 4 && code != 0) {
         print("Bad Shape record length!\n");
-        stop_.At(Sprintf("record %zu at byte %zu", record_ + 1, start),
+        stop_.At(RecordAt(record_ + 1, start),
                  Sprintf("the record of shape type %d holds no shape", static_cast<int>(code)));
         break;
       }
@@ -403,9 +406,10 @@ ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSour
     levels.See(*type, *shape, b);
   }
   main.Release(b.size());
-  const std::size_t record = count.records();
-  if (const ReadingStop& stop = count.stop())
-    say.Then([stop, file = "Shape file " + main.name](ConverterState& s) { stop.Warn(s, file, "shapes"); });
+  const auto sayStop = [&say, file = "Shape file " + main.name](const ReadingStop& stop) {
+    say.Then([stop, file](ConverterState& s) { stop.Warn(s, file, "shapes"); });
+  };
+  if (count.stop()) sayStop(count.stop());
 
   std::optional<AttributeTable> table;
   if (attributes != nullptr) {
@@ -413,18 +417,17 @@ ReadResult ReadShapes(EarlyMessages& say, const ByteSource& main, const ByteSour
     if (ReadError* error = std::get_if<ReadError>(&read)) return *error;
     table = std::move(std::get<AttributeTable>(read));
   }
-  // A main file shorter than its header says was cut short: its whole records are read. The
-  // attribute table, when there is one, gives the number of records there were.
-  if (b.size() < promisedLength) {
-    if (table && record < table->promisedRecords()) {
-      const auto promised = static_cast<std::int64_t>(table->promisedRecords());
-      say.Then([record, promised](ConverterState& s) {
-        WarnEndsEarly(s, "Shape file", static_cast<std::int64_t>(record), promised, "records");
-      });
-    } else {
-      say.Warn(Sprintf("Warning: Shape file ends after %zu records, at byte %zu of the %zu its header gives!\n", record,
-                       b.size(), promisedLength));
-    }
+  // A main file shorter than its header says was cut short: its whole records are read, and
+  // the record where it ends is said (unless the walk had stopped before), with the length the
+  // header gives and the number of records of the attribute table, when there is one.
+  if (b.size() < promisedLength && !count.stop()) {
+    std::string why = count.position() < b.size() ? Sprintf("the file ends at byte %zu, inside the record,", b.size())
+                                                  : std::string("the file ends there,");
+    why += Sprintf(" where its header gives %zu bytes", promisedLength);
+    if (table) why += Sprintf(" and its attribute table %zu records", table->promisedRecords());
+    ReadingStop cut;
+    cut.At(RecordAt(count.records() + 1, count.position()), std::move(why));
+    sayStop(cut);
   }
   if (rows == 0) return ReadError{ExitCode::ReadFailed, "", -1};
   const std::uint64_t blockRows = sink != nullptr ? std::min<std::uint64_t>(rows, static_cast<std::uint64_t>(state.blockRows)) : rows;

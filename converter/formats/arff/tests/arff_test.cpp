@@ -41,17 +41,17 @@ TEST(ArffDates, ParseDateTextByLayout) {
       {34, "2001-02-03 14:05:06", Day(3, 2, 2001) + ((6.0 / 60 + 5) / 60 + 14) / 24},
       {34, "2001-02-03T12:00:00", Day(3, 2, 2001) + 0.5},
       {36, "06:00:00", 0.25},                  {39, "43200", 0.5},
-      // A text that the layout does not fit: day, month and year at separators, or a day number.
-      {18, "3/2/2001", Day(3, 2, 2001)},       {1, "400", 400},
       {1, "", kMissingValue},                  {1, "*", kMissingValue},
   };
   for (const auto& c : cases) {
-    const std::optional<double> v = arff::ParseDateText(c.text, 1, c.layout, kMissingValue, settings);
-    ASSERT_TRUE(v) << c.layout << " " << c.text;
-    EXPECT_NEAR(*v, c.expected, 1e-9) << c.layout << " " << c.text;
+    const arff::ParsedDate v = arff::ParseDateText(c.text, 1, c.layout, kMissingValue, settings);
+    ASSERT_TRUE(v.value) << c.layout << " " << c.text;
+    EXPECT_NEAR(*v.value, c.expected, 1e-9) << c.layout << " " << c.text;
+    EXPECT_FALSE(v.outsideLayout) << c.layout << " " << c.text;
   }
   for (const char* text : {"abc", "-5", "/1/2", "31/02/2001", "1/2"})
-    EXPECT_FALSE(arff::ParseDateText(text, 1, 1, kMissingValue, settings)) << text;
+    EXPECT_FALSE(arff::ParseDateText(text, 1, 1, kMissingValue, settings).value) << text;
+  EXPECT_EQ(arff::DateLayoutName(20), std::string("yyyy-mm-dd"));
   EXPECT_EQ(arff::DateLayoutForFormat("yyyy-MM-dd HH:mm:ss"), 34);
   EXPECT_EQ(arff::DateLayoutForFormat("dd.MM.yyyy"), 2);
   EXPECT_EQ(arff::DateLayoutForFormat("YYYY"), 32);
@@ -60,6 +60,41 @@ TEST(ArffDates, ParseDateTextByLayout) {
   EXPECT_EQ(arff::MonthFromAbbreviation("Ju", settings), 6);
   EXPECT_EQ(arff::MonthFromAbbreviation("xyz", settings), 0);
   EXPECT_EQ(arff::MonthFromName("Sept", settings), 9);
+}
+
+// A day, month or year out of range in a text that the layout reads is an impossible day:
+// no date. Only a text that the layout cannot read (a field without digits, or digits it
+// passes over) is read as day/month/year, or a plain number as a day number, and is marked.
+TEST(ArffDates, ImpossibleDaysAreNoDatesAndOnlyTextsOutsideTheLayoutAreReadOtherwise) {
+  const ConverterSettings settings;
+  const std::optional<double> none;
+  const struct {
+    std::int32_t layout;
+    const char* text;
+    std::optional<double> expected;
+    bool outsideLayout;
+  } cases[] = {
+      // Read by the layout, one field out of range.
+      {20, "2024-01-32", none, false},             {20, "2024-01-99", none, false},
+      {20, "2024-13-05", none, false},             {20, "2024-00-05", none, false},
+      {20, "2024-1-32", none, false},              {34, "2024-01-32 10:00:00", none, false},
+      {34, "2024-01-99T08:30:00", none, false},    {2, "32-01-2024", none, false},
+      {18, "20240132", none, false},               {10, "32-Jan-2024", none, false},
+      {28, "Monday, 32nd January 2024", none, false},
+      // Texts that the layout cannot read.
+      {18, "3/2/2001", Day(3, 2, 2001), true},     {34, "3/2/2001 10:00", Day(3, 2, 2001) + 10.0 / 24, true},
+      {20, "12/03/2024", Day(12, 3, 2024), true},  {1, "400", 400, true},
+      {20, "2024/1/32", none, false},              {4, "3 March 2001", none, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.layout) + " " + c.text);
+    const arff::ParsedDate v = arff::ParseDateText(c.text, 1, c.layout, kMissingValue, settings);
+    EXPECT_EQ(v.value.has_value(), c.expected.has_value());
+    if (v.value && c.expected) {
+      EXPECT_NEAR(*v.value, *c.expected, 1e-9);
+    }
+    EXPECT_EQ(v.outsideLayout, c.outsideLayout);
+  }
 }
 
 std::unique_ptr<DataSet> Read(const std::string& text, TestState& t) {
@@ -155,6 +190,38 @@ TEST(ArffRead, UndeclaredNominalValuesAndImpossibleDaysAreSaid) {
             "missing!\n"
             "Warning: 3 values of column when are not days of the calendar in its date format (such as \"2100-02-29\") "
             "and were read as missing!\n");
+}
+
+// A day that the declared layout reads out of range (2024-01-32, 2024-01-99) is missing and
+// counted with the other days the calendar lacks; a text that the layout cannot read is read
+// as day/month/year, its time kept, and each column says how many with the layout's name.
+// Converted whole, so that the warnings file is checked too.
+TEST(ArffRead, ImpossibleDaysAndDatesOutsideTheLayoutAreSaid) {
+  const std::filesystem::path file =
+      std::filesystem::path(TOLVAR_SOURCE_DIR) / "converter/formats/arff/tests/testdata/impossible_days.arff";
+  TempFolder folder;
+  const ConverterRun run = RunConverter({file.string(), (folder / "out.csv").string()}, folder.path());
+  ASSERT_EQ(run.exitCode, 0) << run.messages;
+  const std::string warnings =
+      "Warning: 3 values of column seen are not days of the calendar in its date format (such as \"2024-01-32\") and "
+      "were read as missing!\n"
+      "Warning: 2 values of column seen are not in its date format yyyy-mm-dd (such as \"3/2/2001\") and were read as "
+      "day/month/year or as day numbers!\n"
+      "Warning: 2 values of column stamp are not days of the calendar in its date format (such as \"2024-01-32 "
+      "10:00:00\") and were read as missing!\n"
+      "Warning: 1 values of column stamp are not in its date format yyyy-mm-dd hh-mm-ss (such as \"3/2/2001 10:00\") "
+      "and were read as day/month/year or as day numbers!\n";
+  EXPECT_EQ(run.messages,
+            warnings + " 6 records transferred.\n Text Conversion Warnings are given in file: TxtToNum.ERR!\n");
+  EXPECT_EQ(ReadFile(folder / "TxtToNum.ERR"), "Text to Number Conversion Warnings\n \n" + warnings);
+  EXPECT_EQ(ReadFile(folder / "out.csv"),
+            "id,seen:D,stamp:D\r\n"
+            "1,2024-01-05,2024-01-05 10:00:00\r\n"
+            "2,,\r\n"
+            "3,,\r\n"
+            "4,2001-02-03,2001-02-03 10:00:00\r\n"
+            "5,2024-03-12,2024-02-29 23:59:59\r\n"
+            "6,,\r\n");
 }
 
 // liac-arff escapes line breaks, tabs, quotes, backslashes and other control characters in

@@ -311,6 +311,45 @@ TEST(ExcelRead, DamagedAndProtectedFiles) {
   EXPECT_EQ(run.exitCode, 0) << run.messages;
 }
 
+// A real BIFF2 file (its sheet is the file) cut inside its LABEL record at byte 9746 (a header
+// of 4 bytes, a body of 14): the warning names the record and its byte, and the cells before
+// it are kept, the same as when the file ends just before the record.
+TEST(ExcelRead, FileCutInsideARecordNamesTheRecord) {
+  const auto bytes = ReadBytes(Workbook("as3xls_BIFF2.xls"));
+  ASSERT_EQ(bytes.size(), 9907u);
+  TempFolder folder;
+  const auto convert = [&](std::size_t cut, const std::string& name) {
+    const std::filesystem::path in = folder / (name + ".xls"), out = folder / (name + ".csv");
+    WriteFile(in, std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+    const ConverterRun run = RunConverter({in.string(), out.string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 0) << run.messages;
+    return std::pair{run.messages, ReadFile(out)};
+  };
+  const auto [beforeMessages, beforeCells] = convert(9746, "before");
+  EXPECT_NE(beforeMessages.find("stopped at byte 9746 of the file: the bytes end before the sheet's EOF record;"),
+            std::string::npos)
+      << beforeMessages;
+  const struct {
+    std::size_t cut;
+    const char* where;
+  } cuts[] = {
+      {9760, "record 0x0004 at byte 9746 of the file: the record runs past the end of the bytes"},
+      {9749, "record 0x0004 at byte 9746 of the file: the bytes end inside the record's header"},
+      {9747, "byte 9746 of the file: a record runs past the end of the bytes"},
+  };
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.cut);
+    const std::string path = (folder / "cut.xls").string();
+    const auto [messages, cells] = convert(c.cut, "cut");
+    EXPECT_EQ(messages, "Warning: Texts in code page 32768 are read as Windows-1252!\n"
+                        "Warning: Reading of Excel file " + path + " stopped at " + c.where +
+                            "; the cells read so far are kept!\n"
+                            "Data read from " + path + " [cut (Excel 2)]A1:E10\n 10 records transferred.\n"
+                            " Text Conversion Warnings are given in file: TxtToNum.ERR!\n");
+    EXPECT_EQ(cells, beforeCells);
+  }
+}
+
 // A cell above the largest value the data set holds (made by gnumeric now) is set to it, and
 // said, naming the column.
 TEST(ExcelRead, NumbersAboveTheLargestValueAreSaid) {

@@ -287,7 +287,10 @@ TEST(ExcelRecords, SheetReadingThatStopsSaysWhereAndWhy) {
       {"no EOF record", {}, {}, true,
        "byte 85 of the workbook stream: the bytes end before the sheet's EOF record"},
       {"record past the end", {}, Cat({Le16(0x0203), Le16(14), Bytes(4, 0)}), true,
-       "byte 85 of the workbook stream: a record runs past the end of the bytes"},
+       "record 0x0203 at byte 85 of the workbook stream: the record runs past the end of the bytes"},
+      {"header past the end", {}, Cat({Le16(0x0203), Bytes{14}}), true,
+       "record 0x0203 at byte 85 of the workbook stream: the bytes end inside the record's header"},
+      {"half a type word", {}, Bytes{3}, true, "byte 85 of the workbook stream: a record runs past the end of the bytes"},
   };
   TempFolder folder;
   for (const Case& c : cases) {

@@ -489,7 +489,7 @@ TEST(ShapefileRead, RecordsThatEndTheWalkAreSaid) {
 // shapelib's cities (36 point records of 28 bytes after the 100-byte header; a table of 36
 // records of 89 bytes after its 161-byte header) cut short: a file that ends inside its
 // header is refused at the byte where it ends; inside the records the whole ones are read
-// and the cut is said.
+// and the cut is said as a stop that names the file, the record and its byte.
 TEST(ShapefileRead, CutFilesKeepTheirWholeRecords) {
   const std::string shp = ReadFile(ShapeData("cities.shp")), dbf = ReadFile(ShapeData("cities.dbf"));
   const Made whole = ReadMade(shp, &dbf);
@@ -504,10 +504,23 @@ TEST(ShapefileRead, CutFilesKeepTheirWholeRecords) {
     std::int32_t rowsWithAttributes;
   } cuts[] = {
       {50, dbf.size(), "Error: Shape file made.shp ends inside its header, at byte 50!\n", 0, 0},
-      {100 + 3 * 28 + 10, dbf.size(), "Warning: Shape file ends after 3 of its 36 records!\n", 3, 3},
-      {100 + 3 * 28 + 10, kNoTable, "Warning: Shape file ends after 3 records, at byte 194 of the 1108 its header gives!\n",
+      {100 + 3 * 28 + 10, dbf.size(),
+       "Warning: Reading of Shape file made.shp stopped at record 4 at byte 184: the file ends at byte 194, inside the "
+       "record, where its header gives 1108 bytes and its attribute table 36 records; the shapes read so far are kept!\n",
+       3, 3},
+      {100 + 3 * 28 + 10, kNoTable,
+       "Warning: Reading of Shape file made.shp stopped at record 4 at byte 184: the file ends at byte 194, inside the "
+       "record, where its header gives 1108 bytes; the shapes read so far are kept!\n",
        3, 0},
-      {shp.size() - 1, dbf.size(), "Warning: Shape file ends after 35 of its 36 records!\n", 35, 35},
+      {100 + 13 * 28, dbf.size(),
+       "Warning: Reading of Shape file made.shp stopped at record 14 at byte 464: the file ends there, where its header "
+       "gives 1108 bytes and its attribute table 36 records; the shapes read so far are kept!\n",
+       13, 13},
+      {shp.size() - 1, dbf.size(),
+       "Warning: Reading of Shape file made.shp stopped at record 36 at byte 1080: the file ends at byte 1107, inside "
+       "the record, where its header gives 1108 bytes and its attribute table 36 records; the shapes read so far are "
+       "kept!\n",
+       35, 35},
       {shp.size(), 100, "Error: Shape attribute table made.dbf ends inside its header, at byte 100!\n", 0, 0},
       {shp.size(), 161 + 10 * 89 + 40, "Warning: Shape attribute table made.dbf ends after 10 of its 36 records!\n", 36,
        10},
