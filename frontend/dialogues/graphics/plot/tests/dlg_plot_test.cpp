@@ -234,6 +234,7 @@ TEST_F(PlotDialogueTest, ARefusedBoxOnAPageBehindComesToTheFrontWithTheFocus) {
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   EXPECT_EQ(static_cast<ui::TabContainer&>(d.Control("TabOne")).CurrTab(), 2);
   EXPECT_TRUE(d.Control("txtXaxisL").HasFocus());
+  d.SaveScreenshot("dlg_Plot_refused_axis");
 
   d.SetText("txtXaxisL", "0");
   ShowTab(1);
