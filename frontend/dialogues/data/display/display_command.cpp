@@ -34,10 +34,12 @@ CommandOutcome DisplayCommand(const CommandInputs& inputs) {
     if (*last > 0 && *last >= *first) command += ";TO " + std::to_string(*last);
   }
 
-  // A typed number that goes in as typed, once checked.
-  std::optional<std::string> refusal;
-  const auto typed = [&](std::string_view option, const std::string& text) {
-    if (auto problem = TypedNumberProblem(text); problem && !refusal) refusal = std::move(problem);
+  // A typed number that goes in as typed, once checked; a refusal names the box.
+  std::optional<CommandOutcome> refusal;
+  const auto typed = [&](std::string_view option, std::string_view box, std::string_view what) {
+    const std::string& text = v.Text(box);
+    if (auto problem = TypedTextProblem(text, what); problem && !refusal)
+      refusal = CommandOutcome::Refuse(std::move(*problem)).FocusOn(std::string(box));
     command += std::string(option) + text;
   };
 
@@ -45,21 +47,21 @@ CommandOutcome DisplayCommand(const CommandInputs& inputs) {
     if (v.Ticked("chkColumn")) command += ";COL";
     if (v.Ticked("chkSerial")) {
       command += ";SER";
-      if (!v.Text("txtSep").empty()) typed(";BOT ", v.Text("txtSep"));
+      if (!v.Text("txtSep").empty()) typed(";BOT ", "txtSep", "The number of separating lines");
     }
     if (v.Ticked("chkLabels")) command += ";LAB";
     if (!v.Text("txtDecimal").empty() && v.Ticked("chkDecimal"))
-      typed(";DEC ", v.Text("txtDecimal"));
+      typed(";DEC ", "txtDecimal", "The number of decimal places");
     if (!v.Text("txtSigFigs").empty() && v.Ticked("chkSigFigs"))
-      typed(";ACC ", v.Text("txtSigFigs"));
+      typed(";ACC ", "txtSigFigs", "The number of significant figures");
   }
 
   if (v.Ticked("chkLayoutOptions")) {
-    if (conv::TypedValue(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", v.Text("txtField"));
-    if (conv::TypedValue(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", v.Text("txtLine"));
+    if (conv::TypedValue(v.Text("txtField")).value_or(0) > 0) typed(";FIE ", "txtField", "The field width");
+    if (conv::TypedValue(v.Text("txtLine")).value_or(0) > 0) typed(";PRI ", "txtLine", "The line width");
   }
 
-  if (refusal) return CommandOutcome::Refuse(*refusal);
+  if (refusal) return *refusal;
   return CommandOutcome::Send(command);
 }
 

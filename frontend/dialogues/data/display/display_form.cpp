@@ -47,9 +47,9 @@ constexpr ControlRow kControls[] = {
     {.name = "chkLayoutOptions", .kind = kCheckBox, .caption = "Layout options", .at = {4440, 3480, 1800, 315}},
     {.name = "fraLayoutOptions", .kind = kFrame, .at = {4440, 3840, 2400, 1080}, .visible = false},
     {.name = "Label3", .kind = kLabel, .caption = "Line width", .at = {120, 270, 1200, 255}, .in = "fraLayoutOptions"},
-    {.name = "txtLine", .kind = kTextBox, .at = {1380, 240, 780, 285}, .in = "fraLayoutOptions", .number = ReadNumber("The line width").When(Ticked("chkLayoutOptions"))},
+    {.name = "txtLine", .kind = kTextBox, .at = {1380, 240, 780, 285}, .in = "fraLayoutOptions", .number = ReadNumber("The line width").AsTyped().When(Ticked("chkLayoutOptions"))},
     {.name = "Label2", .kind = kLabel, .caption = "Field width", .at = {120, 630, 1200, 255}, .in = "fraLayoutOptions"},
-    {.name = "txtField", .kind = kTextBox, .at = {1380, 600, 780, 285}, .in = "fraLayoutOptions", .number = ReadNumber("The field width").When(Ticked("chkLayoutOptions"))},
+    {.name = "txtField", .kind = kTextBox, .at = {1380, 600, 780, 285}, .in = "fraLayoutOptions", .number = ReadNumber("The field width").AsTyped().When(Ticked("chkLayoutOptions"))},
 };
 
 constexpr std::string_view kKept[] = {

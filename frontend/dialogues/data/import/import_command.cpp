@@ -30,6 +30,14 @@ std::string WithFirstColonAsTo(std::string text) {
   return text;
 }
 
+// A box's number, 0 for a blank box; nothing for a text that is no number or one beyond a double.
+std::optional<double> MissingValueIn(const std::string& box) {
+  const std::string typed = TrimBlanks(box);
+  const std::optional<double> value = typed.empty() ? 0.0 : conv::ParseNumber(typed);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string DefaultOutputName(std::string_view importPath) {
@@ -50,13 +58,18 @@ bool IsSpreadsheet(std::string_view importPath) {
   return conv::AsciiLower(std::string(importPath)).find(".xls") != std::string::npos;
 }
 
+std::optional<int> MissingValueBoxWithoutNumber(const std::string (&boxes)[3]) {
+  for (int i = 0; i < 3; ++i)
+    if (!MissingValueIn(boxes[i])) return i;
+  return std::nullopt;
+}
+
 std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]) {
   double m[3];
   for (int i = 0; i < 3; ++i) {
     // OK has refused what is no number in a box it showed; a hidden box may still hold one.
-    const std::string typed = TrimBlanks(boxes[i]);
-    const std::optional<double> value = typed.empty() ? 0.0 : conv::ParseNumber(typed);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    const std::optional<double> value = MissingValueIn(boxes[i]);
+    if (!value) return std::nullopt;
     m[i] = *value;
   }
   if (m[0] == 0) m[0] = kDefaultMissingValue;
@@ -104,7 +117,7 @@ ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situat
     const std::string boxes[3] = {values.Text("txtMissing", 0), values.Text("txtMissing", 1),
                                   values.Text("txtMissing", 2)};
     const std::optional<std::string> missing = MissingValueOption(boxes);
-    if (!missing) return refuse(std::string(kNotANumberMessage));
+    if (!missing) return refuse(NotANumberIn(kMissingValueWhat[*MissingValueBoxWithoutNumber(boxes)]));
     options = *missing;
     if (withSheetPart && sheetChosen && !sheet.empty()) {
       if (auto problem = QuotedTextProblem(sheet, "The sheet name")) return refuse(*problem);

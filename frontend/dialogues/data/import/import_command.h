@@ -35,11 +35,17 @@ std::string WorksheetFileName(std::string_view name);
 // in any case (".xlsx" too).
 bool IsSpreadsheet(std::string_view importPath);
 
+// How messages name the three missing-value boxes, in their order.
+inline constexpr std::string_view kMissingValueWhat[3] = {"The first missing value", "The second missing value",
+                                                           "The third missing value"};
+
 // "/m=a,b,c" from the three missing-value boxes: each box's number ("." or "," as decimal
 // point, a blank box gives 0); a first 0 becomes -9999, a later 0 repeats the value before it.
 // Numbers are written in the shortest text that reads back as the same value. Nothing when a
 // box holds a text that is no number or a number beyond the range of a double.
 std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]);
+// The index of the first of the boxes that holds such a text; nothing when none does.
+std::optional<int> MissingValueBoxWithoutNumber(const std::string (&boxes)[3]);
 
 // What the dialogue's OK depends on outside its controls.
 struct ImportSituation {

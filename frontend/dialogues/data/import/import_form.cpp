@@ -28,13 +28,13 @@ constexpr ControlRow kControls[] = {
      .toolTip = kMissingTip},
     {.name = "Label1", .kind = kLabel, .caption = "* ", .at = {120, 450, 300, 255}, .in = "Frame1"},
     {.name = "txtMissing", .kind = kTextBox, .index = 0, .at = {420, 420, 1200, 315}, .in = "Frame1",
-     .number = ReadNumber("The first missing value")},
+     .number = ReadNumber(kMissingValueWhat[0])},
     {.name = "Label2", .kind = kLabel, .caption = "**", .at = {1800, 450, 300, 255}, .in = "Frame1"},
     {.name = "txtMissing", .kind = kTextBox, .index = 1, .at = {2160, 420, 1200, 315}, .in = "Frame1",
-     .number = ReadNumber("The second missing value")},
+     .number = ReadNumber(kMissingValueWhat[1])},
     {.name = "Label3", .kind = kLabel, .caption = "***", .at = {3540, 450, 360, 255}, .in = "Frame1"},
     {.name = "txtMissing", .kind = kTextBox, .index = 2, .at = {3960, 420, 1200, 315}, .in = "Frame1",
-     .number = ReadNumber("The third missing value")},
+     .number = ReadNumber(kMissingValueWhat[2])},
 };
 
 constexpr std::string_view kKept[] = {"cboSheet", "cboNamedRange", "txtRange", "optSheet", "optRange", "txtMissing"};

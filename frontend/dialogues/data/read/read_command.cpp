@@ -102,7 +102,7 @@ class ReadCommandBuilder {
     }
     const std::string& number = v_.Text("TxtOmit", 0);
     if (!NumberAbove0(number)) return true;
-    if (auto problem = TypedNumberProblem(number)) return Refuse(*problem);
+    if (auto problem = TypedTextProblem(number, "The number of lines to omit")) return Refuse(*problem);
     parts_.main += ";omit " + number;
     return true;
   }
@@ -112,7 +112,7 @@ class ReadCommandBuilder {
     if (SingleColumn() || !v_.Ticked("chkLines")) return true;
     const std::string& lines = v_.Text("txtLines");
     if (!NumberAbove0(lines)) return true;
-    if (auto problem = TypedNumberProblem(lines)) return Refuse(*problem);
+    if (auto problem = TypedTextProblem(lines, "The number of lines")) return Refuse(*problem);
     parts_.main += ";lines " + lines;
     return true;
   }

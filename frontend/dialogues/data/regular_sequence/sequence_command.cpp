@@ -14,6 +14,7 @@
 #include "platform/conventions/format.h"
 #include "platform/conventions/numbers.h"
 #include "platform/conventions/typed_whole_number.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -78,6 +79,17 @@ std::optional<std::int32_t> RepeatCount(std::string_view text) {
   return conv::TypedWholeNumber(text, 1, kLargestCount, {.reading = conv::TypedReading::kLeadingNumber});
 }
 
+// The row to start from as typed; a decimal comma is written ".".
+constexpr ui::NumberBox kStartRowAsTyped = ui::OwnNumberRule().AsTyped();
+
+// A box holding no start row: blank, or a number of value 0 (the Row option then fills from the
+// top, as Top does).
+bool NoStartRow(std::string_view text) {
+  if (IsBlank(text)) return true;
+  const std::optional<double> value = conv::ParseNumber(text);
+  return value && *value == 0;
+}
+
 // The row to start from: a whole number from 1 to the column length.
 std::optional<std::int32_t> StartRow(std::string_view text, std::int32_t columnLength) {
   return conv::TypedWholeNumber(text, 1, columnLength, {.refuseFractions = true});
@@ -85,7 +97,8 @@ std::optional<std::int32_t> StartRow(std::string_view text, std::int32_t columnL
 
 CommandOutcome BadStartRow(std::int32_t columnLength) {
   return CommandOutcome::Refuse("The row to start from must be a whole number from 1 to " +
-                                std::to_string(columnLength));
+                                std::to_string(columnLength))
+      .FocusOn(ControlKey("txtRow", 1));
 }
 
 // A date picker's value, yyyy-mm-dd, as its day number.
@@ -165,7 +178,8 @@ std::vector<double> SteppedDates(double first, double last, std::int32_t step, D
 struct Settings {
   std::int32_t columnLength = 0;
   std::int32_t available = 0;
-  std::optional<std::int32_t> startRow;  // with Row chosen
+  std::optional<std::int32_t> startRow;  // with Row chosen and a row typed
+  std::string startRowText;              // that row as the command carries it: as typed
 };
 
 // The column length, the start row and the available length; refused for a start row that is
@@ -176,8 +190,10 @@ Read<Settings> ReadSettings(const ControlValues& v, const WorksheetView& ws) {
   s.available = s.columnLength;
   switch (WhereOf(v)) {
     case FillFrom::kRow:
+      if (NoStartRow(v.Text("txtRow", 1))) break;
       s.startRow = StartRow(v.Text("txtRow", 1), s.columnLength);
       if (!s.startRow) return BadStartRow(s.columnLength);
+      s.startRowText = ui::NumberAsRead(v.Text("txtRow", 1), kStartRowAsTyped);
       s.available = s.columnLength - *s.startRow + 1;
       break;
     case FillFrom::kAppend:
@@ -345,7 +361,7 @@ CommandOutcome RegularSequenceCommand(const CommandInputs& inputs) {
   if (const auto* refused = std::get_if<CommandOutcome>(&data)) return *refused;
 
   std::string command = "ENTer ";
-  if (s.startRow) command += std::to_string(*s.startRow) + " ";
+  if (s.startRow) command += s.startRowText + " ";
   command += target + std::string(kLineEnd);
   // The first data line names the column itself: the server keeps its values and adds the new.
   if (WhereOf(v) == FillFrom::kAppend) command += target + std::string(kLineEnd);

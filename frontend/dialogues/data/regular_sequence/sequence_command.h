@@ -10,10 +10,11 @@
 //
 // (Top; Append, whose first data line keeps the column's present values; from row 5.)
 //
-// Numbers the dialogue writes (values, steps, repeat counts, day numbers, the start row) have
-// "." as decimal point and up to 15 significant digits whatever the locale. Typed numbers are
-// read as their leading number with "."; repeat counts and the date step are whole numbers to
-// the nearest, halves to the even one. Day numbers count from 30 December 1899 (day 0).
+// Numbers the dialogue writes (values, steps, repeat counts, day numbers) have "." as decimal
+// point and up to 15 significant digits whatever the locale; the start row goes as typed (a
+// decimal comma written "."), and Row without one (a blank box or 0) fills from the top. Typed
+// numbers are read as their leading number with "."; repeat counts and the date step are whole
+// numbers to the nearest, halves to the even one. Day numbers count from 30 December 1899 (day 0).
 
 #include <cstdint>
 #include <string>

@@ -45,10 +45,12 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
     }
   const std::string into = ElementFromListItem(TrimmedText(v.Text("cboInto")));
   if (auto problem = TypedTextProblem(into, "The column to save into")) return CommandOutcome::Refuse(*problem);
-  const std::string periodText = TrimmedText(v.Text("txtPeriod"));
-  // The form judged the number; a fraction goes to the nearest whole one.
+  // The form read the count as a whole number when it showed the box; the count goes as typed.
+  const std::string& periodText = v.Text("txtPeriod");
   std::optional<std::int32_t> periods;
-  if (!periodText.empty()) periods = conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax);
+  if (!TrimmedText(periodText).empty())
+    periods =
+        conv::TypedWholeNumber(periodText, conv::kWholeNumberMin, conv::kWholeNumberMax, {.refuseFractions = true});
 
   std::string command = "MAKe " + into;
   const std::string label = ElementFromListItem(TrimmedText(v.Text("cboLabel")));
@@ -62,8 +64,7 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
   if (month > 1) command += ";STArt " + std::to_string(month);
   command += ";" + std::string(kPeriodTags[static_cast<std::size_t>(p)]);
   if (v.Ticked("optMethod", 0)) {
-    if (periods && (month > 1 || *periods < kPeriodCounts[static_cast<std::size_t>(p)]))
-      command += " " + std::to_string(*periods);
+    if (periods && (month > 1 || *periods < kPeriodCounts[static_cast<std::size_t>(p)])) command += " " + periodText;
   } else {
     const std::string date = ElementFromListItem(TrimmedText(v.Text("cboDate")));
     if (date.empty()) return CommandOutcome::Refuse(std::string(kNoDateColumnMessage));

@@ -85,7 +85,7 @@ constexpr ControlRow kControls[] = {
     {.name = "updStartWeek", .kind = kUpDown, .at = {4560, 1500, 255, 315}, .visible = false, .range = {1, 52}, .buddy = "txtStartWeek"},
     {.name = "lblPeriod", .kind = kLabel, .caption = "Number of periods", .at = {2160, 1950, 1680, 255}},
     {.name = "lblMonth", .kind = kLabel, .caption = "Number of months", .at = {2160, 1950, 1680, 255}, .visible = false},
-    {.name = "txtPeriod", .kind = kTextBox, .at = {3900, 1920, 660, 315}, .value = "12", .toolTip = kCountTip, .number = ReadNumber("The number of periods", conv::kWholeNumberMin, conv::kWholeNumberMax)},
+    {.name = "txtPeriod", .kind = kTextBox, .at = {3900, 1920, 660, 315}, .value = "12", .toolTip = kCountTip, .number = ReadWhole("The number of periods", conv::kWholeNumberMin, conv::kWholeNumberMax).AsTyped()},
     {.name = "UpDown8", .kind = kUpDown, .at = {4560, 1920, 255, 315}, .range = {1, 12}, .buddy = "txtPeriod"},
     {.name = "chkLabel", .kind = kCheckBox, .caption = "Add labels", .at = {2160, 2370, 1680, 285},
      .toolTip = "To add a label, e.g. Jan, Feb to the levels of the factor"},

@@ -79,7 +79,7 @@ constexpr ControlRow kControls[] = {
     {.name = "UpDownDay", .kind = kUpDown, .at = {2520, 990, 255, 315}, .range = {1, 31}, .buddy = "txtDayOfMonth"},
     {.name = "lblDayNo", .kind = kLabel, .caption = " Day of the year", .at = {3540, 720, 1500, 255}},
     {.name = "txtDayNumber", .kind = kTextBox, .at = {3600, 990, 660, 315}, .value = "1",
-     .number = ReadWhole("The day of the year", 1, 366)},
+     .number = ReadWhole("The day of the year", 1, 366).AsTyped()},
     {.name = "UpDownDoY", .kind = kUpDown, .at = {4260, 990, 255, 315}, .range = {1, 366}, .buddy = "txtDayNumber"},
 };
 

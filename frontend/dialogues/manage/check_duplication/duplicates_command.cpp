@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
@@ -25,14 +24,11 @@ CommandOutcome DuplicatesCommand(const CommandInputs& in) {
   if (v.Ticked("chkCumulative")) options += ";CUM";
   if (v.Ticked("chkGap")) {
     options += ";GAP";
-    // A gap of 1 is the server's own, and 0 none.
+    // A gap of 1 is the server's own, and 0 none; any other is a number and goes as the form
+    // read it.
     const std::string& gap = v.Text("txtGapSize");
     const double size = conv::ParseNumber(gap).value_or(0);
-    if (size != 1 && size > 0 && std::isfinite(size)) {
-      const std::optional<std::string> text = TypedNumberText(gap);
-      if (!text) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-      options += " " + *text;
-    }
+    if (size != 1 && size > 0 && std::isfinite(size)) options += " " + gap;
   }
 
   std::string command;

@@ -21,7 +21,7 @@ constexpr ControlRow kControls[] = {
      .fill = Columns{.withData = false, .locked = false}},
     {.name = "chkCumulative", .kind = kCheckBox, .caption = "Cumulative frequencies", .at = {120, 2700, 2640, 285}},
     {.name = "chkGap", .kind = kCheckBox, .caption = "Report gaps >=", .at = {120, 3060, 2040, 285}},
-    {.name = "txtGapSize", .kind = kTextBox, .at = {2220, 3045, 600, 315}, .value = "1", .number = ReadNumber("The size of the gap").When(Ticked("chkGap"))},
+    {.name = "txtGapSize", .kind = kTextBox, .at = {2220, 3045, 600, 315}, .value = "1", .number = ReadNumber("The size of the gap").AsTyped().When(Ticked("chkGap"))},
 };
 
 constexpr std::string_view kKept[] = {"txtData", "chkSave", "chkCumulative", "chkGap", "txtGapSize"};

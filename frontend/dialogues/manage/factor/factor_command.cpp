@@ -72,8 +72,11 @@ CommandOutcome FactorCommand(const CommandInputs& in) {
   std::string argument;
   switch (option) {
     case kLevelCount: {
-      // The form judged the number; it goes as the program writes it.
-      argument = TypedNumberText(Trimmed(v.Text("txtLevels"))).value_or("");
+      // The form read the number; it goes as typed.
+      const std::string& levels = v.Text("txtLevels");
+      if (auto problem = TypedTextProblem(levels, "The number of levels"))
+        return CommandOutcome::Refuse(*problem).FocusOn("txtLevels");
+      if (!Trimmed(levels).empty()) argument = levels;
       break;
     }
     case kExistingLabels: argument = ChosenElement(v, "cboExisting"); break;

@@ -19,7 +19,7 @@ constexpr ControlRow kControls[] = {
     {.name = "cboData", .kind = kComboBox, .at = {120, 375, 2520, 315}},
     {.name = "fraOptions", .kind = kFrame, .caption = "Make variable into a factor", .at = {120, 840, 4080, 2220}},
     {.name = "optLevels", .kind = kOptionButton, .index = 0, .caption = "Number of levels", .at = {120, 300, 2460, 285}, .in = "fraOptions", .value = "1"},
-    {.name = "txtLevels", .kind = kTextBox, .at = {2700, 285, 900, 315}, .in = "fraOptions", .number = ReadNumber("The number of levels").When(Chosen("optLevels", 0))},
+    {.name = "txtLevels", .kind = kTextBox, .at = {2700, 285, 900, 315}, .in = "fraOptions", .number = ReadNumber("The number of levels").AsTyped().When(Chosen("optLevels", 0))},
     {.name = "optLevels", .kind = kOptionButton, .index = 1, .caption = "Attach to existing label column", .at = {120, 690, 3840, 285}, .in = "fraOptions"},
     {.name = "optLevels", .kind = kOptionButton, .index = 2, .caption = "Attach to new label column", .at = {120, 1050, 3840, 285}, .in = "fraOptions"},
     {.name = "optLevels", .kind = kOptionButton, .index = 3, .caption = "Make factor into an ordinary variable", .at = {120, 1410, 3840, 285}, .in = "fraOptions", .visible = false},

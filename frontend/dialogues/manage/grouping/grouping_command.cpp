@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/numbers.h"
@@ -42,11 +41,8 @@ CommandOutcome GroupingCommand(const CommandInputs& in) {
   if (v.Ticked("chkOmitGroups")) {
     const std::string& limit = v.Text("txtOmitGroups");
     const double value = conv::ParseNumber(limit).value_or(0);
-    if (value > 0 && std::isfinite(value)) {
-      const std::optional<std::string> text = TypedNumberText(limit);
-      if (!text) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-      options += ";OMIt " + *text;
-    }
+    // A limit above 0 is a number: it goes as the form read it.
+    if (value > 0 && std::isfinite(value)) options += ";OMIt " + limit;
   }
   if (v.Ticked("chkDifferences")) options += ";DIF";
 

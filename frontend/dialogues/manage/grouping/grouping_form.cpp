@@ -53,7 +53,7 @@ constexpr ControlRow kControls[] = {
     {.name = "chkDisplay", .kind = kCheckBox, .caption = "Display percentages", .at = {4800, 2520, 2400, 285}},
     {.name = "chkOmit", .kind = kCheckBox, .caption = "Omit cumulative", .at = {5040, 2880, 2160, 285}, .visible = false},
     {.name = "chkOmitGroups", .kind = kCheckBox, .caption = "Omit groups with frequency <=", .at = {120, 4140, 3360, 285}},
-    {.name = "txtOmitGroups", .kind = kTextBox, .at = {3540, 4125, 600, 315}, .value = "0", .number = ReadNumber("The size of the groups to omit").When(Ticked("chkOmitGroups"))},
+    {.name = "txtOmitGroups", .kind = kTextBox, .at = {3540, 4125, 600, 315}, .value = "0", .number = ReadNumber("The size of the groups to omit").AsTyped().When(Ticked("chkOmitGroups"))},
     {.name = "updOmitGroups", .kind = kUpDown, .at = {4140, 4125, 255, 315}, .range = {0, kMostOmittedFrequency}, .buddy = "txtOmitGroups"},
     {.name = "chkDifferences", .kind = kCheckBox, .caption = "Group differences between successive values", .at = {120, 4500, 4800, 285}},
 };

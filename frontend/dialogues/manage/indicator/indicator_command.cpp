@@ -1,6 +1,5 @@
 #include "frontend/dialogues/manage/indicator/indicator_command.h"
 
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 
 namespace tolvar::dialogues::manage {
@@ -30,9 +29,11 @@ CommandOutcome IndicatorCommand(const CommandInputs& in) {
   } else if (v.Ticked("optLast")) {
     command += ";LASt";
   } else if (v.Ticked("optLevel") && !Blank(v.Text("txtLevel"))) {
-    const std::optional<std::string> level = TypedNumberText(v.Text("txtLevel"));
-    if (!level) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-    command += ";BASe " + *level;
+    // The server reads the level: it goes as typed, a decimal comma too.
+    const std::string& level = v.Text("txtLevel");
+    if (auto problem = TypedTextProblem(level, "The level number"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtLevel");
+    command += ";BASe " + level;
   }
   return CommandOutcome::Send(command).ScrollTo(into);
 }

@@ -7,9 +7,12 @@
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
 #include "platform/conventions/typed_whole_number.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::manage {
 namespace {
+
+constexpr ui::NumberBox kColumnsAsTyped = ui::OwnNumberRule().AsTyped();
 
 // The rows of the year columns together: the length of each column named, ranges included.
 std::int32_t RowsToJoin(const WorksheetView& ws, std::string_view data) {
@@ -53,13 +56,16 @@ CommandOutcome JoinDatesCommand(const CommandInputs& in) {
 
   return IntoChosenWorksheet(in, "txtWsName", std::move(command), into,
                              [&](const std::string& text, const OtherWorksheet& other) {
-                               // A whole number from 1 to 127, as typed.
+                               // A whole number from 1 to 127; it goes as typed (a decimal comma written ".").
+                               const std::string& typed = v.Text("txtColumns");
                                const std::optional<int> columns =
-                                   conv::TypedWholeNumber(v.Text("txtColumns"), 1, 127, {.refuseFractions = true});
+                                   conv::TypedWholeNumber(typed, 1, 127, {.refuseFractions = true});
                                if (!other.exists && !columns)
-                                 return CommandOutcome::Refuse(std::string(kNewWorksheetColumnsMessage));
+                                 return CommandOutcome::Refuse(std::string(kNewWorksheetColumnsMessage))
+                                     .FocusOn("txtColumns");
                                return CommandOutcome::Send(FrameWithColumns(
-                                   text, other, columns ? std::to_string(*columns) : std::string(), RowsToJoin(ws, data)));
+                                   text, other, columns ? ui::NumberAsRead(typed, kColumnsAsTyped) : std::string(),
+                                   RowsToJoin(ws, data)));
                              });
 }
 

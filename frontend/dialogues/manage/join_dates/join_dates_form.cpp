@@ -50,7 +50,8 @@ constexpr OtherWorksheetRowBlock kOtherWorksheet = OtherWorksheetRows({.sameCapt
 constexpr ControlRow kNewWorksheetRows[] = {
     InGroup("fraWs"),
     {.name = "lblColumns", .kind = kLabel, .caption = "Number of columns in new worksheet", .at = {120, 1020, 3000, 255}, .visible = false},
-    {.name = "txtColumns", .kind = kTextBox, .at = {3180, 990, 660, 315}, .value = "5", .visible = false},
+    {.name = "txtColumns", .kind = kTextBox, .at = {3180, 990, 660, 315}, .value = "5", .visible = false,
+     .number = OwnNumberRule()},
     {.name = "updColumns", .kind = kUpDown, .at = {3840, 990, 255, 315}, .visible = false, .range = {1, 127}, .buddy = "txtColumns"},
     EndGroup(),
 };

@@ -1,7 +1,8 @@
 #include "frontend/dialogues/manage/select_stack/select_stack_command.h"
 
+#include <tuple>
+
 #include "frontend/dialogues/manage/common/column_placeholder.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 
@@ -17,15 +18,17 @@ CommandOutcome SelectAndStackCommand(const CommandInputs& in) {
   for (const auto& [name, what] : checked)
     if (auto problem = TypedTextProblem(v.Text(name), what)) return CommandOutcome::Refuse(*problem);
 
+  // The server reads the counts: each goes as typed, a decimal comma too.
   std::string options = ";APP";
-  for (const auto& [index, option] : {std::pair{0, ";FIRst"}, std::pair{1, ";LASt"}}) {
+  for (const auto& [index, option, what] : {std::tuple{0, ";FIRst", "The number of first rows"},
+                                            std::tuple{1, ";LASt", "The number of last rows"}}) {
     if (!v.Ticked("OptSel", index)) continue;
     options += option;
     const std::string& count = v.Text("txtFirst", index);
     if (count.empty()) continue;
-    const std::optional<std::string> number = TypedNumberText(count);
-    if (!number) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-    options += " " + *number;
+    if (auto problem = TypedTextProblem(count, what))
+      return CommandOutcome::Refuse(*problem).FocusOn(ControlKey("txtFirst", index));
+    options += " " + count;
   }
 
   const std::string carry = NameFromListItem(v.Text("cboCarry"));

@@ -47,7 +47,7 @@ constexpr ControlRow kOwnRows[] = {
     {.name = "cboMonth", .kind = kComboBox, .at = {4080, 420, 1560, 315}, .visible = false, .items = kMonthItems,
      .comboStyle = ComboStyle::DropDownList},
     {.name = "Label2", .kind = kLabel, .caption = "Number of output columns", .at = {120, 990, 2520, 255}},
-    {.name = "txtColumns", .kind = kTextBox, .at = {2700, 960, 660, 315}},
+    {.name = "txtColumns", .kind = kTextBox, .at = {2700, 960, 660, 315}, .number = ReadNumber("The number of output columns")},
     {.name = "Label1", .kind = kLabel, .index = 1, .caption = "Into", .at = {120, 1410, 1800, 255}},
     {.name = "txtInto", .kind = kTextBox, .at = {120, 1680, 2400, 315}},
     {.name = "cmdInto", .kind = kCommandButton, .caption = "<", .at = {2580, 1680, 315, 315}},

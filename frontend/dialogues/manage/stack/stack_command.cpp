@@ -1,6 +1,5 @@
 #include "frontend/dialogues/manage/stack/stack_command.h"
 
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/numbers.h"
@@ -14,12 +13,14 @@ std::string TrimmedValue(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// The value to leave out as the command carries it; nothing when it is no number.
-std::optional<std::string> OmittedValue(std::string_view typed, const WorksheetView& ws) {
+// The value to leave out as the command carries it: a star names a missing-value code, which
+// goes as the program writes numbers; anything else is the server's to read and goes trimmed,
+// a decimal comma included.
+std::string OmittedValue(std::string_view typed, const WorksheetView& ws) {
   const std::string value = TrimmedValue(typed);
   if (value == "*" || value == "**" || value == "***")
     return conv::CStr(WsGetMissingValue(ws, static_cast<int>(value.size()) - 1));
-  return TypedNumberText(value);
+  return value;
 }
 
 }  // namespace
@@ -55,9 +56,9 @@ CommandOutcome StackCommand(const CommandInputs& in) {
   }
 
   if (v.Ticked("chkOmit") && !TrimmedValue(v.Text("TxtOmit")).empty()) {
-    const std::optional<std::string> omitted = OmittedValue(v.Text("TxtOmit"), ws);
-    if (!omitted) return CommandOutcome::Refuse(std::string(kNotANumberMessage));
-    command += ";omit " + *omitted;
+    if (auto problem = TypedTextProblem(v.Text("TxtOmit"), "The value to omit"))
+      return CommandOutcome::Refuse(*problem).FocusOn("TxtOmit");
+    command += ";omit " + OmittedValue(v.Text("TxtOmit"), ws);
   }
   return CommandOutcome::Send(command).ScrollTo(into);
 }

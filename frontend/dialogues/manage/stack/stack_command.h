@@ -5,8 +5,9 @@
 //
 //   JOIn X1-X3;INTo X10;FACtor X11 L1;REPeat X4;RINto X12;omit -9999
 //
-// "*", "**" and "***" as the value to leave out stand for the worksheet's missing-value codes;
-// numbers always go with "." as the decimal point.
+// "*", "**" and "***" as the value to leave out stand for the worksheet's missing-value codes,
+// written with "." as the decimal point; any other value goes trimmed, as typed, for the server
+// to read.
 
 #include <string_view>
 

@@ -77,20 +77,16 @@ class Builder {
     if (refusal_.empty())
       if (auto problem = TypedTextProblem(typed, what)) refusal_ = *problem;
   }
-  void CheckNumber(std::string_view typed) {
-    if (refusal_.empty())
-      if (auto problem = TypedNumberProblem(typed)) refusal_ = *problem;
-  }
   // A number box's text as it goes into the command.
-  std::string Number(std::string_view key, int index = kNotInArray) {
+  std::string Number(std::string_view key, int index, std::string_view what) {
     const std::string& typed = v_.Text(key, index);
-    CheckNumber(typed);
+    Check(typed, what);
     return Written(typed);
   }
 
   // Z, the zero adjustment or constant, with its own sign.
   std::string ZeroAdjustment() {
-    const std::string t = Number("txttrans", 0);
+    const std::string t = Number("txttrans", 0, kConstantBox.what);
     if (t.empty() || Value(t) == 0) return {};
     if (!inverse_) return Contains(t, '-') ? t : "+" + t;
     return Contains(t, '-') ? "+" + After(t, '-') : "-" + t;
@@ -108,7 +104,7 @@ class Builder {
   // box too.
   std::string Adjustment() {
     const std::string& typed = v_.Text("txttransp");
-    CheckNumber(typed);
+    Check(typed, kAdjustmentBox.what);
     std::string a = typed;
     if (Contains(a, '-')) {
       a = After(a, '-');
@@ -130,7 +126,7 @@ class Builder {
         return inverse_ ? prefix_ + "exp(" + f + " * ln(10)) " + z : prefix_ + "log(" + f + z + ")";
       }
       case kPower: {
-        std::string p = Number("txttrans", 1);
+        std::string p = Number("txttrans", 1, kPowerWhat);
         if (Value(p) == 0) return LogNatural();
         std::string reciprocal;
         if (StartsWith(p, "-")) {
@@ -182,13 +178,14 @@ class Builder {
   }
 
   std::string Circular() {
-    const std::string harmonicText = Number("txtHarmonic");
+    const std::string harmonicText = Number("txtHarmonic", kNotInArray, kHarmonicBox.what);
     const double harmonic = Rounded(2 * Value(harmonicText));
-    if (!std::isfinite(harmonic) || std::fabs(harmonic) > 1e15) {
-      if (refusal_.empty()) refusal_ = std::string(kNotANumberMessage);
+    if (!std::isfinite(harmonic) || std::fabs(harmonic) > 2 * kHarmonicBox.max) {
+      if (refusal_.empty())
+        refusal_ = ui::NumberBoxProblem(kHarmonicBox, harmonicText).value_or(NotANumberIn(kHarmonicBox.what));
       return {};
     }
-    const std::string cycle = Number("cboCycle");
+    const std::string cycle = Number("cboCycle", kNotInArray, kCycleBox.what);
     return prefix_ + (v_.Ticked("optCircular", 1) ? "cos(" : "sin(") + conv::CStr(harmonic) + "*pi*" + from_ + "/" +
            cycle + ")";
   }
@@ -208,7 +205,7 @@ class Builder {
   }
 
   std::string Lag() {
-    const std::string lag = Number("txtLag");
+    const std::string lag = Number("txtLag", kNotInArray, kLagBox.what);
     return Rounded(Value(lag)) > 1 ? ";lag " + lag : "";
   }
 

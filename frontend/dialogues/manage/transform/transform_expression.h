@@ -19,8 +19,20 @@
 #include <string>
 
 #include "frontend/dialogues/support/model/dialogue_form.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::manage {
+
+// The number boxes as the form reads them at OK: each goes into the command as typed (a decimal
+// comma written "."). The harmonic is read to write twice it as a whole number, so it stays
+// within what a whole number is written as.
+inline constexpr ui::NumberBox kConstantBox = ui::ReadNumber("The constant").AsTyped();
+inline constexpr ui::NumberBox kAdjustmentBox = ui::ReadNumber("The adjustment").AsTyped();
+inline constexpr ui::NumberBox kHarmonicBox = ui::ReadNumber("The harmonic", -5e14, 5e14);
+inline constexpr ui::NumberBox kCycleBox = ui::ReadNumber("The cycle length").AsTyped();
+inline constexpr ui::NumberBox kLagBox = ui::ReadNumber("The lag").AsTyped();
+// The power has a reading of its own ("1/3" is a root).
+inline constexpr std::string_view kPowerWhat = "The power";
 
 struct TransformExpression {
   std::string command{};   // "" when the choice builds nothing (the hidden option "Not used")

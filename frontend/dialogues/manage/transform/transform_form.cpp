@@ -1,6 +1,7 @@
 #include "frontend/dialogues/manage/transform/transform_form.h"
 
 #include "frontend/dialogues/manage/transform/transform_command.h"
+#include "frontend/dialogues/manage/transform/transform_expression.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 
@@ -42,7 +43,7 @@ constexpr ControlRow kControls[] = {
     {.name = "optTrans", .kind = kOptionButton, .index = 2, .caption = "Log (base 10)", .at = {120, 900, 1800, 285}, .in = "fraTransCommon"},
     {.name = "optTrans", .kind = kOptionButton, .index = 3, .caption = "Power", .at = {120, 1230, 1800, 285}, .in = "fraTransCommon"},
     {.name = "lbltrans", .kind = kLabel, .index = 0, .caption = "Constant", .at = {2160, 240, 1800, 255}, .in = "fraTransCommon"},
-    {.name = "txttrans", .kind = kTextBox, .index = 0, .at = {2160, 510, 1200, 285}, .in = "fraTransCommon", .value = "0", .number = ReadNumber("The constant")},
+    {.name = "txttrans", .kind = kTextBox, .index = 0, .at = {2160, 510, 1200, 285}, .in = "fraTransCommon", .value = "0", .number = kConstantBox},
     {.name = "lbltrans", .kind = kLabel, .index = 1, .caption = "Power value", .at = {2160, 900, 1800, 255}, .in = "fraTransCommon", .visible = false},
     {.name = "txttrans", .kind = kTextBox, .index = 1, .at = {2160, 1170, 1200, 285}, .in = "fraTransCommon", .value = "1", .visible = false, .number = OwnNumberRule()},
 
@@ -51,15 +52,15 @@ constexpr ControlRow kControls[] = {
     {.name = "optTransp", .kind = kOptionButton, .index = 1, .caption = "Logit", .at = {120, 570, 1800, 285}, .in = "fraTransPercent"},
     {.name = "optTransp", .kind = kOptionButton, .index = 2, .caption = "Probit", .at = {120, 900, 1800, 285}, .in = "fraTransPercent"},
     {.name = "lbltransp", .kind = kLabel, .index = 0, .caption = "Adjustment", .at = {120, 1230, 3600, 255}, .in = "fraTransPercent", .visible = false},
-    {.name = "txttransp", .kind = kTextBox, .at = {120, 1485, 1200, 285}, .in = "fraTransPercent", .value = "0", .visible = false, .number = ReadNumber("The adjustment")},
+    {.name = "txttransp", .kind = kTextBox, .at = {120, 1485, 1200, 285}, .in = "fraTransPercent", .value = "0", .visible = false, .number = kAdjustmentBox},
 
     {.name = "fraTransCircular", .kind = kFrame, .at = {2100, 300, 4125, 1860}, .in = "fraTransform", .inIndex = 0, .visible = false},
     {.name = "optCircular", .kind = kOptionButton, .index = 0, .caption = "Sine", .at = {120, 240, 1800, 285}, .in = "fraTransCircular", .value = "1"},
     {.name = "optCircular", .kind = kOptionButton, .index = 1, .caption = "Cosine", .at = {120, 570, 1800, 285}, .in = "fraTransCircular"},
     {.name = "lblHarmonic", .kind = kLabel, .caption = "Harmonic", .at = {2160, 240, 1800, 255}, .in = "fraTransCircular"},
-    {.name = "txtHarmonic", .kind = kTextBox, .at = {2160, 510, 1200, 285}, .in = "fraTransCircular", .value = "1", .number = ReadNumber("The harmonic")},
+    {.name = "txtHarmonic", .kind = kTextBox, .at = {2160, 510, 1200, 285}, .in = "fraTransCircular", .value = "1", .number = kHarmonicBox},
     {.name = "lblCycle", .kind = kLabel, .caption = "Cycle length", .at = {2160, 900, 1800, 255}, .in = "fraTransCircular"},
-    {.name = "cboCycle", .kind = kComboBox, .at = {2160, 1170, 1200, 315}, .in = "fraTransCircular", .value = "360", .items = "360|365|366|24", .number = ReadNumber("The cycle length")},
+    {.name = "cboCycle", .kind = kComboBox, .at = {2160, 1170, 1200, 315}, .in = "fraTransCircular", .value = "360", .items = "360|365|366|24", .number = kCycleBox},
 
     {.name = "fraTransform", .kind = kFrame, .index = 1, .caption = "Other transformations", .at = {120, 1020, 6345, 2400}, .visible = false},
     {.name = "OptType1", .kind = kOptionButton, .index = 0, .caption = "Rank", .at = {240, 300, 2400, 285}, .in = "fraTransform", .inIndex = 1,
@@ -76,7 +77,7 @@ constexpr ControlRow kControls[] = {
     {.name = "OptType1", .kind = kOptionButton, .index = 6, .caption = "Difference", .at = {240, 1950, 2400, 285}, .in = "fraTransform", .inIndex = 1,
      .toolTip = "Differences between consecutive observations, e.g. 14,4,2,12 gives *,-10,-2,10"},
     {.name = "FraLag", .kind = kFrame, .caption = "Lag", .at = {2880, 1500, 2400, 840}, .in = "fraTransform", .inIndex = 1, .visible = false},
-    {.name = "txtLag", .kind = kTextBox, .at = {120, 360, 720, 315}, .in = "FraLag", .value = "1", .number = ReadNumber("The lag")},
+    {.name = "txtLag", .kind = kTextBox, .at = {120, 360, 720, 315}, .in = "FraLag", .value = "1", .number = kLagBox},
     {.name = "UpDownLag", .kind = kUpDown, .at = {840, 360, 255, 315}, .in = "FraLag", .range = {1, kLagLimitWithoutColumn}, .buddy = "txtLag"},
     {.name = "lblLag", .kind = kLabel, .caption = "row(s)", .at = {1215, 390, 900, 255}, .in = "FraLag"},
 

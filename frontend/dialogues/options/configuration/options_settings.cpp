@@ -1,10 +1,12 @@
 #include "frontend/dialogues/options/configuration/options_settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/conventions/typed_whole_number.h"
 
 namespace tolvar::dialogues::options {
 namespace {
@@ -14,12 +16,6 @@ constexpr std::array<int, 7> kColourListSizes{17, 26, 16, 16, 17, 17, 17};
 constexpr int kLineTypes = 3;
 constexpr int kLineStyles = 9;
 constexpr int kSymbolTypes = 16;
-
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
 
 int ShownIndex(int value, int listSize) { return value >= 0 && value < listSize ? value : (value & 15); }
 
@@ -38,13 +34,10 @@ bool IsFolder(const std::string& path) {
   return std::filesystem::is_directory(path, error);
 }
 
-// A whole number in [low, high] typed into a box; nothing when the text is not one.
+// A whole number in [low, high] typed into a box, written any way a number is ("12", " 12.0",
+// "12,0"); nothing when the text is not one.
 std::optional<std::int32_t> WholeNumber(std::string_view typed, std::int32_t low, std::int32_t high) {
-  const std::string text = Trimmed(typed);
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 9) return std::nullopt;
-  const std::int32_t value = std::stoi(text);
-  if (value < low || value > high) return std::nullopt;
-  return value;
+  return conv::TypedWholeNumber(typed, low, high, {.refuseFractions = true});
 }
 
 std::string NumberRefusal(std::string_view box, std::int32_t low, std::int32_t high) {
@@ -77,7 +70,10 @@ std::string CheckNumbers(OptionsTab tab, const OptionsValues& v) {
   return {};
 }
 
-std::int16_t Whole16(const std::string& typed) { return static_cast<std::int16_t>(std::stoi(Trimmed(typed))); }
+// A box that CheckNumbers passed.
+std::int16_t Whole16(const std::string& typed) {
+  return static_cast<std::int16_t>(WholeNumber(typed, INT16_MIN, INT16_MAX).value_or(0));
+}
 
 }  // namespace
 

@@ -61,10 +61,9 @@ void ShowDialogueHelpTopic(ui::Help& help, std::string_view helpFolder, std::int
   help.ShowContext(HelpFile(helpFolder, kDialogueHelpFile), contextId);
 }
 
-double ParseNumber(ui::Prompts& prompts, const WorksheetView& ws, std::string_view text) {
+double ParseNumber(ui::Prompts& prompts, const WorksheetView& ws, std::string_view text, std::string_view what) {
   if (const std::optional<double> value = conv::ParseNumber(text); value && std::isfinite(*value)) return *value;
-  prompts.MessageBox(std::string(kNotANumberMessage), ui::MessageButtons::Ok, ui::MessageIcon::None,
-                     std::string(kProgramTitle));
+  prompts.MessageBox(NotANumberIn(what), ui::MessageButtons::Ok, ui::MessageIcon::None, std::string(kProgramTitle));
   return WsGetMissingValue(ws, 0);
 }
 

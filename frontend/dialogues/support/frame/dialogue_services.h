@@ -128,10 +128,10 @@ void ShowDialogueHelp(ui::Help& help, std::string_view helpFolder, const ui::For
 void ShowDialogueHtmlHelp(ui::Help& help, std::string_view helpFolder, const ui::Form& form);
 void ShowDialogueHelpTopic(ui::Help& help, std::string_view helpFolder, std::int32_t contextId);
 
-// A number typed by the user, with "." or "," as the decimal separator ("2.5", "2,5"). Anything
-// else shows "A value that you have specified is not a valid number" once and gives the
+// A number typed by the user into the box that `what` names, with "." or "," as the decimal
+// separator ("2.5", "2,5"). Anything else shows "<what> must be a number" once and gives the
 // worksheet's missing-value code 0 (0 without a worksheet).
-double ParseNumber(ui::Prompts& prompts, const WorksheetView& ws, std::string_view text);
+double ParseNumber(ui::Prompts& prompts, const WorksheetView& ws, std::string_view text, std::string_view what);
 
 // Shows or hides (enables or disables) each control given; null entries are passed over.
 void SetControlsVisible(bool visible, std::span<ui::Control* const> controls);

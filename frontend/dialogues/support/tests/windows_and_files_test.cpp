@@ -153,13 +153,14 @@ TEST(DialogueServices, HelpNumbersFilesAndGroupsOfControls) {
   EXPECT_EQ(bench.help.Calls()[1].topic, "tolvar.htm");
   EXPECT_EQ(bench.help.Calls()[2].file, "/h/Climatic.hlp");
 
-  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "2.5"), 2.5);
-  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "2,5"), 2.5);
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
-  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "abc"), 0.0);  // no worksheet: 0
+  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "2.5", "The value"), 2.5);
+  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "2,5", "The value"), 2.5);
+  // A text that is no number is refused naming its box.
+  bench.prompts.Answer(ui::Reply::Ok, "The percentile must be a number");
+  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "abc", "The percentile"), 0.0);  // no worksheet: 0
   bench.OpenWorksheet(testing::WorksheetWithColumns({{"", 1}}));
-  bench.prompts.Answer(ui::Reply::Ok, "A value that you have specified is not a valid number");
-  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "1..2"), -9999.0);
+  bench.prompts.Answer(ui::Reply::Ok, "The priority must be a number");
+  EXPECT_EQ(ParseNumber(bench.prompts, bench.services.worksheet, "1..2", "The priority"), -9999.0);
   EXPECT_EQ(bench.prompts.Questions().back().title, "Tolvar");
 
   bench.prompts.Answer(ui::Reply::Ok);

@@ -62,7 +62,7 @@ std::optional<double> NumberIn(std::string_view text) {
 
 std::optional<std::string> PercentileProblem(std::string_view text) {
   const std::optional<double> p = NumberIn(text);
-  if (!p) return std::string(kNotANumberMessage);
+  if (!p) return NotANumberIn(kPercentileWhat);
   if (*p < 0 || *p > 100) return std::string(kPercentRange);
   return std::nullopt;
 }
@@ -93,7 +93,7 @@ EntryOutcome GeneralTablesEntry(const ControlValues& v) {
   if (Category(v) == 7) {
     const std::optional<double> p = NumberIn(v.Text("txtProb"));
     if (!p) {
-      out.refusal = kNotANumberMessage;
+      out.refusal = NotANumberIn(kProportionValueWhat);
       return out;
     }
     value = *p;

@@ -16,6 +16,9 @@ namespace tolvar::dialogues::tables {
 inline constexpr std::string_view kGiveADataColumn =
     "Give a data column first, if you want to tabulate this summary statistic";
 inline constexpr std::string_view kPercentRange = "The percent value must be between 0 and 100";
+// How messages name the percentile and proportion boxes.
+inline constexpr std::string_view kPercentileWhat = "The percentile";
+inline constexpr std::string_view kProportionValueWhat = "The value of the proportion";
 
 // The eight categories of CboStatistics, in list order.
 inline constexpr std::string_view kGeneralCategories[] = {"Counts",  "Percentages", "Totals",      "Averages",
@@ -28,8 +31,8 @@ struct EntryOutcome {
 };
 EntryOutcome GeneralTablesEntry(const ControlValues& values);
 
-// Why the percentile box cannot be left ("The percent value must be between 0 and 100", or the
-// message for a text that is no number); nothing when it can.
+// Why the percentile box cannot be left ("The percent value must be between 0 and 100", or
+// "The percentile must be a number"); nothing when it can.
 std::optional<std::string> PercentileProblem(std::string_view text);
 
 // The missing kinds offered (one per distinct code) under "Options for missing data".

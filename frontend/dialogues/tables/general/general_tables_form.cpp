@@ -52,7 +52,7 @@ constexpr ControlRow kControls[] = {
     {.name = "FraStatistic", .kind = kFrame, .index = 7, .caption = "Value", .at = {3480, 270, 1860, 1995}, .in = "fraStatistics", .visible = false},
     {.name = "chkProb", .kind = kCheckBox, .index = 0, .caption = "<", .at = {120, 300, 480, 285}, .in = "FraStatistic", .inIndex = 7,
      .toolTip = "If unchecked then statistic is the proportion or percentage greater than or equal to the given value."},
-    {.name = "txtProb", .kind = kTextBox, .at = {600, 270, 840, 315}, .in = "FraStatistic", .inIndex = 7},
+    {.name = "txtProb", .kind = kTextBox, .at = {600, 270, 840, 315}, .in = "FraStatistic", .inIndex = 7, .number = OwnNumberRule()},
     {.name = "chkProb", .kind = kCheckBox, .index = 1, .caption = "%", .at = {120, 660, 600, 285}, .in = "FraStatistic", .inIndex = 7,
      .toolTip = "If unchecked then statistic is the proportion of values, i.e. the result is between 0 and 1."},
     {.name = "ChkWeights", .kind = kCheckBox, .caption = "Weights", .at = {120, 2400, 1140, 285}, .in = "fraStatistics"},

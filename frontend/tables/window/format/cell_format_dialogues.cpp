@@ -50,7 +50,8 @@ constexpr ControlRow kEngineRows[] = {
     InGroup("fraPriority"),
     {.name = "lblPriority", .kind = kLabel, .caption = "Priority", .at = {120, 150, 1000, 255}},
     {.name = "TxtPriority", .kind = kTextBox, .at = {120, 450, 780, 315}, .value = "0",
-     .toolTip = "Higher values take priority when the order of applying a format is important"},
+     .toolTip = "Higher values take priority when the order of applying a format is important",
+     .number = ui::OwnNumberRule()},
     {.name = "updPriority", .kind = kUpDown, .at = {900, 450, 255, 315}, .range = {0, 99}, .buddy = "TxtPriority"},
     EndGroup(),
     {.name = "fraCondition", .kind = kFrame, .at = {4920, 120, 1920, 3960}, .visible = false},
@@ -390,7 +391,8 @@ bool dlg_TableFormatCell::ApplyToTable() {
   }
   const std::optional<double> priority = ReadTypedNumber(Named<ui::TextBox>("TxtPriority").Text());
   if (!priority) {
-    context_.prompts.MessageBox(std::string(kNotANumberMessage));
+    context_.prompts.MessageBox(std::string(kPriorityNotANumberMessage));
+    Named<ui::TextBox>("TxtPriority").SetFocus();
     return false;
   }
   if (Ticked("chkConditionalFormat")) {

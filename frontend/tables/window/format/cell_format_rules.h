@@ -16,7 +16,7 @@ namespace tolvar::tables::window {
 
 inline constexpr std::string_view kFloodBoundsMessage = "Min and max flood values must be numeric, and min < max";
 inline constexpr std::string_view kConditionValuesMessage = "Condition Values must be numeric";
-inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
+inline constexpr std::string_view kPriorityNotANumberMessage = "The priority must be a number";
 
 // The From and To boxes: numbers (with "." or "," as the decimal point) and From below To.
 struct FloodBounds {

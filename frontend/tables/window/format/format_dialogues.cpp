@@ -30,7 +30,7 @@ constexpr ControlRow kGridControls[] = {
     {.name = "fg", .kind = kGrid, .at = {660, 120, 2880, 2400}, .grid = SampleCell()},
     {.name = "SldWidth", .kind = kSlider, .at = {660, 2640, 2880, 360}, .range = {200, 4000, 15, 150}},
     {.name = "lblFontSize", .kind = kLabel, .caption = "Font size", .at = {660, 3120, 900, 255}},
-    {.name = "txtFontSize", .kind = kTextBox, .at = {1620, 3090, 960, 315}, .value = "10"},
+    {.name = "txtFontSize", .kind = kTextBox, .at = {1620, 3090, 960, 315}, .value = "10", .number = ui::OwnNumberRule()},
     {.name = "UpDown8", .kind = kUpDown, .at = {2580, 3090, 255, 315}, .range = {1, 72}, .buddy = "txtFontSize"},
     {.name = "cmdApply", .kind = kCommandButton, .caption = "Apply", .at = {3720, 120, 1935, 375}},
     {.name = "cmdOK", .kind = kCommandButton, .caption = "OK", .at = {3720, 600, 1935, 375}},

@@ -349,6 +349,29 @@ TEST_F(CellFormatTest, FloodBoundsAreCheckedAndShowAgainAsEntered) {
   EXPECT_FALSE(form.IsLoaded());
 }
 
+// A priority that is no number is refused at Apply naming its box, and nothing is stored.
+TEST_F(CellFormatTest, APriorityThatIsNoNumberIsRefusedNamingItsBox) {
+  frmTable& w = ShowMeans();
+  dlg_TableFormatCell& form = OpenWithEngine(w);
+  FormDriver d(form);
+  form.Show();
+  ui::test::ShowAndActivate(form);
+  d.SetValue("chkBold", 1);
+  d.SetText("TxtPriority", "high");
+  prompts.Answer(ui::Reply::Ok, "The priority must be a number");
+  d.Click("cmdApply");
+  EXPECT_FALSE(w.Backend->IsFormatSet && w.Backend->TableFormat->GetFormats()->IsIndex(FormatTypeName(13)))
+      << "nothing stored";
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_EQ(form.ActiveControl(), &d.Control("TxtPriority"));
+  EXPECT_EQ(d.Text("TxtPriority"), "high");
+  d.SetText("TxtPriority", "2,5");
+  d.Click("cmdApply");
+  ASSERT_TRUE(w.Backend->IsFormatSet);
+  EXPECT_EQ(w.Backend->TableFormat->GetFormats()->Item(FormatTypeName(13))->PriorityLevel, 2.5);
+  d.Click("cmdCancel");
+}
+
 TEST_F(CellFormatTest, ResetGivesTheDefaultFormatsAtOnce) {
   frmTable& w = ShowMeans();
   const grid::GridModel& g = w.fg();

@@ -47,6 +47,14 @@ TEST(DisplayCommand, GoldenCommands) {
        "The line width must be a number"},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "72,0"}}, "DIS X1;PRI 72"},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "10"}, {"txtLine", "72"}}, "DIS X1;FIE 10;PRI 72"},
+      // The widths go as typed, blanks included; a width of 0 or an empty box adds nothing.
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", " 10"}, {"txtLine", "72.0 "}}, "DIS X1;FIE  10;PRI 72.0 "},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "1E1"}, {"txtLine", ""}}, "DIS X1;FIE 1E1"},
+      {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtField", "0"}, {"txtLine", "0.0"}}, "DIS X1"},
+      // The server reads the separating lines, decimals and figures: they go as typed, a comma too.
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSerial", "1"}, {"txtSep", " 2"}, {"chkDecimal", "1"},
+        {"txtDecimal", "3,0"}},
+       "DIS X1;SER;BOT  2;DEC 3,0"},
   };
   ExpectGolden(kDisplayForm, cases);
 }
@@ -58,11 +66,14 @@ TEST(DisplayCommand, TypedTextThatWouldEndTheCommandIsRefused) {
       {{{"txtData", "X1\r\nREMove X1"}}, "The data to be displayed cannot contain a line break"},
       {{{"txtData", "'Height"}}, "The data to be displayed has a name without its closing apostrophe"},
       {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSerial", "1"}, {"txtSep", "2\nQUIt"}},
-       std::string(kNotANumberMessage)},
+       "The number of separating lines cannot contain a line break"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkDecimal", "1"}, {"txtDecimal", "2;COL"}},
+       "The number of decimal places cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {{{"txtData", "X1"}, {"chkDataOptions", "1"}, {"chkSigFigs", "1"}, {"txtSigFigs", "2:QUIt"}},
+       "The number of significant figures cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1"}, {"chkLayoutOptions", "1"}, {"txtLine", "80;COL"}},
        "The line width cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e400"}},
-       "The first row to display must be a number from -3.402823E+38 to 3.402823E+38"},
+      {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e400"}}, "The first row to display must be a number"},
       {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "1e10"}}, "The rows to display are beyond the rows of a worksheet"},
       // A row with letters after its number is no row: it is refused, not read as its leading number.
       {{{"txtData", "X1"}, {"chkRows", "1"}, {"txtFrom", "5"}, {"txtTo", "20abc"}}, "The last row to display must be a number"},

@@ -133,9 +133,10 @@ TEST(ImportCommand, ChecksBeforeTheConverterRuns) {
   };
   const std::vector<Refused> refusals = {
       {with({{"txtRange", "b3:e20"}}), std::string(kRangeWithoutSheetMessage)},
-      {with({{"txtMissing1", "1e999"}}), "A value that you have specified is not a valid number"},
-      // A hidden box may hold what OK did not judge: a number followed by letters is none.
-      {with({{"chkSpread", "0"}, {"txtMissing2", "-1.5e20abc"}}), "A value that you have specified is not a valid number"},
+      // A box may hold what OK did not judge (it was hidden): it is refused naming the box.
+      {with({{"txtMissing1", "1e999"}}), "The second missing value must be a number"},
+      {with({{"chkSpread", "0"}, {"txtMissing2", "-1.5e20abc"}}), "The third missing value must be a number"},
+      {with({{"txtMissing0", "abc"}, {"txtMissing2", "x"}}), "The first missing value must be a number"},
       // What would end the quoted names of the note or its command.
       {Values({{"txtImportFile", "/d/say \"hi\".csv"}, {"txtSaveAsFile", "a"}}),
        "The name of the file to be imported cannot contain a double quote (\")"},

@@ -85,7 +85,14 @@ TEST_F(SequenceCommandTest, GoldenCommands) {
       {{{"txtregular1", "10"}, {"where", "3"}}, "ENTer X3\r\nX3\r\n(1]10)\r\n\r\n"},
       {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", "5"}}, "ENTer 5 X3\r\n(1]10)\r\n\r\n"},
       {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", "1"}}, "ENTer 1 X3\r\n(1]10)\r\n\r\n"},
-      {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", " 50 "}}, "ENTer 50 X3\r\n(1]10)\r\n\r\n"},
+      // The start row goes as typed, blanks included; Row without a start row (empty or 0)
+      // fills from the top.
+      {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", " 50 "}}, "ENTer  50  X3\r\n(1]10)\r\n\r\n"},
+      {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", "5.0"}}, "ENTer 5.0 X3\r\n(1]10)\r\n\r\n"},
+      {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", "5,0"}}, "ENTer 5 X3\r\n(1]10)\r\n\r\n"},
+      {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", ""}}, "ENTer X3\r\n(1]10)\r\n\r\n"},
+      {{{"txtregular1", "10"}, {"where", "2"}, {"txtRow1", "0"}}, "ENTer X3\r\n(1]10)\r\n\r\n"},
+      {{{"where", "2"}, {"txtRow1", " "}}, "ENTer X3\r\n(1]50)\r\n\r\n"},
       // From row 41 the empty To fills the 10 rows left; after X2's 10 values, 40.
       {{{"where", "2"}, {"txtRow1", "41"}}, "ENTer 41 X3\r\n(1]10)\r\n\r\n"},
       {{{"where", "3"}, {"cboInto", "X2"}}, "ENTer X2\r\nX2\r\n(1]40)\r\n\r\n"},
@@ -227,8 +234,8 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
       {{{"cboInto", "X3:QUIt"}}, "The column to fill cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"cboInto", "'Height"}}, "The column to fill has a name without its closing apostrophe"},
       // The start row: a whole number from 1 to the column length.
-      {{{"where", "2"}, {"txtRow1", ""}}, badRow},
-      {{{"where", "2"}, {"txtRow1", "0"}}, badRow},
+      {{{"where", "2"}, {"txtRow1", "-1"}}, badRow},
+      {{{"where", "2"}, {"txtRow1", "abc"}}, badRow},
       {{{"where", "2"}, {"txtRow1", "51"}}, badRow},
       {{{"where", "2"}, {"txtRow1", "2.5"}}, badRow},
       {{{"where", "2"}, {"txtRow1", "70000"}}, badRow},

@@ -64,7 +64,7 @@ TEST(RemoveCommand, InvalidStartRowSendsNothing) {
   const std::pair<const char*, std::string_view> kFirstRows[] = {
       {"0", kInvalidStartRow}, {"-2", kInvalidStartRow}, {"", kInvalidStartRow},
       {"abc", "The first row to remove must be a number"}, {"3abc", "The first row to remove must be a number"},
-      {"1e400", "The first row to remove must be a number from -3.402823E+38 to 3.402823E+38"}};
+      {"1e400", "The first row to remove must be a number"}};
   for (const auto& [first, message] : kFirstRows) {
     for (const char* matrix : {"0", "1"}) {
       const CommandOutcome outcome = BuildFrom(kRemoveForm, Mode(1, {{"txtData", "X1"}, {"txtrow0", first}, {"chkvc", matrix}}));

@@ -44,15 +44,22 @@ TEST_F(MakeCommandTest, Golden) {
       {Period(3, {{"cboInto", "'Pentad'"}, {"txtPeriod", "73"}}), "MAKe 'Pentad';PEN"},
       {Period(4, {{"cboInto", "'Day'"}, {"txtPeriod", "6"}}), "MAKe 'Day';DOY 6"},
       {Period(5, {{"cboInto", "'Daymon'"}}), "MAKe 'Daymon';DOM"},
-      // A count typed with "," is sent with its whole number.
+      // The count goes as typed, blanks included; one typed with "," goes with its number.
       {Period(1, {{"cboInto", "'Dekad'"}, {"txtPeriod", "18,0"}}), "MAKe 'Dekad';DEC 18"},
+      {Period(1, {{"cboInto", "'Dekad'"}, {"txtPeriod", "18.0"}}), "MAKe 'Dekad';DEC 18.0"},
+      {Period(1, {{"cboInto", "'Dekad'"}, {"txtPeriod", " 18"}}), "MAKe 'Dekad';DEC  18"},
+      {Period(1, {{"cboInto", "'Dekad'"}, {"txtPeriod", "36.0"}}), "MAKe 'Dekad';DEC"},
+      // An empty count sends none, also for a year that starts later.
+      {Period(1, {{"cboInto", "'Dekad'"}, {"txtPeriod", ""}}), "MAKe 'Dekad';DEC"},
+      {{{"cboMonths", "July"}, {"txtPeriod", ""}}, "MAKe 'Month';STArt 7;MON"},
       {Period(1, FromDates({{"cboInto", "'Dekad'"}})), "MAKe 'Dekad';DEC;DATe X1"},
       {Period(6, FromDates({{"cboInto", "X3"}, {"txtPeriod", "0"}})), "MAKe X3;YEA;DATe X1"},
       {{{"cboInto", "'Mon;th'"}}, "MAKe 'Mon;th';MON"},  // inside apostrophes
       // Refused.
       {{{"chkLabel", "1"}, {"cboLabel", "L1"}, {"txtPeriod", "51"}}, "", std::string(kLabelsTooShortMessage)},
       {{{"optMethod0", "0"}, {"optMethod1", "1"}, {"cboDate", " "}}, "", std::string(kNoDateColumnMessage)},
-      {{{"txtPeriod", "twelve"}}, "", "The number of periods must be a number from -2147483648 to 2147483647"},
+      {{{"txtPeriod", "twelve"}}, "", "The number of periods must be a whole number from -2147483648 to 2147483647"},
+      {{{"txtPeriod", "11.5"}}, "", "The number of periods must be a whole number from -2147483648 to 2147483647"},
       {{{"cboInto", "X5:QUIt"}}, "", "The column to save into cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   dialogues::testing::ExpectGolden(kMakeForm, rows, view);

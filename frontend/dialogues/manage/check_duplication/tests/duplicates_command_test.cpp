@@ -24,6 +24,12 @@ TEST(DuplicatesCommand, GoldenCommands) {
       {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "abc"}}, "", "The size of the gap must be a number"},
       {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "-2"}}, "DUP X1;GAP\r\n"},
       {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "2,5"}}, "DUP X1;GAP 2.5\r\n"},
+      // The gap goes as typed, blanks and all; 1, written any way, and an empty box send no size.
+      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", " 5"}}, "DUP X1;GAP  5\r\n"},
+      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "5.0"}}, "DUP X1;GAP 5.0\r\n"},
+      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "1e1"}}, "DUP X1;GAP 1e1\r\n"},
+      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", "1.0"}}, "DUP X1;GAP\r\n"},
+      {{{"txtData", "X1"}, {"chkGap", "1"}, {"txtGapSize", ""}}, "DUP X1;GAP\r\n"},
       {{{"txtData", "X1"}, {"txtGapSize", "5"}}, "DUP X1\r\n"},
       {{{"txtData", "X1-X3, 'Height'"}, {"chkSave", "1"}, {"txtInto", "X9-X12"}},
        "DUP X1;FRE X9\r\nDUP X2;FRE X10\r\nDUP X3;FRE X11\r\nDUP 'Height';FRE X12\r\n"},

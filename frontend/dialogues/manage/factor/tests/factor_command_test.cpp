@@ -50,6 +50,9 @@ TEST(FactorCommand, GoldenCommands) {
       {Option(0, {{"txtLevels", "3"}}), "FAC X3 3"},
       {Option(0, {{"cboData", "X2(Height)"}, {"txtLevels", "4"}}), "FAC 'Height' 4"},
       {Option(0, {{"txtLevels", " 3,0 "}}), "FAC X3 3"},
+      // The number goes as typed, blanks included.
+      {Option(0, {{"txtLevels", " 3"}}), "FAC X3  3"},
+      {Option(0, {{"txtLevels", "3.0"}}), "FAC X3 3.0"},
       // New labels: the proposed Level lines, then lines with empty and blank lines between them.
       {Option(2, {{"cboNew", "L1"}, {"txtLabelData", "Level1\r\nLevel2\r\nLevel3\r\n"}}),
        "ENTer L1\r\nLevel1\r\nLevel2\r\nLevel3\r\n\r\nFAC X3 L1"},
@@ -68,6 +71,7 @@ TEST(FactorCommand, GoldenCommands) {
       {Option(0, {{"txtLevels", "2"}, {"cboCopy", "X7"}}), "FAC X3 2"},
       // Refusals.
       {Option(0, {{"txtLevels", ""}}), {}, std::string(kLevelsMissingMessage)},
+      {Option(0, {{"txtLevels", "  "}}), {}, std::string(kLevelsMissingMessage)},
       {Option(1, {}), {}, std::string(kLevelsMissingMessage)},
       {Option(2, {{"txtLabelData", "Low"}}), {}, std::string(kLevelsMissingMessage)},
       {Moved({1, 0}, Option(1, {{"cboExisting", "L2"}, {"chkCopy", "1"}, {"cboCopy", "X7"}})), {},

@@ -38,6 +38,10 @@ TEST(GroupingCommand, GoldenCommands) {
        "The size of the groups to omit cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3"}}, "GROup X1;OMIt 3\r\n"},
       {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "2,5"}}, "GROup X1;OMIt 2.5\r\n"},
+      // The limit goes as typed, blanks included; an empty box sends nothing.
+      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", " 3"}}, "GROup X1;OMIt  3\r\n"},
+      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", "3.0"}}, "GROup X1;OMIt 3.0\r\n"},
+      {{{"txtData", "X1"}, {"chkOmitGroups", "1"}, {"txtOmitGroups", ""}}, "GROup X1\r\n"},
       // "Omit cumulative" only with percentages.
       {{{"txtData", "X1"}, {"chkOmit", "1"}}, "GROup X1\r\n"},
       {{{"txtData", "X1"}, {"chkDisplay", "1"}, {"chkOmit", "1"}}, "GROup X1;PER;NOC\r\n"},

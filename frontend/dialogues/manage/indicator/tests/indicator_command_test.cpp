@@ -28,7 +28,10 @@ TEST(IndicatorCommand, GoldenCommands) {
       {Factor({{"optLast", "0"}, {"optNone", "1"}, {"txtInto", "X5-X8"}}), "INDicator X2 X5-X8"},
       {Factor({{"optLast", "0"}, {"optLevel", "1"}}), "INDicator X2 X5-X7"},
       {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2"}}), "INDicator X2 X5-X7;BASe 2"},
-      {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2,0"}}), "INDicator X2 X5-X7;BASe 2"},
+      // The level goes as typed: the server reads it.
+      {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2,0"}}), "INDicator X2 X5-X7;BASe 2,0"},
+      {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", " 2.0"}}), "INDicator X2 X5-X7;BASe  2.0"},
+      {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "  "}}), "INDicator X2 X5-X7"},
       {Factor({{"optLast", "0"}, {"optFirst", "1"}, {"chkOptions", "1"}, {"cboData2", "X1"}}),
        "INDicator X2 X5-X7;VARiable X1;FIRst"},
       {Factor({{"chkOptions", "0"}, {"cboData2", "X1"}}), "INDicator X2 X5-X7;LASt"},
@@ -37,7 +40,8 @@ TEST(IndicatorCommand, GoldenCommands) {
       {Factor({{"txtInto", ""}}), {}, std::string(kNoIndicatorColumnsMessage)},
       {Factor({{"txtInto", "X5:QUIt"}}), {},
        "The columns for the indicators cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2;FIRst"}}), {}, std::string(kNotANumberMessage)},
+      {Factor({{"optLast", "0"}, {"optLevel", "1"}, {"txtLevel", "2;FIRst"}}), {},
+       "The level number cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   ExpectGolden(kIndicatorForm, cases);
   // The worksheet scrolls to the new columns.

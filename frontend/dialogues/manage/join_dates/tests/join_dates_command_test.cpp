@@ -46,6 +46,13 @@ TEST(JoinDatesCommand, Golden) {
       {OtherWorksheet({{"txtWsName", "new.wor"}, {"txtData", "X1, X3"}, {"txtColumns", "2"}}),
        "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 2 732\r\n\r\nOPEn @Rain.wor:ded on\r\n"
        "JOIn X1, X3;INTo X1;OMIt -99.5;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
+      // The number of columns goes as typed, blanks included.
+      {OtherWorksheet({{"txtWsName", "new.wor"}, {"txtData", "X1, X3"}, {"txtColumns", " 2.0"}}),
+       "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL  2.0 732\r\n\r\nOPEn @Rain.wor:ded on\r\n"
+       "JOIn X1, X3;INTo X1;OMIt -99.5;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
+      {OtherWorksheet({{"txtWsName", "new.wor"}, {"txtData", "X1, X3"}, {"txtColumns", "2,0"}}),
+       "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 2 732\r\n\r\nOPEn @Rain.wor:ded on\r\n"
+       "JOIn X1, X3;INTo X1;OMIt -99.5;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
       {OtherWorksheet({{"txtWsName", "old.wor"}}), "JOIn X1-X30;INTo X1;OMIt -99.5;File @old.wor\r\nOPEn @old.wor:DED on\r\n"},
       // Refused.
       {OtherWorksheet({{"txtWsName", " "}}), "", std::string(kNoNewWorksheetMessage)},

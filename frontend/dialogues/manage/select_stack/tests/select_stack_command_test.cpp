@@ -28,12 +28,19 @@ TEST(SelectAndStackCommand, Golden) {
       // "col" in any case as a word; never inside a longer word.
       {SelectStackWith({{"txtFormula", "(Colour<92) and (COL>=2.5)"}, {"txtData", "X3"}}),
        "SELect X3 ;INTo X10 ;IF (Colour<92) and (X3>=2.5);APP;FIRst 1\r\n"},
-      {SelectStackWith({{"txtFirst0", "2,0"}, {"txtData", "X3"}}), "SELect X3 ;INTo X10 ;IF X3>0;APP;FIRst 2\r\n"},
+      // The counts go as typed: the server reads them.
+      {SelectStackWith({{"txtFirst0", "2,0"}, {"txtData", "X3"}}), "SELect X3 ;INTo X10 ;IF X3>0;APP;FIRst 2,0\r\n"},
+      {SelectStackWith({{"txtFirst0", " 2.0"}, {"txtData", "X3"}}), "SELect X3 ;INTo X10 ;IF X3>0;APP;FIRst  2.0\r\n"},
+      {SelectStackWith({{"OptSel0", "0"}, {"OptSel1", "1"}, {"txtFirst1", "3"}, {"txtData", "X3"}}),
+       "SELect X3 ;INTo X10 ;IF X3>0;APP;LASt 3\r\n"},
       {SelectStackWith({{"txtData", ""}}), ""},
       // Refused.
       {SelectStackWith({{"txtFormula", "col>0;QUIt"}}), "",
        "The condition cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {SelectStackWith({{"txtFirst0", "1;QUIt"}}), "", std::string(kNotANumberMessage)},
+      {SelectStackWith({{"txtFirst0", "1;QUIt"}}), "",
+       "The number of first rows cannot contain \":\" or \";\" outside a name in apostrophes"},
+      {SelectStackWith({{"OptSel0", "0"}, {"OptSel1", "1"}, {"txtFirst1", "1\r\nQUIt"}}), "",
+       "The number of last rows cannot contain a line break"},
   };
   dialogues::testing::ExpectGolden(kSelectAndStackForm, rows);
 }

@@ -53,6 +53,14 @@ TEST(SplitDatesCommand, Golden) {
       {SplitDatesOther({{"txtWsName", "new.wor"}, {"txtColumns", "4"}}),
        "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 4 366\r\n\r\nOPEn @Rain.wor:ded on\r\n"
        "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
+      // Empty or 0 means worked out; a count goes to its nearest whole number; letters are refused.
+      {SplitDatesOther({{"txtWsName", "new.wor"}, {"txtColumns", "0"}}),
+       "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 11 366\r\n\r\nOPEn @Rain.wor:ded on\r\n"
+       "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
+      {SplitDatesOther({{"txtWsName", "new.wor"}, {"txtColumns", " 4,4 "}}),
+       "CLO;KEEP\r\nCREate @new.wor;LIKe @Rain.wor;COL 4 366\r\n\r\nOPEn @Rain.wor:ded on\r\n"
+       "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @new.wor\r\nOPEn @new.wor:DED on\r\n"},
+      {SplitDatesOther({{"txtWsName", "new.wor"}, {"txtColumns", "4x"}}), "", "The number of output columns must be a number"},
       {SplitDatesOther({{"txtWsName", "old.wor"}}), "SPLit 'Rain';INTo X1-X11;DATe 'Date' 7;File @old.wor\r\nOPEn @old.wor:DED on\r\n"},
       // A blank name gets the shift dialogue's message.
       {SplitDatesOther({{"txtWsName", ""}}), "", std::string(kNoNewWorksheetMessage)},

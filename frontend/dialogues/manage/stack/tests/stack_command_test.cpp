@@ -36,16 +36,20 @@ TEST(StackCommand, Golden) {
       // "with label" ticked but no factor: no factor part at all.
       {WithStack({{"chkLabel", "1"}, {"cboLabel", "L1"}}), "JOIn X1-X3;INTo X10"},
       {WithStack({{"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X12"}}), "JOIn X1-X3;INTo X10;REPeat X4;RINto X12"},
-      // The value to leave out: trimmed, missing-value codes for the stars, "." always.
+      // The value to leave out: trimmed, and otherwise as typed for the server to read (a decimal
+      // comma too); the stars stand for the missing-value codes, written with ".".
       {WithStack({{"chkOmit", "1"}, {"TxtOmit", "  5 "}}), "JOIn X1-X3;INTo X10;omit 5"},
-      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "2,5"}}), "JOIn X1-X3;INTo X10;omit 2.5"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "2,5"}}), "JOIn X1-X3;INTo X10;omit 2,5"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "5.0"}}), "JOIn X1-X3;INTo X10;omit 5.0"},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", " "}}), "JOIn X1-X3;INTo X10"},
       {WithStack({{"chkOmit", "1"}, {"TxtOmit", "*"}}), "JOIn X1-X3;INTo X10;omit -9999"},
       {WithStack({{"chkOmit", "1"}, {"TxtOmit", "**"}}), "JOIn X1-X3;INTo X10;omit " + conv::CStr(WsGetMissingValue(view, 1))},
       {WithStack({{"chkOmit", "1"}, {"TxtOmit", "***"}}), "JOIn X1-X3;INTo X10;omit 0.25"},
       {WithStack({{"chkOmit", "0"}, {"TxtOmit", "5"}}), "JOIn X1-X3;INTo X10"},
       // Refused.
       {WithStack({{"chkRepeat", "1"}, {"txtData1", "X4"}, {"txtInto1", "X20-X21"}}), "", std::string(kRepeatCountMessage)},
-      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "5;QUIt"}}), "", std::string(kNotANumberMessage)},
+      {WithStack({{"chkOmit", "1"}, {"TxtOmit", "5;QUIt"}}), "",
+       "The value to omit cannot contain \":\" or \";\" outside a name in apostrophes"},
       {WithStack({{"cboInto", "X10:QUIt"}}), "",
        "The column to stack into cannot contain \":\" or \";\" outside a name in apostrophes"},
   };

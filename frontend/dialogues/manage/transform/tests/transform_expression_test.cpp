@@ -141,6 +141,14 @@ TEST(TransformExpression, EveryTransformationBothWays) {
       {{.type = kCircular, .boxes = {{"txtHarmonic", "1,5"}, {"cboCycle", "365,25"}}}, "X5 = sin(3*pi*X1/365.25)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "2,5"}}}, "LAG X1 X5;lag 2.5"},
       {{.trans = kPower, .boxes = {{"txttrans1", "a"}}}, "X5 = ln(X1)"},
+      // The other numbers go as typed, blanks included.
+      {{.boxes = {{"txttrans0", " 0.5"}}}, "X5 = sqr(X1+ 0.5)"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "-1.0"}}}, "X5 = ln(X1-1.0)"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0.5 "}}}, "X5 = ln((X1 + 0.5 )/(100 + 0.5 -X1))"},
+      {{.type = kCircular, .boxes = {{"cboCycle", " 365"}}}, "X5 = sin(2*pi*X1/ 365)"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", " 3"}}}, "LAG X1 X5;lag  3"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3.0"}}}, "LAG X1 X5;lag 3.0"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "1"}}}, "LAG X1 X5"},
   };
   std::vector<GoldenRow> rows;
   // A choice that builds nothing sends nothing of its own.
@@ -155,7 +163,8 @@ TEST(TransformExpression, OkRefusesABoxThatHoldsNoNumber) {
   const std::pair<Choice, std::string> kCases[] = {
       {{.boxes = {{"txttrans0", "2x"}}}, "The constant must be a number"},
       {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "half"}}}, "The adjustment must be a number"},
-      {{.type = kCircular, .boxes = {{"txtHarmonic", "1st"}}}, "The harmonic must be a number"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1st"}}},
+       "The harmonic must be a number from -500000000000000 to 500000000000000"},
       {{.type = kCircular, .boxes = {{"cboCycle", "365 days"}}}, "The cycle length must be a number"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3 rows"}}}, "The lag must be a number"},
   };
@@ -184,17 +193,22 @@ TEST(TransformExpression, AnAdjustmentTypedWithAMinusLosesItInItsBox) {
             std::nullopt);
 }
 
+// The builder judges what reaches it unread by the form (the preview builds from the boxes as
+// they stand), naming the box.
 TEST(TransformExpression, TextThatWouldEndTheCommandIsRefused) {
+  const std::string kEndsTheCommand = " cannot contain \":\" or \";\" outside a name in apostrophes";
+  const std::string kHarmonicRange = "The harmonic must be a number from -500000000000000 to 500000000000000";
   const std::vector<std::pair<Choice, std::string>> cases = {
       {{.boxes = {{"cboFrom", "X1:QUIt"}}}, "The column to transform cannot contain \":\" or \";\" outside a name in apostrophes"},
       {{.boxes = {{"cboInto", "X5\nREMove X1"}}}, "The column to receive the result cannot contain a line break"},
       {{.boxes = {{"cboFrom", "'Height"}}}, "The column to transform has a name without its closing apostrophe"},
-      {{.boxes = {{"txttrans0", "0.5;QUIt"}}}, std::string(kNotANumberMessage)},
-      {{.trans = kPower, .boxes = {{"txttrans1", "2\r\nQUIt"}}}, std::string(kNotANumberMessage)},
-      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "1:QUIt"}}}, std::string(kNotANumberMessage)},
-      {{.type = kCircular, .boxes = {{"cboCycle", "365:QUIt"}}}, std::string(kNotANumberMessage)},
-      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e300"}}}, std::string(kNotANumberMessage)},
-      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3;DEScending"}}}, std::string(kNotANumberMessage)},
+      {{.boxes = {{"txttrans0", "0.5;QUIt"}}}, "The constant" + kEndsTheCommand},
+      {{.trans = kPower, .boxes = {{"txttrans1", "2\r\nQUIt"}}}, "The power cannot contain a line break"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "1:QUIt"}}}, "The adjustment" + kEndsTheCommand},
+      {{.type = kCircular, .boxes = {{"cboCycle", "365:QUIt"}}}, "The cycle length" + kEndsTheCommand},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e300"}}}, kHarmonicRange},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e15"}}}, kHarmonicRange},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3;DEScending"}}}, "The lag" + kEndsTheCommand},
   };
   for (const auto& [choice, message] : cases) {
     const TransformExpression built = BuildTransformExpression(Values(choice));

@@ -147,6 +147,29 @@ TEST(OptionsSettings, TheWorkingFolderKeepsItsSlashAndIsSavedAsTheRealFolder) {
   EXPECT_EQ(f.config.workingFolder.saved, f.other);  // a command form lasts one run; the folder stays
 }
 
+// A size is a whole number however it is written: with a point or a comma and zeros after it,
+// or with blanks around it; a fraction is none.
+TEST(OptionsSettings, SizesWrittenAsWholeNumbersAreTaken) {
+  testing::UnderCAndCommaLocale([] {
+    Fixture f;
+    OptionsValues values = f.Values();
+    values.memory = "16.0";
+    ASSERT_EQ(f.Apply(OptionsTab::kGeneral, values).refusal, "");
+    EXPECT_EQ(f.config.serverMemory.current, 16);
+    values.symbolSize = " 4,0 ";
+    ASSERT_EQ(f.Apply(OptionsTab::kGraphics, values).refusal, "");
+    EXPECT_EQ(f.config.graphSymbolSize.current, 4);
+    values.headingSize = "1.2E1";
+    values.dataSize = "9.0";
+    ASSERT_EQ(f.Apply(OptionsTab::kTables, values).refusal, "");
+    EXPECT_EQ(f.config.tableHeadingSize.current, 12);
+    EXPECT_EQ(f.config.tableDataSize.current, 9);
+    values.dataSize = "9.5";
+    EXPECT_EQ(f.Apply(OptionsTab::kTables, values).refusal,
+              "The text size for data must be a whole number from 1 to 127");
+  });
+}
+
 TEST(OptionsSettings, BadBoxesAreRefusedAndChangeNothing) {
   struct Bad {
     OptionsTab tab;

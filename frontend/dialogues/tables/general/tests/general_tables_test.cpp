@@ -48,8 +48,14 @@ TEST(GeneralTables, EntriesOfAddStatistic) {
       {{{"CboStatistics", "Totals"}}, "", std::string(kGiveADataColumn)},
       {{{"CboStatistics", "Percentiles"}, {"txtPercentile", "100.5"}, {"txtData", "X3"}}, "", std::string(kPercentRange)},
       {{{"CboStatistics", "Percentiles"}, {"txtPercentile", "0"}, {"txtData", "X3"}}, "%iles(8;0;;X3;)", ""},
-      {{{"CboStatistics", "Percentiles"}, {"txtPercentile", "abc"}, {"txtData", "X3"}}, "",
-       "A value that you have specified is not a valid number"},
+      // A percentile or proportion that is no number is refused naming its box.
+      {{{"CboStatistics", "Percentiles"}, {"txtPercentile", "abc"}, {"txtData", "X3"}}, "", "The percentile must be a number"},
+      {{{"CboStatistics", "Percentiles"}, {"txtPercentile", ""}, {"txtData", "X3"}}, "", "The percentile must be a number"},
+      {{{"CboStatistics", "Proportions"}, {"txtProb", "10%"}, {"txtData", "X3"}}, "",
+       "The value of the proportion must be a number"},
+      {{{"CboStatistics", "Proportions"}, {"txtProb", ""}, {"txtData", "X3"}}, "",
+       "The value of the proportion must be a number"},
+      {{{"CboStatistics", "Proportions"}, {"txtProb", "2,5"}, {"txtData", "X3"}}, "Propns(11;2.5;;X3;)", ""},
       // A field that would split the entry when it is read back.
       {{{"CboStatistics", "Averages"}, {"txtData", "X3;X4"}}, "", "A column list cannot contain \";\" or \")\""},
       {{{"CboStatistics", "Medium"}, {"txtData", "X3"}}, "", "Choose a summary statistic from the list first"},

@@ -76,7 +76,7 @@ TEST(SummaryTables, OkEnabledAndChecks) {
       {{{"txtFactor", "X1 X2"}, {"txtNumColFac", "3"}, {"chkDataAsFactor", "1"}}, ""},
       {{{"chkDataAsFactor", "1"}, {"txtNumColFac", "1"}}, ""},
       {{{"txtFactor", "X1"}, {"txtNumColFac", "1E400"}}, "",
-       "The number of column factors must be a number from -3.402823E+38 to 3.402823E+38"},
+       "The number of column factors must be a number"},
       {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "'Keep'"}}, "", "Filter column name not recognised"},
       {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "Keep"}}, "", "Filter column name not recognised"},
       {{{"txtFactor", "X1"}, {"Chkfilter", "1"}, {"CboFilter", "  "}}, ""},  // an empty filter box: no filter
