@@ -1,11 +1,11 @@
 // The File menu: new and opened worksheets (the server works on a copy in the transfer folder),
 // the recent files, the ODBC program, and Close, Save and Save As on the active window.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "frontend/core/link/server_link.h"
 #include "frontend/core/link/transfer_files.h"
-#include "frontend/core/text/text_files.h"
 #include "frontend/shell/dialogue_registry.h"
 #include "frontend/shell/error_box.h"
 #include "frontend/shell/frm_main.h"
@@ -44,18 +44,6 @@ std::string ExtensionOf(const std::string& path) {
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code error;
   return a == b || fs::equivalent(a, b, error);
-}
-
-// The transfer folder's copy of `path` under its own name; when that is the copy the server has
-// open (another file of the same name is current), the name gets "_2", "_3" ... before its
-// extension, so the server's worksheet is never overwritten.
-std::string TransferCopyName(const std::string& transferFolder, const std::string& path,
-                             const std::string& current) {
-  const fs::path name = fs::path(path).filename();
-  std::string copy = transferFolder + name.string();
-  for (int n = 2; !current.empty() && SameFile(copy, current); ++n)
-    copy = transferFolder + name.stem().string() + "_" + std::to_string(n) + name.extension().string();
-  return copy;
 }
 
 }  // namespace
@@ -178,17 +166,35 @@ std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitle
     link.SetActiveWorksheetFile(std::string(startup::kUntitledWorksheetName));
     return inPlace;
   }
-  const std::string copy = TransferCopyName(link.TransferFolder(), path, link.CurrentWorksheetPath());
+  const std::string copy = TransferCopyName(fs::path(path).filename().string(), false);
   std::error_code error;
   fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
   if (error) {
     services_.prompts.MessageBox("Could not copy the worksheet into the temporary folder. \r\n" + error.message());
     return {};
   }
-  link.SetActiveWorksheetFile(asUntitled || coretext::IsFileWriteBarred(path) ? std::string(startup::kUntitledWorksheetName)
-                                                                              : path);
+  // A file that may not be written is named all the same: the worksheet window opens it
+  // untitled and, asked to save it, says why before it asks for another name.
+  link.SetActiveWorksheetFile(asUntitled ? std::string(startup::kUntitledWorksheetName) : path);
   // Should this run not end normally, the copy reopens at the next start as this worksheet.
   link::RecordCopyOrigin(copy, link.ActiveWorksheetFile());
+  return copy;
+}
+
+std::string frmMain::TransferCopyName(const std::string& fileName, bool unused) {
+  link::ServerLink& link = *Link();
+  const std::string current = link.CurrentWorksheetPath();
+  const auto taken = [&](const std::string& copy) {
+    std::error_code error;
+    if (unused && fs::exists(fs::symlink_status(copy, error))) return true;
+    if (!current.empty() && SameFile(copy, current)) return true;
+    return std::any_of(leftWorksheets_.begin(), leftWorksheets_.end(),
+                       [&](const std::string& left) { return SameFile(copy, left); });
+  };
+  const fs::path name(fileName);
+  std::string copy = link.TransferFolder() + fileName;
+  for (int n = 2; taken(copy); ++n)
+    copy = link.TransferFolder() + name.stem().string() + "_" + std::to_string(n) + name.extension().string();
   return copy;
 }
 

@@ -248,32 +248,59 @@ void frmMain::ApplyConfigurationToWindow() {
 
 void frmMain::OpenFirstWorksheet() {
   try {
+    // Worksheets left in the transfer folder, for instance by a run that did not end normally.
+    leftWorksheets_.clear();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Link()->TransferFolder(), error))
+      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path())) leftWorksheets_.push_back(entry.path());
+    std::sort(leftWorksheets_.begin(), leftWorksheets_.end());
     if (!options_.commandLine.empty()) {
       OpenWorksheetFile(startup::StripPathQuotes(options_.commandLine), false, false);
       return;
     }
-    // A worksheet left in the transfer folder, for instance by a run that did not end normally.
-    std::vector<fs::path> left;
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Link()->TransferFolder(), error))
-      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path())) left.push_back(entry.path());
-    std::sort(left.begin(), left.end());
-    if (!left.empty()) {
-      const fs::path& file = left.front();
-      const std::optional<link::CopyOriginChange> change = link::CopyOriginChangedSince(file.string());
-      if (services_.prompts.MessageBox(ReopenQuestion(file.filename().string(), change), ui::MessageButtons::YesNo) ==
-          ui::Reply::Yes) {
-        // The file holds what the copy does not: the copy saves under a name the user gives.
-        if (change) link::RecordCopyOrigin(file.string(), std::string(startup::kUntitledWorksheetName));
-        ReopenLeftWorksheet(file.string());
-        return;
-      }
-      Link()->DiscardWorksheetCopy(file.string());
-    }
+    if (!leftWorksheets_.empty() && OfferLeftWorksheet(leftWorksheets_.front())) return;
+    SetAsideLeftUntitled();
     mnuFileNewWorksheet_Click();
   } catch (const std::exception&) {
     // A first worksheet that cannot be opened is no reason to stop; the user opens one.
   }
+}
+
+// The copy may hold an edit that is in no other file: only No deletes it.
+bool frmMain::OfferLeftWorksheet(std::string file) {
+  const std::optional<link::CopyOriginChange> change = link::CopyOriginChangedSince(file);
+  ui::MessageRequest question;
+  question.text = ReopenQuestion(fs::path(file).filename().string(), change);
+  question.buttons = ui::MessageButtons::YesNo;
+  question.tellDismissed = true;
+  const ui::Reply reply = services_.prompts.MessageBox(question);
+  if (reply == ui::Reply::Dismissed) return false;
+  std::erase(leftWorksheets_, file);
+  if (reply != ui::Reply::Yes) {
+    Link()->DiscardWorksheetCopy(file);
+    return false;
+  }
+  // The file holds what the copy does not: the copy saves under a name the user gives.
+  if (change) link::RecordCopyOrigin(file, std::string(startup::kUntitledWorksheetName));
+  ReopenLeftWorksheet(file);
+  return true;
+}
+
+void frmMain::SetAsideLeftUntitled() {
+  const std::string untitled = session_.UntitledWorksheetPath();
+  const auto left = std::find_if(leftWorksheets_.begin(), leftWorksheets_.end(), [&](const std::string& file) {
+    return fs::path(file).filename() == fs::path(untitled).filename();
+  });
+  if (left == leftWorksheets_.end()) return;
+  const std::string aside = TransferCopyName(fs::path(untitled).filename().string(), true);
+  std::error_code error;
+  fs::rename(untitled, aside, error);
+  if (error) return;
+  // Its record goes with it: without one it still saves under a name the user gives.
+  const std::string origin = link::CopyOrigin(untitled);
+  link::ForgetCopyOrigin(untitled);
+  link::RecordCopyOrigin(aside, origin.empty() ? std::string(startup::kUntitledWorksheetName) : origin);
+  *left = aside;
 }
 
 // The copy opens where it lies, kept out of the recent files. It holds changes that no file
@@ -372,7 +399,7 @@ std::string frmMain::CopyLeftByDeadServer() {
   const std::string copy = CurrentWorksheetPath();
   if (!worksheet_ || copy.empty() || !Link()->IsWorkingCopy(copy)) return {};
   if (worksheet_->IsSavedInItsFile()) return copy;
-  worksheet_->KeepForRestart(copy);
+  worksheet_->KeepForNextStart(copy);
   return {};
 }
 

@@ -234,6 +234,12 @@ class frmMain final : public ui::MdiFrame,
   // Start-up
   bool RunStartup();
   void OpenFirstWorksheet();
+  // Asks whether to re-open a worksheet left in the transfer folder: Yes re-opens it (true), No
+  // deletes it; Esc or the close box keeps it for the next start.
+  bool OfferLeftWorksheet(std::string file);
+  // New Worksheet makes the untitled worksheet's file anew: one left by an earlier run and kept
+  // takes a free name, under which a later start offers it.
+  void SetAsideLeftUntitled();
   void ApplyConfigurationToWindow();
   // The Options dialogue applied settings: toolbar, status bar and Climatic menu as they say.
   void ShowAppliedSettings();
@@ -267,6 +273,10 @@ class frmMain final : public ui::MdiFrame,
   void OpenPrintableGuide(const std::string& path);
   void ReopenLeftWorksheet(const std::string& copy);
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
+  // The transfer folder's name for a copy of a file called `fileName`: its own, else the first
+  // free "<stem>_<n><ext>" from 2. A name is taken while the server works on its file, while a
+  // worksheet left by an earlier run and kept has it, and (with `unused`) while any file has it.
+  std::string TransferCopyName(const std::string& fileName, bool unused);
   void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);
   void mnuEditOutputFont_Click();
@@ -336,6 +346,9 @@ class frmMain final : public ui::MdiFrame,
 
   bool loading_ = false;
   bool startupStopped_ = false;
+  // Worksheets left in the transfer folder by earlier runs and kept for a later start: no copy
+  // of this run takes their names.
+  std::vector<std::string> leftWorksheets_;
   bool firstActivationDone_ = false;
   bool splashShown_ = false;
   bool quietHelp_ = false;  // a help call that has another to fall back on

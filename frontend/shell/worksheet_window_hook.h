@@ -60,6 +60,10 @@ class WorksheetWindowHost {
   // window shows it, its edits included, is written into it first
   // (WorksheetWindowModel::KeepForRestart).
   virtual void KeepForRestart(const std::string& /*serverFile*/) {}
+  // The program ends after the server died, and the next start is to offer `serverFile`: the
+  // same, said in the words of the exit when it cannot be written
+  // (WorksheetWindowModel::KeepForNextStart).
+  virtual void KeepForNextStart(const std::string& /*serverFile*/) {}
   // The worksheet is as this run last wrote it into its own file.
   virtual bool IsSavedInItsFile() const { return false; }
   // Manage > Resize Worksheet: the sizes dialogue, the worksheet resized and handed back to the

@@ -114,6 +114,7 @@ class ProgramWorksheetWindowHost final : public WorksheetWindowHost {
            window_.Model().AskToSaveChanges(window_.GetWindowState() == ui::WindowState::Normal);
   }
   void KeepForRestart(const std::string& serverFile) override { window_.Model().KeepForRestart(serverFile); }
+  void KeepForNextStart(const std::string& serverFile) override { window_.Model().KeepForNextStart(serverFile); }
   bool IsSavedInItsFile() const override { return window_.Model().SameAsSaved(); }
   bool ResizeWorksheet() override { return window_.ResizeWorksheet(); }
   void ResizeSSPMatrix(std::int32_t size) override { window_.ResizeSSPMatrix(size); }

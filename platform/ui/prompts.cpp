@@ -24,6 +24,18 @@ MessageRequest MessageFromStyle(std::string text, int style, std::string title) 
   return request;
 }
 
+Reply EscapeReply(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel: return Reply::Cancel;
+    case MessageButtons::YesNo: return Reply::No;
+    case MessageButtons::AbortRetryIgnore: return Reply::Abort;
+    case MessageButtons::Ok: break;
+  }
+  return Reply::Ok;
+}
+
 std::vector<FilterEntry> ParseFilter(std::string_view filter) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -82,11 +94,12 @@ bool Prompts::AskWait(const WaitRequest& /*request*/, const std::function<bool()
 
 Reply Prompts::MessageBox(MessageRequest request) {
   if (request.title.empty()) request.title = DefaultTitle();
-  return AskMessage(request);
+  const Reply reply = AskMessage(request);
+  return reply == Reply::Dismissed && !request.tellDismissed ? EscapeReply(request.buttons) : reply;
 }
 
 Reply Prompts::MessageBox(std::string text, MessageButtons buttons, MessageIcon icon, std::string title) {
-  return MessageBox(MessageRequest{std::move(text), buttons, icon, std::move(title), 0});
+  return MessageBox(MessageRequest{std::move(text), buttons, icon, std::move(title), 0, false});
 }
 
 std::string Prompts::InputBox(InputRequest request) {

@@ -16,7 +16,9 @@ namespace tolvar::ui {
 
 enum class MessageButtons { Ok = 0, OkCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5 };
 enum class MessageIcon { None = 0, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
-enum class Reply { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+// Dismissed: the box was closed by Esc or its close box, not by a button. Only a request that
+// asks to tell that apart gets it; every other one gets its escape reply.
+enum class Reply { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7, Dismissed = 8 };
 
 struct MessageRequest {
   std::string text;
@@ -24,7 +26,14 @@ struct MessageRequest {
   MessageIcon icon = MessageIcon::None;
   std::string title;       // empty: the active window's caption
   int defaultButton = 0;   // 0 the first button, 1 the second, 2 the third
+  // Esc or the close box answers Reply::Dismissed, not the escape reply (for a question whose
+  // No destroys something, so that only the button itself does).
+  bool tellDismissed = false;
 };
+
+// What Esc and the close box answer on a box of these buttons: Cancel, else No, else OK. A box
+// of Abort, Retry and Ignore cannot be escaped; Abort stands for it where an answer is needed.
+Reply EscapeReply(MessageButtons buttons);
 
 // A message box from the style number the windows' code gives (buttons + icon + 256 x default
 // button, e.g. 4 + 32 for a Yes/No question).
@@ -158,6 +167,8 @@ class Prompts {
   std::optional<PageSettings> ChoosePageSetup(const PageSettings& initial, std::string title = {});
 
  protected:
+  // The button pressed, or Reply::Dismissed when the box was closed by Esc or its close box
+  // (MessageBox turns that into the escape reply unless the request tells it apart).
   virtual Reply AskMessage(const MessageRequest& request) = 0;
   virtual std::optional<std::string> AskInput(const InputRequest& request) = 0;
   virtual FileChoice AskFile(const FileRequest& request) = 0;

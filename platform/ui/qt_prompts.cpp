@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -100,10 +102,31 @@ void MakeRoomForTitle(QMessageBox& box) {
                 grid->columnCount());
 }
 
+// A message box that knows whether Esc or the close box ended it: both otherwise report its
+// escape button as pressed, which a question may give another meaning.
+class MessageWindow final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+  bool Dismissed() const { return dismissed_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel) && escapeButton()) dismissed_ = true;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!clickedButton() && escapeButton()) dismissed_ = true;  // a box without one stays up
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool dismissed_ = false;
+};
+
 }  // namespace
 
 Reply QtPrompts::AskMessage(const MessageRequest& request) {
-  QMessageBox box(IconOf(request.icon), ToQt(request.title), ToQt(request.text), QMessageBox::NoButton, Owner());
+  MessageWindow box(IconOf(request.icon), ToQt(request.title), ToQt(request.text), QMessageBox::NoButton, Owner());
   MakeRoomForTitle(box);
   const std::vector<QMessageBox::StandardButton> buttons = ButtonsOf(request.buttons);
   for (QMessageBox::StandardButton button : buttons) box.addButton(button);
@@ -116,7 +139,8 @@ Reply QtPrompts::AskMessage(const MessageRequest& request) {
       break;
     }
   box.exec();
-  // A box closed without a button press (window system, reject) counts as its escape button.
+  if (box.Dismissed()) return Reply::Dismissed;
+  // A box closed without a button press otherwise (reject) counts as its escape button.
   QAbstractButton* pressed = box.clickedButton() ? box.clickedButton() : box.escapeButton();
   return ReplyOf(box.standardButton(pressed));
 }

@@ -205,29 +205,39 @@ bool WriteText(OpenFile& file, std::string_view text, const FileErrorReport& rep
   return true;
 }
 
-bool IsFileWriteBarred(const std::string& path) {
-  if (HasNoWriteBit(path)) return true;
-  if (path.find('/') == std::string::npos) return false;
-  if (HasNoWriteBit(FolderOf(path))) return true;
+std::optional<std::string> FileWriteRefusal(const std::string& path) {
+  if (HasNoWriteBit(path)) return "it is read-only";
+  if (path.find('/') == std::string::npos) return std::nullopt;
+  if (HasNoWriteBit(FolderOf(path))) return "its folder is read-only";
   // Opening for appending without creating: a missing file stays missing.
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd >= 0) {
     ::close(fd);
-    return false;
+    return std::nullopt;
   }
-  return IsAccessRefusal(errno) || errno == EISDIR;
+  const int error = errno;
+  if (IsAccessRefusal(error) || error == EISDIR) return std::string(std::strerror(error));
+  return std::nullopt;
 }
 
-bool IsFolderWriteBarred(const std::string& folder) {
+bool IsFileWriteBarred(const std::string& path) { return FileWriteRefusal(path).has_value(); }
+
+std::optional<std::string> FolderWriteRefusal(const std::string& folder) {
   const std::string base = folder.empty() ? std::string("./") : folder.back() == '/' ? folder : folder + "/";
-  if (HasNoWriteBit(base)) return true;
+  if (HasNoWriteBit(base)) return "its folder is read-only";
   // A test file of a fresh name, so that no file of the user's is touched.
   std::string name = base + "Tolvar-test.XXXXXX";
   const int fd = ::mkstemp(name.data());
-  if (fd < 0) return IsAccessRefusal(errno);
+  if (fd < 0) {
+    const int error = errno;
+    if (IsAccessRefusal(error)) return std::string(std::strerror(error));
+    return std::nullopt;
+  }
   ::close(fd);
   ::unlink(name.c_str());
-  return false;
+  return std::nullopt;
 }
+
+bool IsFolderWriteBarred(const std::string& folder) { return FolderWriteRefusal(folder).has_value(); }
 
 }  // namespace tolvar::coretext

@@ -103,10 +103,17 @@ std::string EncodeForTextFile(std::string_view utf8);
 // its folder has none, or opening it for appending is refused. A missing file gives false, and
 // nothing is created. No message.
 bool IsFileWriteBarred(const std::string& path);
+// Why, in words that follow "The file ... cannot be written: ": "it is read-only", "its folder
+// is read-only", or the system's reason for refusing it ("Permission denied"); nothing when the
+// file may be written (or is missing).
+std::optional<std::string> FileWriteRefusal(const std::string& path);
 
 // True when files may not be written into `folder` (ending with "/"): it has no write
 // permission bit, or a test file cannot be created in it. The test file is removed again and
 // never replaces an existing file. No message.
 bool IsFolderWriteBarred(const std::string& folder);
+// Why, in the same words for a file to be written there ("its folder is read-only", or the
+// system's reason); nothing when files may be written there.
+std::optional<std::string> FolderWriteRefusal(const std::string& folder);
 
 }  // namespace tolvar::coretext

@@ -66,15 +66,29 @@ class LeftWorksheets : public ::testing::Test {
     CrashAndDecline(run);
   }
 
+  // A run that adds a column to its new untitled worksheet and ends as RunThatCrashes does.
+  void UntitledRunThatCrashes() {
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    run.main->Link()->SendCommand("ENTer 'Added';DATa 4 5 6");
+    ASSERT_TRUE(run.WaitUntilReady());
+    ASSERT_EQ(run.main->WorksheetWindow()->View().GetColumnName(1), "Added");
+    CrashAndDecline(run, installation.TransferFolder() + "UNTITLED.WOR");
+  }
+
   // Kills the server in the middle of a command; the user declines to restart it and to save.
-  void CrashAndDecline(ProgramRun& run) {
+  // The working copy `copy` keeps the column.
+  void CrashAndDecline(ProgramRun& run, std::string copy = {}) {
+    if (copy.empty()) copy = Copy();
     link::ServerLink& link = *run.main->Link();
     link.SendCommand("SLOw");
     ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with("SLOw\r\n\r\n"); }));
     run.prompts.Answer(Reply::No, "The Tolvar Server is not running.").Answer(Reply::No, kSaveQuestion);
     ASSERT_EQ(::kill(link.ServerProcessId(), SIGKILL), 0);
     ASSERT_TRUE(WaitFor([&] { return run.ended; }));
-    ASSERT_THAT(ColumnNames(Copy()), ElementsAre("Added", ""));
+    ASSERT_THAT(ColumnNames(copy), ElementsAre("Added", ""));
     ASSERT_THAT(ColumnNames(UserFile()), ElementsAre("", ""));
   }
 
@@ -145,6 +159,62 @@ TEST_F(LeftWorksheets, AfterAFurtherCrashTheWorksheetIsStillTheUsersFile) {
   EXPECT_EQ(run.prompts.Questions().size(), 1u);  // the re-open question alone
   ASSERT_FALSE(run.main->Config().fileList.empty());
   EXPECT_EQ(config::RecentFilePath(run.main->Config().fileList[0].tag), UserFile());
+}
+
+// Esc or the close box on the re-open question keeps the copy: this run's own worksheets never
+// take its place (the untitled one moves to a free name, as New Worksheet makes its file anew;
+// the user's file opened meanwhile gets a copy of another name), and the next start offers it.
+TEST_F(LeftWorksheets, EscOrTheCloseBoxKeepsTheCopyAndTheNextStartOffersItAgain) {
+  struct Road {
+    const char* what;
+    std::function<void()> crash;
+    std::string left;       // the copy the run that crashed left
+    std::string offeredAs;  // the name a later start offers it under
+  };
+  const Road roads[] = {
+      {"a copy of the user's file", [this] { RunThatCrashes(); }, "survey.wor", "survey.wor"},
+      {"an untitled worksheet", [this] { UntitledRunThatCrashes(); }, "UNTITLED.WOR", "UNTITLED_2.WOR"},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    ASSERT_NO_FATAL_FAILURE(road.crash());
+    const std::string left = installation.TransferFolder() + road.left;
+    const std::string kept = installation.TransferFolder() + road.offeredAs;
+    {
+      ProgramRun run(installation, WithWorksheetWindow());
+      run.prompts.Answer(Reply::Dismissed, "Do you want to re-open the worksheet " + road.left + "?");
+      run.Start();
+      ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+      ASSERT_TRUE(run.WaitUntilReady());
+      ASSERT_TRUE(fs::exists(kept));
+      // The user opens the file of the same name, and closes it again.
+      run.main->OpenWorksheetFile(UserFile(), false, false);
+      ASSERT_TRUE(run.WaitUntilReady());
+      ASSERT_THAT(ColumnNames(UserFile()), ElementsAre("", ""));
+      run.main->Menus().Find("mnuFileCloseWorksheet")->Trigger();
+      ASSERT_TRUE(run.WaitForPanel("ws", "No Current Worksheet "));
+      run.main->Config().saveOutputOnExit.current = false;
+      run.main->Unload();
+      ASSERT_TRUE(run.ended);
+      EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    }
+    ASSERT_TRUE(fs::exists(kept)) << "a worksheet of the run after took its place";
+    ASSERT_THAT(ColumnNames(kept), ElementsAre("Added", ""));
+
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.prompts.Answer(Reply::Yes, "Do you want to re-open the worksheet " + road.offeredAs + "?");
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: " + road.offeredAs + " "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    EXPECT_EQ(run.main->WorksheetWindow()->View().GetColumnName(1), "Added");
+    EXPECT_TRUE(run.main->WorksheetWindow()->HasUnsavedChanges());
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    run.main->Config().saveOutputOnExit.current = false;
+    run.prompts.Answer(Reply::No, kSaveQuestion);
+    run.main->Unload();
+    fs::remove(left);
+    fs::remove(kept);
+  }
 }
 
 // Declining to re-open a copy deletes it with its record: a later copy of the same name, from

@@ -233,14 +233,58 @@ TEST_F(SavingWorksheets, ASaveTheDiskRefusesLeavesTheOldFileAndSaysSo) {
   const std::string before = ReadWholeFile(old);
   ::chmod(shut.c_str(), 0555);
   Run("NAMe X1 'New'");
-  run.prompts.AnswerFile(old).Answer(Reply::Ok, "the file keeps what it held before");
+  // The name chosen is refused with the reason, and another is asked for: the user cancels.
+  run.prompts.AnswerFile(old).Answer(Reply::Ok, "cannot be written").AnswerFile(std::nullopt);
   Trigger("mnuFileSave");
   ::chmod(shut.c_str(), 0755);
-  ASSERT_EQ(run.prompts.Questions().size(), 2u);
-  EXPECT_THAT(run.prompts.Questions()[1].text, HasSubstr("Error 75 while opening " + old + " for Binary Write"));
+  ASSERT_EQ(run.prompts.Questions().size(), 3u);
+  EXPECT_EQ(run.prompts.Questions()[1].text,
+            "The file " + old +
+                " cannot be written: its folder is read-only.\r\n\r\nChoose another name for the "
+                "worksheet.");
+  EXPECT_EQ(run.prompts.Questions()[2].file.fileName, "survey.wor");
   EXPECT_EQ(ReadWholeFile(old), before);
   EXPECT_TRUE(Window().HasUnsavedChanges());
   EXPECT_EQ(Link().CurrentWorksheetPath(), Transfer("UNTITLED.WOR"));
+}
+
+// Save on a worksheet from a read-only file of the user's says which file cannot be written and
+// why, in one message whose lines end in CR LF, before the Save As box asks for another name:
+// whether the file was read-only when opened (the worksheet opened untitled) or became so since.
+TEST_F(SavingWorksheets, SavingAReadOnlyFileSaysWhyBeforeItAsksForAnotherName) {
+  struct Road {
+    const char* what;
+    bool readOnlyWhenOpened;
+  };
+  const std::string data = installation.Root().string() + "/data/";
+  for (const Road road : {Road{"read-only when opened", true}, Road{"made read-only since", false}}) {
+    SCOPED_TRACE(road.what);
+    const std::string file = UserWorksheet(data, "On disk");
+    const std::string before = ReadWholeFile(file);
+    const std::string elsewhere = data + "elsewhere.wor";
+    if (road.readOnlyWhenOpened) ::chmod(file.c_str(), 0444);
+    run.main->OpenWorksheetFile(file, false, false);
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    if (!road.readOnlyWhenOpened) ::chmod(file.c_str(), 0444);
+    Run("NAMe X1 'Changed'");
+    const std::size_t asked = run.prompts.Questions().size();
+    run.prompts.Answer(Reply::Ok, "cannot be written").AnswerFile(elsewhere);
+    Trigger("mnuFileSave");
+    ::chmod(file.c_str(), 0644);
+
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    ASSERT_EQ(run.prompts.Questions().size(), asked + 2);
+    const auto& said = run.prompts.Questions()[asked];
+    EXPECT_EQ(said.text, "The file " + file +
+                             " cannot be written: it is read-only.\r\n\r\nChoose another name for "
+                             "the worksheet.");
+    EXPECT_EQ(run.prompts.Questions()[asked + 1].file.title, "Save Worksheet As");
+    EXPECT_EQ(ReadWholeFile(file), before);
+    EXPECT_THAT(ColumnNames(elsewhere, 1), ::testing::ElementsAre("Changed"));
+    EXPECT_FALSE(Window().HasUnsavedChanges());
+    fs::remove(elsewhere);
+  }
 }
 
 TEST_F(SavingWorksheets, ClosingAChangedWorksheetFromTheUsersFileAsksAndSavesIt) {

@@ -5,12 +5,14 @@
 // - saved at the dead server's exit (or just before the server died), no older copy is left;
 // - declined there, the copy kept holds the edit, and re-opened and saved it writes it;
 // - a copy older than its file (the program killed after a save, or the file rewritten by
-//   another program) is offered with both times and saves only under a name the user gives.
+//   another program) is offered with both times and saves only under a name the user gives;
+// - a copy that cannot be written at the exit (the disk full) is said once, in the exit's words.
 
 #include <gmock/gmock.h>
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QProcess>
@@ -288,6 +290,63 @@ TEST_F(WorksheetRecovery, ACopyOlderThanItsFileIsOfferedWithBothTimesAndNeverSav
       fs::remove(elsewhere);
     }
   }
+}
+
+// Files may grow to a few bytes only while it lives, as on a full disk: a write that goes
+// further fails ("File too large") instead of ending the process.
+class FullDisk {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &was_);
+    signal_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = was_;
+    full.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &was_);
+    ::signal(SIGXFSZ, signal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit was_{};
+  sighandler_t signal_ = SIG_DFL;
+};
+
+// The dead server's exit cannot write the edit into the copy: one message says so in the words
+// of the exit (no server is restarted), what is lost and which file the next start offers.
+TEST_F(WorksheetRecovery, ACopyTheFullDiskRefusesAtTheExitIsSaidOnceInTheExitsWords) {
+  {
+    ProgramRun run(installation, WithWorksheetWindow());
+    ASSERT_NO_FATAL_FAILURE(OpenTheUsersFile(run));
+    ASSERT_NO_FATAL_FAILURE(TypeWhileTheServerIsBusy(run, 2, 2, "4242.5"));
+    const FullDisk full;
+    run.prompts.Answer(Reply::No, kServerDead)
+        .Answer(Reply::No, kSaveQuestion)
+        .Answer(Reply::Ok, "could not be kept for the next start");
+    ASSERT_EQ(::kill(run.main->Link()->ServerProcessId(), SIGKILL), 0);
+    ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    ASSERT_EQ(run.prompts.Questions().size(), 3u);
+    const ui::test::ScriptedPrompts::Question& said = run.prompts.Questions()[2];
+    EXPECT_EQ(said.text, "The worksheet as the window shows it could not be kept for the next start. Cannot write " +
+                             Copy() +
+                             ": File too large.\r\n\r\nThe next start offers the worksheet as the server "
+                             "last wrote it, from " +
+                             Copy() + ": the edits made since then are lost.");
+    EXPECT_EQ(said.icon, ui::MessageIcon::Exclamation);
+  }
+  // The copy is as the server left it, and is offered.
+  ASSERT_TRUE(fs::exists(Copy()));
+  EXPECT_EQ(X2Row1(Copy()), kInTheFile);
+  EXPECT_EQ(X2Row1(UserFile()), kInTheFile);
+  ProgramRun run(installation, WithWorksheetWindow());
+  run.prompts.Answer(Reply::No, kReopenSurvey);
+  run.Start();
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+  EXPECT_EQ(run.prompts.Unanswered(), 0u);
 }
 
 }  // namespace

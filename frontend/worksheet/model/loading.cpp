@@ -19,12 +19,6 @@ namespace {
 
 constexpr std::string_view kReadContext = "when opening or reading a worksheet";
 
-bool IsFileReadOnly(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return false;  // a missing file is not read-only
-  return ::access(path.c_str(), W_OK) != 0;
-}
-
 // Whether two element tables give every kind the same number and length of elements.
 bool SameShape(const Worksheet& a, const Worksheet& b) {
   for (int k = 0; k < kKindCount; ++k)
@@ -188,6 +182,12 @@ void WorksheetWindowModel::RenewStructure(const Worksheet& structure, AttributeA
   if (!titleEdited_) title_ = ws_.title;  // a typed title not yet sent stays
 }
 
+void WorksheetWindowModel::TakeFileToSave(const std::string& file) {
+  const bool barred = coretext::IsFileWriteBarred(file);
+  tag_ = barred ? std::string(kUntitledWorksheet) : file;
+  unwritableOrigin_ = barred ? file : std::string();
+}
+
 void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::string& originalWs, bool create) {
   const std::string caption = coretext::FileNameFromPath(host_.LongPathName(host_.CurrentWorksheetPath())) + " - " +
                               kCurrentWorksheetCaption;
@@ -216,15 +216,17 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
     }
     tag_ = kUntitledWorksheet;
     temporaryCopyPath_.clear();
+    unwritableOrigin_.clear();
     // The user's file that the server works on a copy of: it is in use meanwhile.
     std::string userFile = originalWs != currentWs && originalWs != kUntitledWorksheet ? originalWs : "";
-    if (originalWs != kUntitledWorksheet && !IsFileReadOnly(originalWs)) tag_ = originalWs;
+    if (originalWs != kUntitledWorksheet) TakeFileToSave(originalWs);
     const std::string name = coretext::FileNameFromPath(originalWs);
     if (!create && conv::EqualsIgnoreCase(originalWs, host_.TransferFolder() + name)) {
       // A working copy opened where it lies (one left by a run that did not end normally, a
       // converted or a kept file): it holds what no file of the user's holds.
       changed_ = true;
       userFile.clear();
+      unwritableOrigin_.clear();
       std::string origin = host_.WorkingCopyOrigin(originalWs);
       if (origin.empty() && conv::EqualsIgnoreCase(name, kUntitledWorksheet)) origin = kUntitledWorksheet;
       if (origin.empty()) {
@@ -235,7 +237,7 @@ void WorksheetWindowModel::ReadCurrent(const std::string& currentWs, const std::
         tag_ = kUntitledWorksheet;
       } else {
         // Saving goes back to the file the copy was made from, as if it had been opened now.
-        tag_ = IsFileReadOnly(origin) ? kUntitledWorksheet : origin;
+        TakeFileToSave(origin);
         userFile = origin;
       }
     } else {

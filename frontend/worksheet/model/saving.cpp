@@ -39,6 +39,12 @@ constexpr std::string_view kSavedWithoutMatrix =
 constexpr std::string_view kNotKeptForRestart =
     "The worksheet as the window shows it could not be written for the restarted server, so the server opens "
     "it as it was left: recent edits may be missing from it.\r\n\r\n";
+constexpr std::string_view kNotKeptForNextStart =
+    "The worksheet as the window shows it could not be kept for the next start. ";
+constexpr std::string_view kOfferedAsLeft =
+    "\r\n\r\nThe next start offers the worksheet as the server last wrote it, from ";
+constexpr std::string_view kEditsLost = ": the edits made since then are lost.";
+constexpr std::string_view kAnotherName = "\r\n\r\nChoose another name for the worksheet.";
 constexpr std::string_view kTitleTooLong = "The title holds at most 80 characters";
 constexpr std::size_t kTitleMaximum = 80;
 constexpr std::string_view kFactorPrompt =
@@ -67,20 +73,36 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
+// "The file <path> cannot be written: <reason>."
+std::string CannotBeWritten(const std::string& path, const std::string& reason) {
+  return "The file " + path + " cannot be written: " + reason + ".";
+}
+
+std::string AsSentence(std::string text) {
+  if (!text.empty() && text.back() != '.') text += '.';
+  return text;
+}
+
 }  // namespace
 
 // ---- saving ------------------------------------------------------------------------------------
 
-bool WorksheetWindowModel::WriteTo(const std::string& path) {
-  // An existing file that may not be written is refused as opening it for writing would be:
-  // a rename over it would replace it all the same.
-  if (coretext::IsFileWriteBarred(path) || coretext::IsFolderWriteBarred(FolderOf(path))) {
-    const coretext::RuntimeFileError error = coretext::RuntimeFileErrorFrom(EACCES, path);
-    host_.ShowMessage(coretext::OpenErrorMessage(error, path, coretext::FileOpenMode::BinaryWrite) +
-                          std::string(kLeftAsItWas),
+// An existing file that may not be written is refused as opening it for writing would be: a
+// rename over it would replace it all the same.
+std::string WorksheetWindowModel::WritableName(std::string name, bool mayAskAnotherName) {
+  while (!name.empty()) {
+    std::optional<std::string> refusal = coretext::FileWriteRefusal(name);
+    if (!refusal) refusal = coretext::FolderWriteRefusal(FolderOf(name));
+    if (!refusal) return name;
+    host_.ShowMessage(CannotBeWritten(name, *refusal) + std::string(mayAskAnotherName ? kAnotherName : kLeftAsItWas),
                       "");
-    return false;
+    if (!mayAskAnotherName) return {};
+    name = host_.ChooseWorksheetToSave(coretext::FileNameFromPath(name));
   }
+  return name;
+}
+
+bool WorksheetWindowModel::WriteTo(const std::string& path) {
   const bool ownFile = fileLock_ && fileLock_->Path() == path;
   if (!ownFile && WorksheetLock::InUse(path)) {
     host_.ShowMessage(std::string(kSavedInUse) + std::string(kLeftAsItWas), "");
@@ -116,7 +138,9 @@ bool WorksheetWindowModel::SameAsSaved() const {
   }
 }
 
-bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
+bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) { return Save(reopen, windowNormal, true); }
+
+bool WorksheetWindowModel::Save(bool reopen, bool windowNormal, bool mayAskAnotherName) {
   if (!loaded_) return false;
   const std::string current = host_.CurrentWorksheetPath();
   const bool serverHasIt = showsServerWorksheet_ && !reloadPending_ && !host_.ServerClosedWorksheet();
@@ -131,11 +155,15 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   if (conv::EqualsIgnoreCase(name, kUntitledWorksheet)) {
     std::string proposed = coretext::FileNameFromPath(current);
     if (conv::EqualsIgnoreCase(proposed, kUntitledWorksheet)) proposed.clear();
+    // It opened untitled as its own file may not be written: the user learns why first.
+    if (const auto refusal = unwritableOrigin_.empty() ? std::nullopt : coretext::FileWriteRefusal(unwritableOrigin_))
+      host_.ShowMessage(CannotBeWritten(unwritableOrigin_, *refusal) + std::string(kAnotherName), "");
     name = host_.ChooseWorksheetToSave(proposed);
   } else if (!temporaryCopyPath_.empty() && FileExists(name)) {
     // The worksheet came from a copy; the working folder's file of its name is another one.
     name = host_.ChooseWorksheetToSave(name);
   }
+  name = WritableName(std::move(name), mayAskAnotherName);
   if (name.empty()) return false;
   if (serverHasIt) {
     SubmitTitle();
@@ -143,6 +171,7 @@ bool WorksheetWindowModel::SaveForm(bool reopen, bool windowNormal) {
   }
   if (!WriteTo(name)) return false;
   tag_ = name;
+  unwritableOrigin_.clear();
   temporaryCopyPath_.clear();
   changed_ = false;
   if (!showsServerWorksheet_ && !windowName_.empty())
@@ -173,7 +202,7 @@ bool WorksheetWindowModel::SaveFormAs(const std::string& fileName, bool windowNo
   // The name is the user's choice now: it is written whatever file of that name was there.
   const std::string tag = std::exchange(tag_, name);
   const std::string copy = std::exchange(temporaryCopyPath_, std::string());
-  if (SaveForm(true, windowNormal)) return true;
+  if (Save(true, windowNormal, fileName.empty())) return true;
   tag_ = tag;
   temporaryCopyPath_ = copy;
   return false;
@@ -240,19 +269,36 @@ void WorksheetWindowModel::DeleteTempWorksheet() {
   if (!path.empty()) host_.DiscardWorksheetCopy(path);
 }
 
-bool WorksheetWindowModel::KeepForRestart(const std::string& serverFile) {
-  if (!loaded_ || !showsServerWorksheet_ || serverFile.empty() || serverFile != filePath_) return false;
+std::optional<std::string> WorksheetWindowModel::WriteShownWorksheet(const std::string& serverFile, bool& shown) {
+  shown = loaded_ && showsServerWorksheet_ && !serverFile.empty() && serverFile == filePath_;
+  if (!shown) return std::nullopt;
   try {
-    SaveWorksheetFile(ForSaving(), host_.LongPathName(serverFile));
+    conv::WriteFileAtomically(host_.LongPathName(serverFile), WriteWorksheet(ForSaving()));
   } catch (const std::exception& error) {
-    host_.ShowMessage(std::string(kNotKeptForRestart) + error.what(), "");
-    return false;
+    return std::string(error.what());
   }
   // The file holds every edit now: nothing waits for the server, not even a resize's reload.
   titleEdited_ = false;
   ForgetPendingEdits();
   reloadPending_ = rereadOnReload_ = false;
-  return true;
+  return std::nullopt;
+}
+
+bool WorksheetWindowModel::KeepForRestart(const std::string& serverFile) {
+  bool shown = false;
+  const std::optional<std::string> failure = WriteShownWorksheet(serverFile, shown);
+  if (failure) host_.ShowMessage(std::string(kNotKeptForRestart) + *failure, "");
+  return shown && !failure;
+}
+
+bool WorksheetWindowModel::KeepForNextStart(const std::string& serverFile) {
+  bool shown = false;
+  const std::optional<std::string> failure = WriteShownWorksheet(serverFile, shown);
+  if (failure)
+    host_.ShowMessage(std::string(kNotKeptForNextStart) + AsSentence(*failure) + std::string(kOfferedAsLeft) +
+                          host_.LongPathName(serverFile) + std::string(kEditsLost),
+                      "");
+  return shown && !failure;
 }
 
 void WorksheetWindowModel::Deactivate() {
@@ -421,6 +467,7 @@ bool WorksheetWindowModel::EditNew(const std::string& windowName) {
   caption_.clear();  // the window's own name
   windowName_ = windowName;
   fileLock_.reset();
+  unwritableOrigin_.clear();
   matrixNotRead_ = false;
   filePath_.clear();
   showsServerWorksheet_ = reloadPending_ = false;
@@ -450,7 +497,9 @@ bool WorksheetWindowModel::EditExisting(std::string fileName, std::string direct
   windowName_ = windowName;
   // A file that may not be written is saved under another name.
   fileLock_.reset();
-  if (!coretext::IsFileWriteBarred(fileName)) fileLock_ = WorksheetLock::Take(fileName);
+  unwritableOrigin_.clear();
+  if (coretext::IsFileWriteBarred(fileName)) unwritableOrigin_ = fileName;
+  else fileLock_ = WorksheetLock::Take(fileName);
   tag_ = fileLock_ ? fileName : std::string(kUntitledWorksheet);
   caption_ = coretext::FileNameFromPath(host_.LongPathName(fileName)) + " - " + windowName;
   if (const std::size_t slash = fileName.rfind('/'); slash != std::string::npos)

@@ -154,12 +154,15 @@ class WorksheetWindowModel {
   // File > Save. The server's own file (the Tag is the server's current worksheet) is saved by
   // the server: the edits are submitted. Otherwise the worksheet is written into the Tag's file,
   // atomically, asking for a name first for an untitled worksheet, and for a copy from the
-  // transfer folder whose working-folder name already holds a file. A file that cannot be
-  // written is reported and keeps what it held; `Changed` then stays. With `reopen`, the server
-  // then opens the saved file ("OPEn @<file>", ":DED ON" when `windowNormal`) and the working
-  // copy it had is discarded (DiscardWorksheetCopy). True when saved.
+  // transfer folder whose working-folder name already holds a file. A file that may not be
+  // written is named with the reason before another name is asked for; a worksheet from the
+  // user's file that may not be written (it opened untitled) says so before the name is asked.
+  // A file that cannot be written keeps what it held; `Changed` then stays. With `reopen`, the
+  // server then opens the saved file ("OPEn @<file>", ":DED ON" when `windowNormal`) and the
+  // working copy it had is discarded (DiscardWorksheetCopy). True when saved.
   bool SaveForm(bool reopen = false, bool windowNormal = true);
-  // File > Save As (no name: the user is asked), and the server opening the saved file.
+  // File > Save As (no name: the user is asked), and the server opening the saved file. A name
+  // given here that may not be written is refused with the reason; no other name is asked for.
   bool SaveFormAs(const std::string& fileName = "", bool windowNormal = true);
   // Asked before the window closes; false keeps it (a resized worksheet waiting for the
   // server's reload, a save the user asked for that did not happen). Asks whether to save a
@@ -190,6 +193,10 @@ class WorksheetWindowModel {
   // sees; nothing then waits to be sent. False (nothing written) unless the window shows that
   // file; false after a message when it cannot be written (the edits not sent then wait).
   bool KeepForRestart(const std::string& serverFile);
+  // The same as the program ends after the server died, for the next start to offer
+  // `serverFile`: when it cannot be written the message says so in the words of the exit (the
+  // file keeps what the server last wrote; the edits since are lost).
+  bool KeepForNextStart(const std::string& serverFile);
   // Whether the worksheet is as it was last written into the Tag's file.
   bool SameAsSaved() const;
   // Lock, unlock, make factors of or make variates of the columns from the grid's cursor
@@ -472,7 +479,21 @@ class WorksheetWindowModel {
   std::int32_t editCol_ = 0;
 
   // Saving, closing and the stand-alone mode (saving.cpp)
+  bool Save(bool reopen, bool windowNormal, bool mayAskAnotherName);
+  // `name` when it may be written; else the file and the reason are said and, when
+  // `mayAskAnotherName`, another name is asked for until one may be written; "" when cancelled
+  // or refused.
+  std::string WritableName(std::string name, bool mayAskAnotherName);
   bool WriteTo(const std::string& path);
+  // Writes the worksheet as the window shows it into the server's file `serverFile`, when the
+  // window shows that file (`shown`): nothing waits to be sent then. The reason when it fails.
+  std::optional<std::string> WriteShownWorksheet(const std::string& serverFile, bool& shown);
+  // The user's file the worksheet came from when it may not be written, so that it opened
+  // untitled; "" otherwise.
+  std::string unwritableOrigin_;
+  // Saving writes `file`, unless it may not be written: the worksheet is then untitled, and
+  // saving says why before it asks for a name (loading.cpp).
+  void TakeFileToSave(const std::string& file);
   struct SavedFile {
     std::string path;
     std::size_t hash = 0;  // of the bytes written

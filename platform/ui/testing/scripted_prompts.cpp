@@ -20,19 +20,6 @@ const char* KindName(ScriptedPrompts::Kind kind) {
   return "box";
 }
 
-// What a user who wants nothing to happen answers.
-Reply SafeReply(MessageButtons buttons) {
-  switch (buttons) {
-    case MessageButtons::OkCancel:
-    case MessageButtons::YesNoCancel:
-    case MessageButtons::RetryCancel: return Reply::Cancel;
-    case MessageButtons::YesNo: return Reply::No;
-    case MessageButtons::AbortRetryIgnore: return Reply::Abort;
-    case MessageButtons::Ok: break;
-  }
-  return Reply::Ok;
-}
-
 }  // namespace
 
 ScriptedPrompts::~ScriptedPrompts() {
@@ -109,7 +96,7 @@ std::optional<ScriptedPrompts::Scripted> ScriptedPrompts::Take(const Question& q
 
 Reply ScriptedPrompts::AskMessage(const MessageRequest& request) {
   const auto answer = Take({Kind::Message, request.text, request.title, request.buttons, request.icon, {}});
-  return answer ? answer->reply : SafeReply(request.buttons);
+  return answer ? answer->reply : EscapeReply(request.buttons);  // nothing happens
 }
 
 std::optional<std::string> ScriptedPrompts::AskInput(const InputRequest& request) {

@@ -37,6 +37,7 @@ class ScriptedPrompts final : public Prompts {
   ~ScriptedPrompts() override;
 
   // The next message box gets `reply`; with `expected`, its text must contain that.
+  // Reply::Dismissed closes it with Esc or the close box.
   ScriptedPrompts& Answer(Reply reply, std::string expected = {});
   // The next input box gets `text` (nothing: the user cancelled).
   ScriptedPrompts& AnswerInput(std::optional<std::string> text, std::string expected = {});

@@ -31,6 +31,21 @@ TEST(ScriptedPromptsTest, AnswersAYesNoQuestionFromTheTest) {
   EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
 }
 
+// A box closed by Esc or its close box answers its escape reply, unless the question tells that
+// apart.
+TEST(ScriptedPromptsTest, ADismissedBoxAnswersItsEscapeReplyUnlessToldApart) {
+  ScriptedPrompts prompts;
+  prompts.Answer(Reply::Dismissed).Answer(Reply::Dismissed).Answer(Reply::Dismissed).Answer(Reply::Dismissed);
+  EXPECT_EQ(prompts.MessageBox("Go on?", MessageButtons::YesNo), Reply::No);
+  EXPECT_EQ(prompts.MessageBox("Go on?", MessageButtons::YesNoCancel), Reply::Cancel);
+  EXPECT_EQ(prompts.MessageBox("Done.", MessageButtons::Ok), Reply::Ok);
+  MessageRequest request;
+  request.text = "Do you want to re-open the worksheet A.WOR?";
+  request.buttons = MessageButtons::YesNo;
+  request.tellDismissed = true;
+  EXPECT_EQ(prompts.MessageBox(request), Reply::Dismissed);
+}
+
 TEST(ScriptedPromptsTest, AnUnexpectedBoxFailsTheTestAndIsAnsweredSafely) {
   ScriptedPrompts prompts;
   bool reopened = true;

@@ -142,6 +142,42 @@ TEST_F(QtPromptsTest, EscAnswersCancelAndAnInputBoxGivesNothingOnCancel) {
   EXPECT_EQ(prompts.InputBox("Give the name of the new folder", "Create new folder"), "Rain");
 }
 
+// Esc and the close box answer the escape button (No) unless the question tells them apart,
+// as one does whose No destroys something.
+TEST_F(QtPromptsTest, EscAndTheCloseBoxAreToldApartFromNoOnlyWhenAsked) {
+  struct Case {
+    const char* what;
+    std::function<void(QMessageBox&)> answer;
+    bool tellDismissed;
+    Reply expected;
+  };
+  const auto press = [](QMessageBox::StandardButton button) {
+    return [button](QMessageBox& box) { box.button(button)->click(); };
+  };
+  const auto escape = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); };
+  const auto closeBox = [](QMessageBox& box) { box.close(); };
+  // clang-format off
+  const Case cases[] = {
+      {"No", press(QMessageBox::No), true, Reply::No},
+      {"Yes", press(QMessageBox::Yes), true, Reply::Yes},
+      {"Esc", escape, true, Reply::Dismissed},
+      {"the close box", closeBox, true, Reply::Dismissed},
+      {"Esc, not told apart", escape, false, Reply::No},
+      {"the close box, not told apart", closeBox, false, Reply::No},
+  };
+  // clang-format on
+  QtPrompts prompts;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnswerBox<QMessageBox>(c.answer);
+    MessageRequest request;
+    request.text = "Do you want to re-open the worksheet survey.wor?";
+    request.buttons = MessageButtons::YesNo;
+    request.tellDismissed = c.tellDismissed;
+    EXPECT_EQ(prompts.MessageBox(request), c.expected);
+  }
+}
+
 TEST_F(QtPromptsTest, AFileBoxUsesTheFiltersAndReportsTheChoice) {
   ScratchFolder folder;
   std::ofstream(folder.Path() / "RAIN.WOR") << "x";

@@ -160,12 +160,16 @@ TEST_F(TextFilesTest, WriteBarredFilesAndFolders) {
   WriteWholeFile(Path("locked.txt"), "x");
   ::chmod(Path("locked.txt").c_str(), 0444);
   EXPECT_TRUE(IsFileWriteBarred(Path("locked.txt")));
+  EXPECT_EQ(FileWriteRefusal(Path("locked.txt")), "it is read-only");
+  EXPECT_EQ(FileWriteRefusal(Path("free.txt")), std::nullopt);
 
   std::filesystem::create_directory(Path("shut"));
   WriteWholeFile(Path("shut/inside.txt"), "x");
   ::chmod(Path("shut").c_str(), 0555);
   EXPECT_TRUE(IsFileWriteBarred(Path("shut/inside.txt")));
   EXPECT_TRUE(IsFolderWriteBarred(Path("shut/")));
+  EXPECT_EQ(FileWriteRefusal(Path("shut/inside.txt")), "its folder is read-only");
+  EXPECT_EQ(FolderWriteRefusal(Path("shut/")), "its folder is read-only");
   ::chmod(Path("shut").c_str(), 0755);
 
   EXPECT_FALSE(IsFolderWriteBarred(Path("")));

@@ -21,6 +21,13 @@ using ::testing::IsEmpty;
 
 constexpr const char* kSaveQuestion = "Do you want to save  the changes to the current worksheet?";
 
+// A line break is CR LF: a CR alone shows as a stray character.
+bool HasLoneCarriageReturn(const std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) return true;
+  return false;
+}
+
 class Saving : public ModelFixture {
  protected:
   // The server opened a copy of the user's file `original` at `copy`.
@@ -103,10 +110,13 @@ TEST_F(Saving, AFileTheServerCannotBeGivenIsSavedAndNotOpened) {
   EXPECT_THAT(host.messages[0].text, HasSubstr("the server goes on with the worksheet it had"));
 }
 
+// A name given to Save As that cannot be written is refused with the reason, in one clean
+// message; no other name is asked for.
 TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
   struct Case {
     const char* what;
     std::function<std::string()> target;  // prepares the refusal and names the file
+    std::string reason;                   // after the file's name
   };
   const Case cases[] = {
       {"a read-only file",
@@ -114,15 +124,17 @@ TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
          const std::string file = Write(SampleWorksheet(), "locked.wor");
          ::chmod(file.c_str(), 0444);
          return file;
-       }},
+       },
+       " cannot be written: it is read-only."},
       {"a read-only folder",
        [&] {
          fs::create_directories(Path("shut"));
          const std::string file = Write(SampleWorksheet(), "shut/inside.wor");
          ::chmod(Path("shut").c_str(), 0555);
          return file;
-       }},
-      {"a folder that does not exist", [&] { return Path("gone/new.wor"); }},
+       },
+       " cannot be written: its folder is read-only."},
+      {"a folder that does not exist", [&] { return Path("gone/new.wor"); }, ": No such file or directory"},
   };
   Open(Write(SampleWorksheet()));
   ASSERT_TRUE(model.SetEditedTitle("Changed title"));
@@ -134,7 +146,10 @@ TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
     const std::string before = existed ? testkit::ReadWholeFile(file) : std::string();
     EXPECT_FALSE(model.SaveFormAs(file));
     ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_THAT(host.messages[0].text, HasSubstr(file + c.reason));
     EXPECT_THAT(host.messages[0].text, HasSubstr("the file keeps what it held before"));
+    EXPECT_FALSE(HasLoneCarriageReturn(host.messages[0].text)) << host.messages[0].text;
+    EXPECT_THAT(host.proposedNames, IsEmpty());
     if (existed) EXPECT_EQ(testkit::ReadWholeFile(file), before);
     else EXPECT_FALSE(fs::exists(file));
     EXPECT_TRUE(model.Changed());
@@ -143,6 +158,63 @@ TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
   ::chmod(Path("shut").c_str(), 0755);
   for (const auto& entry : fs::directory_iterator(folder.Path()))
     EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << "a temporary file was left behind";
+}
+
+// Save on a worksheet whose file may not be written says which file and why, in one clean
+// message, and then asks for another name: the user's file read-only when it was opened (the
+// worksheet opened untitled, in the server's window or the stand-alone editor), or its file or
+// folder made read-only since.
+TEST_F(Saving, SaveSaysWhyTheFileCannotBeWrittenBeforeItAsksForAnotherName) {
+  struct Case {
+    const char* what;
+    std::string file;
+    std::function<void()> barBefore;  // before the worksheet opens
+    std::function<void()> barAfter;   // once it is open
+    std::string reason;
+    std::string proposed;  // the name the Save As box proposes
+    bool standAlone = false;
+  };
+  fs::create_directories(Path("shut"));
+  fs::create_directories(Path("Transfer"));
+  const auto readOnly = [&](const std::string& path) { return [path] { ::chmod(path.c_str(), 0444); }; };
+  const Case cases[] = {
+      {"read-only when opened", Path("locked.wor"), readOnly(Path("locked.wor")), [] {}, "it is read-only", "copy.wor"},
+      {"read-only when the editor opened it", Path("edited.wor"), readOnly(Path("edited.wor")), [] {},
+       "it is read-only", "", true},
+      {"made read-only since", Path("later.wor"), [] {}, readOnly(Path("later.wor")), "it is read-only", "later.wor"},
+      {"its folder made read-only since", Path("shut/inside.wor"), [] {}, [&] { ::chmod(Path("shut").c_str(), 0555); },
+       "its folder is read-only", "inside.wor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Write(SampleWorksheet(), c.file.substr(folder.Path().string().size() + 1));
+    const std::string before = testkit::ReadWholeFile(c.file);
+    c.barBefore();
+    RecordingHost fresh;
+    host = fresh;
+    if (c.standAlone) ASSERT_TRUE(model.EditExisting(c.file, "", "Worksheet1"));
+    else OpenCopy(Write(SampleWorksheet(), "Transfer/copy.wor"), c.file);
+    c.barAfter();
+    ASSERT_TRUE(model.SetEditedTitle("Changed title"));
+    host.chosenFile = Path("elsewhere.wor");
+    ASSERT_TRUE(model.SaveForm());
+    ::chmod(Path("shut").c_str(), 0755);
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The file " + c.file + " cannot be written: " + c.reason +
+                                         ".\r\n\r\nChoose another name for the worksheet.");
+    EXPECT_THAT(host.proposedNames, ElementsAre(c.proposed));
+    EXPECT_EQ(testkit::ReadWholeFile(c.file), before);
+    EXPECT_EQ(LoadWorksheetFile(Path("elsewhere.wor")).worksheet.title, "Changed title");
+    EXPECT_EQ(model.Tag(), Path("elsewhere.wor"));
+
+    // Saved elsewhere, the worksheet saves there without a word.
+    host.messages.clear();
+    ASSERT_TRUE(model.SaveForm());
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_EQ(host.proposedNames.size(), 1u);
+    fs::remove(Path("elsewhere.wor"));
+  }
 }
 
 TEST_F(Saving, AnUntitledWorksheetAsksForANameAndCancelChangesNothing) {
@@ -295,6 +367,16 @@ TEST_F(Saving, ARestartedServerOpensTheWorksheetAsTheWindowShowsIt) {
   EXPECT_FALSE(model.KeepForRestart(gone));
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_THAT(host.messages[0].text, HasSubstr("recent edits may be missing"));
+  EXPECT_TRUE(model.HasPendingGridChanges());
+
+  // At the exit after the server died, the same failure is said in the words of the exit.
+  host.messages.clear();
+  EXPECT_FALSE(model.KeepForNextStart(gone));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_THAT(host.messages[0].text, ::testing::StartsWith("The worksheet as the window shows it could not be kept "
+                                                           "for the next start. Cannot create a file beside " +
+                                                           gone + ": No such file or directory.\r\n\r\n"));
+  EXPECT_THAT(host.messages[0].text, ::testing::Not(HasSubstr("restarted server")));
   EXPECT_TRUE(model.HasPendingGridChanges());
 }
 
