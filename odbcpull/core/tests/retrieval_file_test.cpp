@@ -3,6 +3,7 @@
 
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/core/sql_text.h"
+#include "odbcpull/core/testing/odbc_test_databases.h"
 #include "odbcpull/core/tests/non_ascii_path.h"
 #include "platform/conventions/codepage.h"
 
@@ -191,6 +192,9 @@ TEST(RetrievalFile, AMessageCutsALongPathBeforeALetterNotInsideIt) {
        "Error: In Write ODBC Retrieval File - could not open file " + kept + " (", true},
       {"a rerun of an unregistered data source",
        [&] {
+         // The driver manager reads the test's registry from its first use on: set it up first, so
+         // that the database tests that may follow find their data sources.
+         testing::SharedRegistry();
          std::ofstream(path, std::ios::binary | std::ios::trunc) << "ODBC Data\nDSN=odbcpull_nowhere;\nSELECT 1\n";
          std::ostringstream messages;
          EXPECT_EQ(RunBatch(path, folder / "out.wor", messages), 1);
