@@ -181,12 +181,12 @@ std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitle
   return copy;
 }
 
-std::string frmMain::TransferCopyName(const std::string& fileName, bool unused) {
+std::string frmMain::TransferCopyName(const std::string& fileName, bool noFileThere) {
   link::ServerLink& link = *Link();
   const std::string current = link.CurrentWorksheetPath();
   const auto taken = [&](const std::string& copy) {
     std::error_code error;
-    if (unused && fs::exists(fs::symlink_status(copy, error))) return true;
+    if (noFileThere && fs::exists(fs::symlink_status(copy, error))) return true;
     if (!current.empty() && SameFile(copy, current)) return true;
     return std::any_of(leftWorksheets_.begin(), leftWorksheets_.end(),
                        [&](const std::string& left) { return SameFile(copy, left); });

@@ -275,8 +275,8 @@ class frmMain final : public ui::MdiFrame,
   std::string CopyWorksheetToTemp(const std::string& path, bool asUntitled);
   // The transfer folder's name for a copy of a file called `fileName`: its own, else the first
   // free "<stem>_<n><ext>" from 2. A name is taken while the server works on its file, while a
-  // worksheet left by an earlier run and kept has it, and (with `unused`) while any file has it.
-  std::string TransferCopyName(const std::string& fileName, bool unused);
+  // worksheet left by an earlier run and kept has it, and (with `noFileThere`) while any file has it.
+  std::string TransferCopyName(const std::string& fileName, bool noFileThere);
   void OpenTransferCopy(link::ServerLink& link, const std::string& copy);
   void EditOnActiveWindow(std::string_view action);
   void mnuEditOutputFont_Click();

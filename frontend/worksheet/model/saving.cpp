@@ -269,9 +269,11 @@ void WorksheetWindowModel::DeleteTempWorksheet() {
   if (!path.empty()) host_.DiscardWorksheetCopy(path);
 }
 
-std::optional<std::string> WorksheetWindowModel::WriteShownWorksheet(const std::string& serverFile, bool& shown) {
-  shown = loaded_ && showsServerWorksheet_ && !serverFile.empty() && serverFile == filePath_;
-  if (!shown) return std::nullopt;
+bool WorksheetWindowModel::ShowsServerFile(const std::string& serverFile) const {
+  return loaded_ && showsServerWorksheet_ && !serverFile.empty() && serverFile == filePath_;
+}
+
+std::optional<std::string> WorksheetWindowModel::WriteShownWorksheet(const std::string& serverFile) {
   try {
     conv::WriteFileAtomically(host_.LongPathName(serverFile), WriteWorksheet(ForSaving()));
   } catch (const std::exception& error) {
@@ -285,20 +287,20 @@ std::optional<std::string> WorksheetWindowModel::WriteShownWorksheet(const std::
 }
 
 bool WorksheetWindowModel::KeepForRestart(const std::string& serverFile) {
-  bool shown = false;
-  const std::optional<std::string> failure = WriteShownWorksheet(serverFile, shown);
+  if (!ShowsServerFile(serverFile)) return false;
+  const std::optional<std::string> failure = WriteShownWorksheet(serverFile);
   if (failure) host_.ShowMessage(std::string(kNotKeptForRestart) + *failure, "");
-  return shown && !failure;
+  return !failure;
 }
 
 bool WorksheetWindowModel::KeepForNextStart(const std::string& serverFile) {
-  bool shown = false;
-  const std::optional<std::string> failure = WriteShownWorksheet(serverFile, shown);
+  if (!ShowsServerFile(serverFile)) return false;
+  const std::optional<std::string> failure = WriteShownWorksheet(serverFile);
   if (failure)
     host_.ShowMessage(std::string(kNotKeptForNextStart) + AsSentence(*failure) + std::string(kOfferedAsLeft) +
                           host_.LongPathName(serverFile) + std::string(kEditsLost),
                       "");
-  return shown && !failure;
+  return !failure;
 }
 
 void WorksheetWindowModel::Deactivate() {

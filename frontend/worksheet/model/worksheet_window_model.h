@@ -485,9 +485,11 @@ class WorksheetWindowModel {
   // or refused.
   std::string WritableName(std::string name, bool mayAskAnotherName);
   bool WriteTo(const std::string& path);
-  // Writes the worksheet as the window shows it into the server's file `serverFile`, when the
-  // window shows that file (`shown`): nothing waits to be sent then. The reason when it fails.
-  std::optional<std::string> WriteShownWorksheet(const std::string& serverFile, bool& shown);
+  // Whether the window shows the server's file `serverFile`.
+  bool ShowsServerFile(const std::string& serverFile) const;
+  // Writes the worksheet as the window shows it into the server's file `serverFile`, which the
+  // window shows: nothing waits to be sent then. The reason when it fails.
+  std::optional<std::string> WriteShownWorksheet(const std::string& serverFile);
   // The user's file the worksheet came from when it may not be written, so that it opened
   // untitled; "" otherwise.
   std::string unwritableOrigin_;

@@ -23,7 +23,7 @@ bool SeveralIn(const ControlValues& v, std::string_view box) {
 // while the user types the new count (the command reads it as 1), and a text that is no number
 // stays as typed for OK to refuse.
 std::optional<std::string> AtLeastOneIn(const ControlValues& v, std::string_view box) {
-  if (SeveralIn(v, box) || conv::TrimBlanks(v.Text(box)).empty() || NotANumberProblem(v.Text(box), box))
+  if (SeveralIn(v, box) || conv::TrimBlanks(v.Text(box)).empty() || !conv::ParseNumber(v.Text(box)))
     return std::nullopt;
   return std::string("1");
 }

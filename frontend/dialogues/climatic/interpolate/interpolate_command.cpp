@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/interpolate/interpolate_form.h"
 #include "frontend/dialogues/support/model/new_worksheet_frame.h"
@@ -29,12 +30,6 @@ DataType TypeOfData(const ControlValues& v) {
 double TypedValue(std::string_view typed) {
   if (const std::optional<double> number = conv::ParseNumber(typed)) return std::isfinite(*number) ? *number : 0;
   return conv::TypedValue(typed).value_or(0);
-}
-
-// A typed number as the command carries it: as the form holds it, or the refusal.
-std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::string(typed);
 }
 
 // The month boxes' month: 1 to 12, 13 for the blank item after December (the table's second
@@ -89,7 +84,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
     command += "\r\n";
   } else if (type == kAverage) {
     if (dataColumn <= 0) return CommandOutcome::Refuse(std::string(kInterpolateNoColumnMessage));
-    auto typed = TypedNumber(conv::TrimBlanks(v.Text("TxtAverage")), "The days of each period");
+    auto typed = TypedPiece(conv::TrimBlanks(v.Text("TxtAverage")), "The days of each period");
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     average = std::get<std::string>(typed);
     command = "ent " + work + ";data " + std::to_string(dataLength) + "(" + average + ")\r\n";
@@ -107,7 +102,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   if (v.Ticked("optPeriod", 3)) {
     std::string period(kInterpolateDefaultPeriod);
     if (!InterpolatePeriodUnset(v)) {
-      auto typed = TypedNumber(v.Text("txtPeriod"), "The days of each period");
+      auto typed = TypedPiece(v.Text("txtPeriod"), "The days of each period");
       if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
       period = std::get<std::string>(typed);
     }

@@ -1,3 +1,4 @@
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/process/process_command.h"
 
 #include <optional>
@@ -40,12 +41,6 @@ std::vector<std::string> Elements(std::string_view list) {
   for (std::string e = NextElementName(list, position, cursor); !e.empty(); e = NextElementName(list, position, cursor))
     elements.push_back(std::move(e));
   return elements;
-}
-
-// Typed numbers as the command carries them: as typed, for the server to read.
-std::variant<std::string, CommandOutcome> TypedNumbers(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::string(typed);
 }
 
 bool NamesElement(std::string_view item) { return CountElements(ElementFromListItem(Trimmed(item))) > 0; }
@@ -180,7 +175,7 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
     return CommandOutcome::Refuse(std::string(kProcessNoWeightsMessage));
 
   // The typed values, weights and decimals.
-  auto values = TypedNumbers(c.values, c.probabilities ? "The values" : "The percentages");
+  auto values = TypedPiece(c.values, c.probabilities ? "The values" : "The percentages");
   if (auto* refusal = std::get_if<CommandOutcome>(&values)) return *refusal;
   const std::string& v = std::get<std::string>(values);
   const std::vector<std::string> words = Words(v);
@@ -191,7 +186,7 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
     return CommandOutcome::Refuse(std::string(kProcessTooManyValuesMessage));
   std::string wt;
   if (s != ProcessSmoothing::kNone) {
-    auto weights = TypedNumbers(c.weights, "The weights");
+    auto weights = TypedPiece(c.weights, "The weights");
     if (auto* refusal = std::get_if<CommandOutcome>(&weights)) return *refusal;
     wt = std::get<std::string>(weights);
   }

@@ -1,3 +1,4 @@
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/summary/summary_command.h"
 
 #include <algorithm>
@@ -26,13 +27,6 @@ std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)
 
 // How a refusal names the value box of a proportion or a percentile.
 std::string SummaryValueBox(std::string_view statistic) { return "The value of the " + conv::AsciiLower(statistic); }
-
-// A typed number as the command carries it: as the form holds it (only the server reads most of
-// them); a refusal naming the box for a text that could end the command.
-std::variant<std::string, CommandOutcome> TypedNumber(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::string(typed);
-}
 
 // A starting or ending day: a day number from 1 to 366 (any other number is dropped), or a
 // column of one day a year, as its reference.
@@ -264,7 +258,7 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
     // A proportion or percentile without its value would send a STAts line with no statistic.
     if (TrimBlanks(v.Text("txtPercentiles")).empty())
       return CommandOutcome::Refuse(SummaryNoValueMessage(kSummaryStatistics[s].caption)).FocusOn("txtPercentiles");
-    auto typed = TypedNumber(v.Text("txtPercentiles"), SummaryValueBox(kSummaryStatistics[s].caption));
+    auto typed = TypedPiece(v.Text("txtPercentiles"), SummaryValueBox(kSummaryStatistics[s].caption));
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     value = std::get<std::string>(typed);
   }
@@ -284,15 +278,15 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   if (auto* refused = std::get_if<CommandOutcome>(&to)) return *refused;
   std::string restrict;
   if (v.Ticked("chkRestrict") && !v.Text("txtRestrictBegin").empty()) {
-    auto low = TypedNumber(v.Text("txtRestrictBegin"), "The lower limit");
+    auto low = TypedPiece(v.Text("txtRestrictBegin"), "The lower limit");
     if (auto* refused = std::get_if<CommandOutcome>(&low)) return *refused;
-    auto high = TypedNumber(v.Text("txtRestrictEnd"), "The upper limit");
+    auto high = TypedPiece(v.Text("txtRestrictEnd"), "The upper limit");
     if (auto* refused = std::get_if<CommandOutcome>(&high)) return *refused;
     restrict = ";RES " + std::get<std::string>(low) + " " + std::get<std::string>(high);
   }
   std::string noMissing;
   if (v.Ticked("chkMiss") && !v.Text("txtNomiss").empty()) {
-    auto typed = TypedNumber(v.Text("txtNomiss"), "The maximum number missing");
+    auto typed = TypedPiece(v.Text("txtNomiss"), "The maximum number missing");
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     if (conv::ParseNumber(std::get<std::string>(typed)).value_or(0) > 0)
       noMissing = ";NOMiss " + std::get<std::string>(typed);

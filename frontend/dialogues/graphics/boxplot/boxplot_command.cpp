@@ -50,9 +50,9 @@ Piece ElementsPiece(std::string_view typed, std::string_view what, const std::ve
   return text;
 }
 
-// The number a box of the form's judged numbers holds: 0 for an empty one, which counts as no
+// The number a box holds, one the form judged already: 0 for an empty box, which counts as no
 // number at all.
-double LeadingNumber(std::string_view typed) { return conv::ParseNumber(typed).value_or(0); }
+double NumberOrZero(std::string_view typed) { return conv::ParseNumber(typed).value_or(0); }
 
 // The data list and the factors: "BOX data;BY f1f2". A second factor goes only with a first.
 Piece DataAndFactors(const CommandInputs& in) {
@@ -82,7 +82,7 @@ std::string Means(const ControlValues& v) {
   if (!v.Ticked("chkMeans")) return std::string();
   std::string text = v.Ticked("chkConnectMeans") ? ";MEA 1" : ";MEA";
   if (!v.Ticked("chkStdev")) return text;
-  return text + (LeadingNumber(v.Text("txtNoOfStdevs")) > 1 ? ";SDE 2" : ";SDE");
+  return text + (NumberOrZero(v.Text("txtNoOfStdevs")) > 1 ? ";SDE 2" : ";SDE");
 }
 
 // ";TIT "title"" unless the title is blank.
@@ -125,7 +125,7 @@ CommandOutcome DotPlotCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   // A percentage below 2 (an empty box too) jitters nothing; one from 2 goes as typed.
   const std::string& percent = v.Text("txtWidth");
-  const std::string jitter = If(v.Ticked("chkJitter") && LeadingNumber(percent) >= 2, ";JIT;WID " + percent);
+  const std::string jitter = If(v.Ticked("chkJitter") && NumberOrZero(percent) >= 2, ";JIT;WID " + percent);
   return Joined({DataAndFactors(in), jitter, If(v.Ticked("chkHoriz"), ";HOR"), Means(v),
                  If(v.Ticked("chkMedian"), ";LIN"), Title(v)},
                 ";DOT;NOS;HIGh");

@@ -22,10 +22,8 @@ namespace tolvar::dialogues {
 // The end of each line of a command text.
 inline constexpr std::string_view kCrLf = "\r\n";
 
-// The message for a typed number that is none.
-inline constexpr std::string_view kNotANumberMessage = "A value that you have specified is not a valid number";
-// The same refusal naming its box, as the number boxes' rule words it: "The jitter must be a
-// number". A builder that judges a box itself says which box with this.
+// The refusal of a typed number that is none, naming its box as the number boxes' rule words
+// it: "The jitter must be a number". A builder that judges a box itself says which box with this.
 inline std::string NotANumberIn(std::string_view what) {
   return std::string(what) + " must be a number";
 }
@@ -233,13 +231,5 @@ struct CommandOutcome {
 // uses them too.
 using conv::QuotedTextProblem;
 using conv::TypedTextProblem;
-
-// The same check for an entry that holds a number (a width, a count of lines or places): a
-// text that would end the command is refused with the message that a number is wanted, since
-// the entry's own words make no sense there.
-inline std::optional<std::string> TypedNumberProblem(std::string_view typed) {
-  if (TypedTextProblem(typed, "")) return std::string(kNotANumberMessage);
-  return std::nullopt;
-}
 
 }  // namespace tolvar::dialogues

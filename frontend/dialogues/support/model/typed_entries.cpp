@@ -29,26 +29,12 @@ std::string DataBlock(const std::vector<std::string>& lines) {
   return block + "\r\n";
 }
 
-std::optional<std::string> TypedNumberText(std::string_view typed) {
-  if (conv::TypedTextProblem(typed, "")) return std::nullopt;
-  if (const std::optional<double> value = conv::ParseNumber(typed); value && std::isfinite(*value))
-    return conv::CStr(*value);
-  return std::string(typed);
-}
-
 std::optional<double> TypedNumberValue(std::string_view typed) {
   if (const std::optional<double> number = conv::ParseNumber(typed)) {
     if (*number - *number != 0) return std::nullopt;  // an infinity: beyond the double range
     return number;
   }
   return conv::TypedValue(typed);
-}
-
-std::optional<std::string> NotANumberProblem(std::string_view typed, std::string_view what) {
-  if (auto problem = conv::TypedTextProblem(typed, what)) return problem;
-  const std::size_t first = typed.find_first_not_of(" \t");
-  if (first == std::string_view::npos || conv::ParseNumber(typed)) return std::nullopt;
-  return std::string(what) + " must be a number";
 }
 
 }  // namespace tolvar::dialogues

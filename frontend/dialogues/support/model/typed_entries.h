@@ -2,8 +2,7 @@
 // Typed entries of the Manage dialogues that go into commands: the data lines that follow a
 // command such as "ENTer" or "RECode" (the server reads every line up to the first empty or
 // blank one as data, so a typed text that held an empty line would end the block early and the
-// rest would run as commands), and typed numbers, which the command always carries with "."
-// as the decimal point.
+// rest would run as commands), and the number a typed entry reads as.
 
 #include <optional>
 #include <string>
@@ -21,21 +20,10 @@ std::variant<std::vector<std::string>, std::string> TypedDataLines(std::string_v
 // The lines, each followed by CR LF, and the empty line that ends the block.
 std::string DataBlock(const std::vector<std::string>& lines);
 
-// A typed entry that holds a number, as the command carries it: a number typed with "." or ","
-// as the decimal separator is written with "."; any other text goes as typed, for the server to
-// judge. Nothing when the text could end the command (kNotANumberMessage then applies).
-std::optional<std::string> TypedNumberText(std::string_view typed);
-
 // The number a typed entry reads as: the whole text when it is a number (with "." or "," as
 // the decimal separator), else its leading number (0 when it has none); nothing for a
 // magnitude beyond the double range.
 std::optional<double> TypedNumberValue(std::string_view typed);
 
-// A box the front end reads as a number to decide what the command says (an option left out
-// for 0, a count rounded, a default put in its place): "<what> must be a number" when its text
-// is neither blank nor a number (with "." or "," as the decimal separator), so that a typed text
-// is never changed or dropped without a word; a text that would alter the command is refused as
-// TypedTextProblem says; nothing otherwise.
-std::optional<std::string> NotANumberProblem(std::string_view typed, std::string_view what);
 
 }  // namespace tolvar::dialogues

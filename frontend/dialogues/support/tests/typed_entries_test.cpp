@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "frontend/dialogues/support/model/typed_entries.h"
-#include "frontend/dialogues/support/tests/comma_locale.h"
 
 namespace tolvar::dialogues {
 namespace {
@@ -35,17 +34,6 @@ TEST(TypedDataLines, OtherControlCharactersAreRefused) {
     ASSERT_TRUE(std::holds_alternative<std::string>(result));
     EXPECT_EQ(std::get<std::string>(result), "A label cannot contain a line break");
   }
-}
-
-TEST(TypedNumberText, NumbersGoWithAPointWhateverTheLocale) {
-  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
-      {"5", "5"},       {"2,5", "2.5"}, {"2.5", "2.5"},   {" 1,25 ", "1.25"}, {"-0,5", "-0.5"},
-      {"1e3", "1000"},  {"abc", "abc"}, {"", ""},         {"5;GAP", std::nullopt},
-      {"5\r\nQUIt", std::nullopt},
-  };
-  testing::UnderCAndCommaLocale([&] {
-    for (const auto& [typed, text] : cases) EXPECT_EQ(TypedNumberText(typed), text) << typed;
-  });
 }
 
 TEST(TypedEntriesTest, TypedNumberValueReadsCommasAndLeadingNumbers) {

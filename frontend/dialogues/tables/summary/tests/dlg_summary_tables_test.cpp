@@ -88,14 +88,8 @@ TEST_F(SummaryTablesForm, AFailedValidationDropsTheWindow) {
 
 // A table past the engine's cell limit is refused with the limit's message: the dialogue stays
 // open and no window is left.
-TEST(SummaryTablesLimit, ATablePastTheCellLimitIsRefusedWithTheLimitsMessage) {
-  DialogueBench bench;
-  StandInWindows windows;
-  bench.OpenWorksheet(dialogues::testing::WorksheetWithColumns({{"Plot", 2500, 0, worksheet::kFactor},
-                                                                {"Tree", 2500, 0, worksheet::kFactor},
-                                                                {"Yield", 2500}}),
-                      "trees.wor");
-  // Two factors of 2500 levels: 6,250,000 level combinations.
+TEST_F(SummaryTablesForm, ATablePastTheCellLimitIsRefusedWithTheLimitsMessage) {
+  // The table window reads two factors of 2500 levels: 6,250,000 level combinations.
   windows.columns = [](tolvar::tables::MemoryColumnSource& ws) {
     std::vector<double> codes, values;
     std::vector<std::string> labels;
