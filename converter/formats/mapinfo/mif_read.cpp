@@ -407,8 +407,8 @@ void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mi
                  const ObjectReader& objects, const MidRecordCount& counted) {
   if (objects.cut || counted.further > 0) {
     const std::size_t size = mif.bytes.size();
-    std::string why =
-        objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size) : std::string("the file ends there");
+    std::string why = objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size)
+                                  : std::string("the file ends there");
     if (counted.further > 0) why += Sprintf(", where its data file has %zu records", objectCount + counted.further);
     ReadingStop stop;
     stop.At(Sprintf("object %zu at byte %zu", objectCount + 1, objects.cut ? objects.cutAt : size), std::move(why));

@@ -5,6 +5,7 @@
 #include "converter/core/driver.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
+#include "converter/core/text_format.h"
 #include "converter/formats/excel/ole2.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/formats.h"
