@@ -6,6 +6,11 @@
 
 namespace tolvar::converter {
 
+// As snprintf, except that a text cut to a number of bytes the format writes ("%.100s", how a
+// message cuts a path or a text) is cut before a character that would not fit whole
+// (`conv::Utf8BytePrefix`), so that a message never ends in half a letter; such a text is
+// terminated, as a C string is. A text given with its length ("%.*s" with a string_view's
+// size) is taken as it is.
 std::string Sprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace tolvar::converter

@@ -3,6 +3,8 @@
 //
 //   tolvar [worksheet.wor]
 
+#include <signal.h>
+
 #include <QApplication>
 
 #include <string>
@@ -17,6 +19,10 @@
 
 int main(int argc, char** argv) {
   using namespace tolvar;
+  // A write that would take a file past the file-size limit fails with its error, which the
+  // program reports, instead of ending it with what it was writing lost. The programs it
+  // starts get the default again (sys::Processes).
+  ::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvar"));
   QApplication::setWindowIcon(shell::ToolbarIcon("OpenExcel"));

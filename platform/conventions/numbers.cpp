@@ -163,6 +163,12 @@ std::string TypedValueText(std::string_view text) {
   return written;
 }
 
+TypedSign TypedNumberSign(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos || (text[first] != '-' && text[first] != '+')) return {false, text};
+  return {text[first] == '-', text.substr(first + 1)};
+}
+
 namespace {
 
 double LeadingValue(std::string_view text, bool commaIsPoint) {

@@ -52,6 +52,15 @@ std::optional<double> TypedValue(std::string_view text);
 // of its leading number written "." ("2,25" gives "2.25"); any other text as it stands.
 std::string TypedValueText(std::string_view text);
 
+// The sign of a number as typed: the "-" or "+" that stands before it, blanks before it allowed
+// (" -5" is negative), never a "-" further on ("5E-1" is a half, positive). `rest` is the text
+// after that sign as typed ("- 5" leaves " 5"), or the whole text when the number has none.
+struct TypedSign {
+  bool negative = false;
+  std::string_view rest;
+};
+TypedSign TypedNumberSign(std::string_view text);
+
 // What the runtime accepted as a number, for texts typed by users: blanks and tabs around,
 // an optional sign, digits with at most one decimal separator, which may be "." or ","
 // ("1.5" and "1,5" are both 1.5; there is no thousands separator, so "1,234.5" is not a

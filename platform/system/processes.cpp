@@ -27,10 +27,12 @@ class SpawnSetup {
   SpawnSetup() {
     posix_spawnattr_init(&attributes_);
     posix_spawn_file_actions_init(&actions_);
-    // The child starts with default signal handling and an empty mask, whatever ours are.
+    // The child starts with default signal handling and an empty mask, whatever ours are (the
+    // main program ignores SIGXFSZ).
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     sigaddset(&defaults, SIGCHLD);
     sigaddset(&defaults, SIGINT);
     sigaddset(&defaults, SIGTERM);

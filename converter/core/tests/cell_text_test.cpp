@@ -1,8 +1,10 @@
-// Day numbers, date layouts, number texts and clean cell texts.
+// Day numbers, date layouts, number texts, clean cell texts and the texts of messages.
 #include "converter/core/cell_text.h"
 #include "converter/core/day_numbers.h"
 #include "converter/core/number_text.h"
 #include "converter/core/tests/test_support.h"
+#include "converter/core/text_format.h"
+#include "platform/conventions/codepage.h"
 #include "testing/run_program.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +12,13 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace tolvar::converter {
@@ -310,6 +315,62 @@ TEST(NumberTexts, LeadingNumbersAreReadAsFromChars) {
     EXPECT_EQ(n.end, static_cast<std::size_t>(r.ptr - t.data())) << t;
     if (r.ec == std::errc() && !n.outOfRange) EXPECT_EQ(n.value, negative ? -expected : expected) << t;
   }
+}
+
+// Sprintf: a text cut to the bytes a format writes ("%.100s") ends on a whole character, and
+// every other conversion of such a format comes out as snprintf writes it.
+template <class... Values>
+std::string SnprintfText(const char* format, Values... values) {
+  char buffer[1024];
+  std::snprintf(buffer, sizeof buffer, format, values...);
+  return buffer;
+}
+
+// Each format cuts a text, so that Sprintf takes it one conversion at a time: with ASCII
+// texts it must give what snprintf gives, whatever the other conversions take.
+TEST(Sprintf, AFormatThatCutsATextWritesEveryOtherConversionAsPrintfDoes) {
+  const std::string longText(300, 'w');
+  const auto same = [](const char* format, auto... values) {
+    EXPECT_EQ(Sprintf(format, values...), SnprintfText(format, values...)) << format;
+  };
+  same("%.3s %d %+5.2f %-6s| %% %c %i", "abcdef", -42, 3.14159, "ab", 'z', 7);
+  same("%.3s %lld %llu %zu %zd %08x %#o %X %ld %lu %hd %hhu", "abcdef", -123456789012LL, 123456789012ULL,
+       std::size_t{7}, std::ptrdiff_t{-7}, 255u, 8u, 0xBEEFu, -5L, 5UL, -3, 200);
+  same("%.3s %jd %ju %td %.3e %G %a %Lg %p", "abcdef", std::intmax_t{-9}, std::uintmax_t{9}, std::ptrdiff_t{-1},
+       12345.678, 0.0001, 1.5, 2.5L, static_cast<const void*>(&longText));
+  same("%.3s|%*d|%-*.*s|%.*s|%5.2s|%.0s|%s", "abcdef", 6, 42, 8, 2, "xyz", 3, "abcdef", "abc", "abc", "end");
+  same("%.290s and %.10s%s", longText.c_str(), "short", " after");
+  same("no conversion but %.1s", "");
+}
+
+// The cut keeps at most the bytes the format gives and never ends inside a character; a text
+// given with its length (%.*s) is taken as it is.
+TEST(Sprintf, ATextCutToItsBytesEndsOnAWholeCharacter) {
+  const struct {
+    const char* format;
+    const char* text;
+    const char* kept;
+  } cases[] = {
+      {"%.5s", "abcd\u00FCz", "abcd"},        // ü in bytes 5 and 6
+      {"%.6s", "abcd\u00FCz", "abcd\u00FC"},  //
+      {"%.4s", "abcd\u00FCz", "abcd"},        //
+      {"%.3s", "ab\u20ACx", "ab"},            // € in three bytes
+      {"%.4s", "ab\u20ACx", "ab"},            //
+      {"%.5s", "ab\u20ACx", "ab\u20AC"},      //
+      {"%.4s", "a\U0001F600", "a"},           // four bytes
+      {"%.5s", "a\U0001F600!", "a\U0001F600"},
+      {"%.100s", "\u00FC\u00FC", "\u00FC\u00FC"},
+      {"[%6.4s]", "abc\u00FC", "[   abc]"},  // the width pads what is kept
+      {"%.1s", "\u00FC", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const std::string said = Sprintf(c.format, c.text);
+    EXPECT_EQ(said, c.kept);
+    EXPECT_TRUE(conv::IsValidUtf8(said));
+  }
+  const std::string view = "abcd\u00FCz";
+  EXPECT_EQ(Sprintf("%.5s|%.*s", "x", 5, view.data()), "x|abcd\xC3");
 }
 
 }  // namespace

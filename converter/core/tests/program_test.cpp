@@ -3,8 +3,11 @@
 #include "converter/core/driver.h"
 #include "converter/formats/formats.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "converter/formats/worksheet/worksheet_format.h"
 #include "converter/core/tests/test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
+#include "platform/conventions/codepage.h"
+#include "testing/non_ascii_path.h"
 
 #include <gtest/gtest.h>
 
@@ -490,6 +493,36 @@ TEST(Program, FailedWritingSaysWhy) {
     OutputSink& sink = c.fullDisk ? static_cast<OutputSink&>(full) : memory;
     EXPECT_FALSE(WriteDataSet(t.state, *c.writer, ds, OutputTarget{"out.wor", c.writer->type}, sink));
     EXPECT_EQ(t.messages.str(), c.message);
+  }
+}
+
+// A message that keeps 60 or 100 bytes of a long path of non-ASCII letters ends before the
+// letter that would not fit whole, not inside it.
+TEST(Program, MessagesCutALongPathBeforeALetterNotInsideIt) {
+  TempFolder folder;
+  const std::string tall = testkit::PathSplitAt({}, 60, ".csv").string();
+  std::string rows = "x\n";
+  for (int r = 0; r <= kWorksheetMaxRows; ++r) rows += "1\n";
+  WriteFile(folder / tall, rows);
+  WriteFile(folder / "a.csv", "x\n1\n");
+  const std::string missingFolder = testkit::PathSplitAt({}, 100, "").string();
+  const std::string nowhere = (std::filesystem::path(missingFolder) / "q.wor").string();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+  } cases[] = {
+      {{tall, "out.wor"},
+       "Error: Too many rows in " + tall.substr(0, 59) + " to save.\nTolvar has a maximum of 50175 rows.\n"
+       " Output file not written!\n"},
+      {{"a.csv", nowhere},
+       "Error: In Write TOLVAR File - could not open file " + nowhere.substr(0, 99) +
+           "\nError: The folder " + missingFolder + " does not exist!\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = Sheetmill(folder.path(), c.arguments);
+    EXPECT_EQ(run.exitCode, 6) << c.arguments[0];
+    EXPECT_EQ(run.output, c.output);
+    EXPECT_TRUE(conv::IsValidUtf8(run.output)) << run.output;
   }
 }
 

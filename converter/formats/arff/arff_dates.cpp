@@ -165,18 +165,10 @@ void ByLayout(std::string_view t, std::int32_t layout, DateParts& p, const Conve
       p.Day(NumberAt(t, m + (m + 1 < t.size() && IsSep(t[m + 1]) ? 2 : 3)));
       return;
     }
-    case 20: case 27: case 34: {
-      // A missing month or day (a format of year and month only) is the first.
-      p.Year(NumberAt(t, 0, 4));
-      const Number month = NumberAt(t, 5, 2);
-      if (month.found) p.Month(month);
-      else p.FixMonth(1);
-      const Number day = NumberAt(t, t.size() > 6 && IsSep(t[6]) ? 7 : 8, 2);
-      if (day.found) p.Day(day);
-      else p.FixDay(1);
+    case 20: case 27: case 34:
+      p.Year(NumberAt(t, 0, 4)), p.Month(NumberAt(t, 5, 2)), p.Day(NumberAt(t, t.size() > 6 && IsSep(t[6]) ? 7 : 8, 2));
       if (layout == 34) ReadTime(t, 0, p);
       return;
-    }
     case 21: case 22: p.Month(Two(t, 0)), p.Day(Two(t, 2)), p.Year(NumberAt(t, 4)); return;
     case 23: case 24: DayMonthYear(t, p, true); return;
     case 25: case 26:

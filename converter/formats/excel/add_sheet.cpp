@@ -11,6 +11,7 @@
 #include "converter/formats/excel/biff_read.h"
 #include "converter/formats/excel/biff_write.h"
 #include "converter/formats/excel/ole2.h"
+#include "platform/conventions/codepage.h"
 
 #include <algorithm>
 #include <set>
@@ -181,7 +182,7 @@ std::vector<std::uint8_t> WithInsertions(const std::vector<std::uint8_t>& old, c
 
 bool AddSheetToBytes(ConverterState& state, SheetPlan& plan, std::string sheetName, std::string_view path,
                      std::span<const std::uint8_t> file, std::vector<std::uint8_t>& result) {
-  const std::string shown(path.substr(0, 100));
+  const std::string shown(conv::Utf8BytePrefix(path, 100));
   std::vector<WriteEntry> entries;
   std::size_t workbook = SIZE_MAX;
   std::uint32_t sectorSize = 512;

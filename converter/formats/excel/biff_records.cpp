@@ -1,6 +1,7 @@
 #include "converter/formats/excel/biff_records.h"
 
 #include "converter/core/byte_cursor.h"
+#include "converter/core/text_format.h"
 #include "platform/conventions/codepage.h"
 
 #include <algorithm>
@@ -26,6 +27,26 @@ bool RecordStream::Next(Record& record) {
   record.offset = at_;
   at_ = in.offset();
   return true;
+}
+
+std::string ByteAt(std::size_t offset, std::string_view within) {
+  return Sprintf("byte %zu of %.*s", offset, static_cast<int>(within.size()), within.data());
+}
+
+std::string RecordAt(std::uint16_t type, std::size_t offset, std::string_view within) {
+  return Sprintf("record 0x%04X at %s", static_cast<unsigned>(type), ByteAt(offset, within).c_str());
+}
+
+void NoteStreamEnd(ReadingStop& stop, const RecordStream& stream, std::size_t at, std::string_view within,
+                   std::string_view endRecord) {
+  if (!stream.truncated()) {
+    stop.At(ByteAt(at, within), "the bytes end before " + std::string(endRecord));
+  } else if (const std::optional<std::uint16_t> type = stream.cutType()) {
+    stop.At(RecordAt(*type, at, within), stream.cutInHeader() ? "the bytes end inside the record's header"
+                                                              : "the record runs past the end of the bytes");
+  } else {
+    stop.At(ByteAt(at, within), "a record runs past the end of the bytes");
+  }
 }
 
 bool ContinuedReader::NextPiece() {

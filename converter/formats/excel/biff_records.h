@@ -4,12 +4,14 @@
 // and reads values that continue into CONTINUE records.
 
 #include "converter/core/byte_cursor.h"
+#include "converter/core/format_registry.h"
 #include "converter/formats/excel/biff_bytes.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tolvar::converter::excel {
 
@@ -63,6 +65,18 @@ class RecordStream {
   std::optional<std::uint16_t> cutType_;
   bool cutInHeader_ = false;
 };
+
+// Places in the bytes that records are read from, for the messages of a reading that stops;
+// `within` names those bytes ("the workbook stream", "the file").
+// "byte 101 of the workbook stream"
+std::string ByteAt(std::size_t offset, std::string_view within);
+// "record 0x00FD at byte 101 of the workbook stream"
+std::string RecordAt(std::uint16_t type, std::size_t offset, std::string_view within);
+// Notes in `stop` why `stream` gave no record at `at` before the record that ends what is read
+// (`endRecord`: "the sheet's EOF record"): its bytes end there, or a record runs past their
+// end, named by its type when its type word is there.
+void NoteStreamEnd(ReadingStop& stop, const RecordStream& stream, std::size_t at, std::string_view within,
+                   std::string_view endRecord);
 
 // Reads a record body and carries on into the CONTINUE records that follow it. Strings
 // whose characters run on into a CONTINUE record take the character width that its first

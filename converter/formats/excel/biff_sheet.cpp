@@ -61,27 +61,9 @@ class SheetReader {
   void Reserve(std::int32_t column);
   CellDateForm FormOfXf(std::uint16_t xf);
   // Notes where and why the reading of the sheet ends (at the record being read); false.
-  bool Stop(std::string why) { return out_.stop.At(RecordAt(record_.type, record_.offset), std::move(why)); }
-  // Notes where and why the bytes ended before the sheet's EOF record, at `at`: the record
-  // cut there is named when its type word is there.
-  void StreamEnded(std::size_t at) {
-    if (!stream_.truncated()) {
-      out_.stop.At(ByteAt(at), "the bytes end before the sheet's EOF record");
-    } else if (const std::optional<std::uint16_t> type = stream_.cutType()) {
-      out_.stop.At(RecordAt(*type, at), stream_.cutInHeader() ? "the bytes end inside the record's header"
-                                                              : "the record runs past the end of the bytes");
-    } else {
-      out_.stop.At(ByteAt(at), "a record runs past the end of the bytes");
-    }
-  }
-  // A record by its type and place: "record 0x00FD at byte 101 of the workbook stream".
-  std::string RecordAt(std::uint16_t type, std::size_t offset) const {
-    return Sprintf("record 0x%04X at %s", static_cast<unsigned>(type), ByteAt(offset).c_str());
-  }
-  // A place in the bytes the sheet is read from: "byte 101 of the workbook stream".
-  std::string ByteAt(std::size_t offset) const {
-    return Sprintf("byte %zu of %s", offset, book_.plain ? "the file" : "the workbook stream");
-  }
+  bool Stop(std::string why) { return out_.stop.At(RecordAt(record_.type, record_.offset, Within()), std::move(why)); }
+  // What the sheet's records are read from, as its messages name it.
+  std::string_view Within() const { return book_.plain ? "the file" : "the workbook stream"; }
   bool Biff5Note(ByteCursor in);
   bool Biff8Note(ByteCursor in);
   bool TextObject(ByteCursor in);
@@ -124,7 +106,7 @@ SheetCells SheetReader::Run() {
   for (;;) {
     const std::size_t at = stream_.position();
     if (!stream_.Next(r)) {
-      StreamEnded(at);
+      NoteStreamEnd(out_.stop, stream_, at, Within(), "the sheet's EOF record");
       break;
     }
     record_ = r;

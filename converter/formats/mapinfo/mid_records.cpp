@@ -4,6 +4,7 @@ namespace tolvar::converter::mapinfo {
 
 std::optional<std::string_view> LineReader::Next() {
   if (at_ >= text_.size()) return std::nullopt;
+  lineStart_ = at_;
   const std::size_t end = text_.find('\n', at_);
   std::string_view line = text_.substr(at_, end == std::string_view::npos ? std::string_view::npos : end - at_);
   at_ = end == std::string_view::npos ? text_.size() : end + 1;

@@ -19,10 +19,12 @@ class LineReader {
   std::optional<std::string_view> Next();
   // Where the next line begins.
   std::size_t position() const { return at_; }
+  // Where the last line given begins.
+  std::size_t lineStart() const { return lineStart_; }
 
  private:
   std::string_view text_;
-  std::size_t at_ = 0;
+  std::size_t at_ = 0, lineStart_ = 0;
 };
 
 // The next record of a ".mid" file: one line, or more while a quoted field is open.

@@ -105,11 +105,15 @@ class ObjectReader {
   ObjectReader(LineReader lines, double missing, bool limited) : lines_(lines), missing_(missing), limited_(limited) {}
 
   // The next object; nothing at the end of the file or at an object that the end cuts short
-  // (which is left out and sets `cut`).
+  // (which is left out and sets `cut` and `cutAt`).
   std::optional<Object> Next() {
     while (const auto line = lines_.NextNonEmpty()) {
+      const std::size_t start = lines_.lineStart();
       if (!Read(*line)) continue;
-      if (cut) return std::nullopt;
+      if (cut) {
+        cutAt = start;
+        return std::nullopt;
+      }
       return std::move(object_);
     }
     return std::nullopt;
@@ -120,6 +124,7 @@ class ObjectReader {
   int level = 0;
   bool hasText = false, hasArc = false, hasRounded = false;
   bool cut = false;
+  std::size_t cutAt = 0;  // where the object cut short begins
 
  private:
   // The next line of the object being read; its absence means the file was cut short.
@@ -395,16 +400,19 @@ std::optional<ReadError> CheckMidColumnTypes(const ByteSource& mid, std::size_t 
   return std::nullopt;
 }
 
-// Either file may have been cut short: the .mid file has a record for every object.
-void SayCutFiles(EarlyMessages& say, const ByteSource* mid, std::size_t objectCount, bool objectCut,
-                 const MidRecordCount& counted) {
-  if (counted.further > 0) {
-    const auto read = static_cast<std::int64_t>(objectCount),
-               promised = static_cast<std::int64_t>(objectCount + counted.further);
-    say.Then([read, promised](ConverterState& s) { WarnEndsEarly(s, "MapInfo file", read, promised, "objects"); });
-  } else if (objectCut) {
-    say.Warn(Sprintf("Warning: MapInfo file ends inside its object %zu: the %zu objects before it are read!\n",
-                     objectCount + 1, objectCount));
+// Either file may have been cut short: the .mid file has a record for every object. A .mif
+// file that ends inside an object, or before objects that the .mid file has records for, is
+// said as a stop at the object where it ends.
+void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, std::size_t objectCount,
+                 const ObjectReader& objects, const MidRecordCount& counted) {
+  if (objects.cut || counted.further > 0) {
+    const std::size_t size = mif.bytes.size();
+    std::string why = objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size)
+                                  : std::string("the file ends there");
+    if (counted.further > 0) why += Sprintf(", where its data file has %zu records", objectCount + counted.further);
+    ReadingStop stop;
+    stop.At(Sprintf("object %zu at byte %zu", objectCount + 1, objects.cut ? objects.cutAt : size), std::move(why));
+    say.Then([stop, file = "MapInfo file " + mif.name](ConverterState& s) { stop.Warn(s, file, "objects"); });
   }
   if (counted.cut) {
     say.Warn(
@@ -461,7 +469,7 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   }
   const MidRecordCount counted = mid != nullptr ? CountMidRecords(*mid, objectCount) : MidRecordCount{};
   const std::size_t records = counted.records;
-  SayCutFiles(say, mid, objectCount, counting.cut, counted);
+  SayCutFiles(say, mif, mid, objectCount, counting, counted);
 
   if (rows == 0) return silent;
   const std::uint64_t blockRows =

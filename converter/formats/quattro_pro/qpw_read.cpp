@@ -1,12 +1,14 @@
-// Reading a Quattro Pro notebook stream: records of a 16-bit type and a 16-bit length. A
-// first pass reads the sheet list and the shared strings; the second collects the cells of
-// the chosen sheet, column by column, and hands them to the sheet range extraction.
+// Reading a Quattro Pro notebook stream: records of a 16-bit type and a 16-bit length, walked
+// as the Excel reader walks its records. A first pass reads the sheet list and the shared
+// strings; the second collects the cells of the chosen sheet, column by column, and hands
+// them to the sheet range extraction.
 #include "converter/core/byte_cursor.h"
 #include "converter/core/cell_text.h"
 #include "converter/core/errors.h"
 #include "converter/core/sheet_range.h"
 #include "converter/core/text_format.h"
 #include "converter/formats/excel/biff_read.h"
+#include "converter/formats/excel/biff_records.h"
 #include "converter/formats/quattro_pro/quattro_pro_format.h"
 #include "platform/conventions/codepage.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 enum RecordType : std::uint16_t {
   kNotebookStart = 1,
+  kNotebookEnd = 2,
   kPassword = 4,
   kStringTable = 1031,
   kSheetStart = 1537,
@@ -90,40 +93,6 @@ class Body {
   bool short_ = false;
 };
 
-struct Record {
-  std::uint16_t type = 0;
-  std::span<const std::uint8_t> body;
-  std::size_t offset = 0;
-};
-
-// The records of a stream in order; a record whose body runs past the stream's end stops
-// the walk and marks the stream broken.
-class Records {
- public:
-  explicit Records(std::span<const std::uint8_t> stream) : stream_(stream) {}
-  bool Next(Record& record) {
-    if (at_ == stream_.size()) return false;
-    ByteCursor in = ByteCursor(stream_).At(at_);
-    std::uint16_t type = 0, length = 0;
-    std::span<const std::uint8_t> body;
-    if (!in.U16(type) || !in.U16(length) || !in.Take(length, body)) return Broken();
-    record = {type, body, at_};
-    at_ = in.offset();
-    return true;
-  }
-  bool broken() const { return broken_; }
-  std::size_t offset() const { return at_; }
-
- private:
-  bool Broken() {
-    broken_ = true;
-    return false;
-  }
-  std::span<const std::uint8_t> stream_;
-  std::size_t at_ = 0;
-  bool broken_ = false;
-};
-
 ReadError NotANotebook(std::int64_t offset) { return ReadError{ExitCode::ReadFailed, "", offset}; }
 
 // Characters of `count` units (two bytes each when `wide`: the first byte is kept) as UTF-8.
@@ -153,7 +122,7 @@ struct Notebook {
   std::vector<std::string> strings;
 };
 
-bool IsNotebookStart(const Record& record) {
+bool IsNotebookStart(const excel::Record& record) {
   if (record.type != kNotebookStart || record.body.size() != 14) return false;
   const char* signature = "QPW";
   for (std::size_t i = 0; i < 3; ++i)
@@ -163,8 +132,8 @@ bool IsNotebookStart(const Record& record) {
 
 // The first pass: the sheet list and the shared strings.
 ReadResult ReadNotebook(const ConverterState& state, std::span<const std::uint8_t> stream, Notebook& book) {
-  Records records(stream);
-  Record record;
+  excel::RecordStream records(stream);
+  excel::Record record;
   if (!records.Next(record) || !IsNotebookStart(record)) return NotANotebook(0);
   Body start(record.body);
   start.SkipTo(12);
@@ -361,11 +330,19 @@ bool CellPlace(Body& body, const SheetCells& sheet, std::int32_t& row, std::int3
 ReadResult CollectCells(const ConverterState& state, std::span<const std::uint8_t> stream, std::int32_t sheetNumber,
                         const Notebook& book, SheetCells& sheet) {
   sheet.texts = book.strings;
-  Records records(stream);
-  Record record;
-  bool inSheet = false, inColumn = false;
+  excel::RecordStream records(stream);
+  excel::Record record;
+  bool inSheet = false, inColumn = false, ended = false;
   std::int64_t column = 0;
-  while (records.Next(record)) {
+  for (;;) {
+    const std::size_t next = records.position();
+    if (!records.Next(record)) {
+      // Bytes that end before the notebook's EOF record, or inside a record, end the reading
+      // there: the cells before are kept, and the stop is said.
+      if (records.truncated() || !ended)
+        excel::NoteStreamEnd(sheet.stop, records, next, "the notebook stream", "the notebook's EOF record");
+      return std::nullopt;
+    }
     Body body(record.body);
     const auto at = static_cast<std::int64_t>(record.offset);
     std::int32_t row = 0, col = 0;
@@ -388,6 +365,9 @@ ReadResult CollectCells(const ConverterState& state, std::span<const std::uint8_
         }
         break;
       }
+      case kNotebookEnd:
+        ended = true;
+        break;
       case kSheetEnd:
         inSheet = inColumn = false;
         break;
@@ -434,11 +414,6 @@ ReadResult CollectCells(const ConverterState& state, std::span<const std::uint8_
         break;
     }
   }
-  // A record cut short ends the reading as the end of the stream would: the cells before it
-  // are kept, and the stop is said.
-  if (records.broken())
-    sheet.stop.At(Sprintf("byte %zu of the notebook stream", records.offset()), "a record runs past the end of the stream");
-  return std::nullopt;
 }
 
 // The sheet's entry number, which the sheet records carry.

@@ -2,6 +2,9 @@
 // counter order, the end of each command, and the check that the server still runs.
 
 #include "frontend/core/link/server_link.h"
+
+#include <utility>
+
 #include "platform/ui/prompts.h"
 
 namespace tolvar::link {
@@ -148,13 +151,19 @@ void ServerLink::CollectMessage() {
 
 void ServerLink::AskAboutDeadServer() {
   SetState(ServerState::NotRunning);
+  // A server that has gone has no worksheet open: what the worksheet window has not sent yet
+  // stays in it (the restart or the exit writes it into the worksheet's copy) instead of going
+  // to nobody as the question takes the activation from the window.
+  serverClosedWorksheet_ = true;
   ShowServerState();
   services_.events.OnInterruptMacroEnabled(false);
-  const Reply reply = services_.prompts.MessageBox(
+  std::string question = std::exchange(restartFailure_, {});
+  if (!question.empty()) question += "\r\n\r\n";
+  question +=
       "The Tolvar Server is not running.\r\n"
       "Click 'Yes' if you wish to try to restart it.\r\n"
-      "Click 'No' if you wish to exit from Tolvar.",
-      MessageButtons::YesNo, MessageIcon::Critical);
+      "Click 'No' if you wish to exit from Tolvar.";
+  const Reply reply = services_.prompts.MessageBox(question, MessageButtons::YesNo, MessageIcon::Critical);
   if (reply == Reply::Yes)
     RestartServer();
   else

@@ -34,6 +34,12 @@ std::string WithoutTrailingSlash(std::string folder) {
   return folder;
 }
 
+// "Cannot write <file>: <reason>." for a transfer file that could not be made.
+std::string WriteFailureSentence(const TransferError& error) {
+  if (error.Path().empty()) return error.what();
+  return "Cannot write " + error.Path() + ": " + error.FileError().description + ".";
+}
+
 bool IsFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -57,7 +63,7 @@ ServerLink::ServerLink(LinkSettings settings, LinkServices services, LinkWindows
   if (!folders_.workingFolder.empty()) services_.serverPaths.SetWorkingFolder(folders_.workingFolder);
 }
 
-ServerLink::~ServerLink() { TerminateServer(true); }
+ServerLink::~ServerLink() { TerminateServer(ServerEnding::AskToQuit); }
 
 std::string ServerLink::TransferPath(char letter, std::int32_t number) const {
   return transferFolder_ + TransferFileName(letter, number);
@@ -78,6 +84,12 @@ void ServerLink::SetState(ServerState state) {
 
 void ServerLink::ShowServerState() {
   services_.events.OnStatusPanel(StatusPanel::Server, "Server " + std::string(ServerStateText(state_)));
+}
+
+void ServerLink::NoServer() {
+  serverProcessId_ = 0;
+  SetState(ServerState::NotRunning);
+  ShowServerState();
 }
 
 // ---- Commands and replies ---------------------------------------------------------------------
@@ -197,9 +209,7 @@ void ServerLink::StartServer() {
     // The server announces itself with a block that ends like a command.
     pendingCommands_.push_back(false);
   } catch (const std::exception&) {
-    serverProcessId_ = 0;
-    SetState(ServerState::NotRunning);
-    ShowServerState();
+    NoServer();
     const Reply reply =
         services_.prompts.MessageBox("The Tolvar server could not be started. Do you want to continue?",
                                      MessageButtons::YesNo, MessageIcon::Critical);
@@ -219,11 +229,12 @@ bool ServerLink::WaitForProcessEnd(std::chrono::milliseconds limit) {
 }
 
 // Ends the server process: it has had "QUIt" (or is sent it here, without any event), then gets
-// timing.serverQuitWait, then is killed. A process that IsProcessRunning still sees has not been
-// collected, so its id cannot belong to anybody else yet.
-void ServerLink::TerminateServer(bool sendQuit) {
+// timing.serverQuitWait, then is killed; one that cannot be given commands is killed at once. A
+// process that IsProcessRunning still sees has not been collected, so its id cannot belong to
+// anybody else yet.
+void ServerLink::TerminateServer(ServerEnding ending) {
   if (serverProcessId_ <= 0 || !IsServerRunning()) return;
-  if (sendQuit) {
+  if (ending == ServerEnding::AskToQuit) {
     try {
       const std::int32_t next = NextTransferNumber(counters_.command, 'A');
       const PreparedCommand quit = PrepareCommand("QUIt");
@@ -234,7 +245,7 @@ void ServerLink::TerminateServer(bool sendQuit) {
       // It is killed below.
     }
   }
-  if (WaitForProcessEnd(timing_.serverQuitWait)) return;
+  if (ending != ServerEnding::Kill && WaitForProcessEnd(timing_.serverQuitWait)) return;
   ::kill(serverProcessId_, SIGKILL);
   WaitForProcessEnd(timing_.serverKillWait);
 }
@@ -246,7 +257,7 @@ void ServerLink::RestartServer() {
     // A folder that takes no command file: the old server is ended below all the same.
   }
   // No file of the old server may arrive once the folder has been cleared for the new one.
-  TerminateServer(false);
+  TerminateServer(ServerEnding::QuitSent);
   // The new server starts without a worksheet: nothing may claim one until it has opened it.
   const std::string worksheetCopy = ForgetCurrentWorksheet();
   // The old server has let go of every copy; the one reopened stays.
@@ -255,18 +266,25 @@ void ServerLink::RestartServer() {
   ResetTransferCounters();
   if (!ResetTransferFolder()) {
     // Left-over files would be read as the new server's; the polling offers the restart again.
-    serverProcessId_ = 0;
-    SetState(ServerState::NotRunning);
-    ShowServerState();
+    NoServer();
     return;
   }
   StartServer();
   if (serverProcessId_ <= 0 || shutDownRequested_) return;
-  if (!worksheetCopy.empty()) {
-    reopeningWorksheet_ = true;
-    services_.events.OnReopenWorksheet(worksheetCopy);
+  try {
+    if (!worksheetCopy.empty()) {
+      reopeningWorksheet_ = true;
+      services_.events.OnReopenWorksheet(worksheetCopy);
+    }
+    SendStartupSettings();
+  } catch (const TransferError& error) {
+    // A server that cannot be given commands (the transfer folder is full, say) is of no use:
+    // it is ended, and the restart-or-exit question that comes next says why.
+    reopeningWorksheet_ = false;
+    TerminateServer(ServerEnding::Kill);
+    NoServer();
+    restartFailure_ = "The Tolvar Server could not be restarted. " + WriteFailureSentence(error);
   }
-  SendStartupSettings();
 }
 
 // ---- Working copies of worksheets ---------------------------------------------------------------

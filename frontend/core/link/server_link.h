@@ -169,7 +169,9 @@ class ServerLink {
   // Stops the server (it is asked to quit, and ended when it does not go within
   // timing.serverQuitWait), clears the folder, starts a new one counting from 1, has the
   // worksheet's working copy reopened (OnReopenWorksheet) and sends the settings. Until the new
-  // server reports the worksheet open, none is current.
+  // server reports the worksheet open, none is current. A new server that cannot be given those
+  // commands is ended again; the restart-or-exit question that follows says which file could not
+  // be written, and why.
   void RestartServer();
   // Asks the main window to unload, which ends the program.
   void ShutDown();
@@ -248,7 +250,14 @@ class ServerLink {
   void SetState(ServerState state);
   // The "server" panel: "Server " and the state ("Server ready", "Server not running").
   void ShowServerState();
-  void TerminateServer(bool sendQuit);
+  // No server runs (none could be started, or the one started is of no use): "not running".
+  void NoServer();
+  enum class ServerEnding {
+    AskToQuit,  // "QUIt" is sent here
+    QuitSent,   // it has had "QUIt" already
+    Kill,       // it cannot be given commands
+  };
+  void TerminateServer(ServerEnding ending);
   // No worksheet is current any more (the window and the status bar are told); the path it had.
   std::string ForgetCurrentWorksheet();
   // The server let go of its worksheet (it has `stillOpen` open now, or none): the copies
@@ -304,6 +313,8 @@ class ServerLink {
   std::string lastCommandLine_;
   bool inTick_ = false;
   bool shutDownRequested_ = false;
+  // Why the last restart failed, for the next restart-or-exit question to say first.
+  std::string restartFailure_;
 
   std::string currentWorksheetPath_;
   // A restart asked for the worksheet's copy to be reopened; its OPE message has not come yet.

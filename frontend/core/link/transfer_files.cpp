@@ -26,7 +26,7 @@ constexpr mode_t kTransferFileMode = 0600;
 
 [[noreturn]] void Fail(int error, const std::string& path, FileOpenMode mode) {
   const coretext::RuntimeFileError runtime = RuntimeFileErrorFrom(error, path);
-  throw TransferError(OpenErrorMessage(runtime, path, mode), runtime);
+  throw TransferError(OpenErrorMessage(runtime, path, mode), runtime, path);
 }
 
 std::string WithoutTrailingSlash(std::string folder) {
@@ -180,7 +180,7 @@ std::string ReadTransferFile(const std::string& path) {
     } else if (errno != EINTR) {
       const coretext::RuntimeFileError runtime = RuntimeFileErrorFrom(errno, path);
       ::close(fd);
-      throw TransferError(coretext::ReadErrorMessage(runtime), runtime);
+      throw TransferError(coretext::ReadErrorMessage(runtime), runtime, path);
     }
   }
   ::close(fd);

@@ -55,12 +55,15 @@ struct TransferCounters {
 // A transfer file that could not be made, read or removed.
 class TransferError : public std::runtime_error {
  public:
-  TransferError(const std::string& message, coretext::RuntimeFileError error)
-      : std::runtime_error(message), error_(std::move(error)) {}
+  TransferError(const std::string& message, coretext::RuntimeFileError error, std::string path = {})
+      : std::runtime_error(message), error_(std::move(error)), path_(std::move(path)) {}
   const coretext::RuntimeFileError& FileError() const { return error_; }
+  // The file; "" when the error is no one file's (the counters ran out).
+  const std::string& Path() const { return path_; }
 
  private:
   coretext::RuntimeFileError error_;
+  std::string path_;
 };
 
 // The largest number of a transfer file; a counter never goes past it.

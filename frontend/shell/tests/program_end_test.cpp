@@ -107,19 +107,10 @@ TEST_F(ProgramEnd, YesInTheUnexpectedErrorBox) {
 // once. Its exit code, or kStillRunning when it did not end within the bound.
 int RunTheProgram(const fs::path& home) {
   const std::string config = (home / ".config").string();
-  const std::string settings = config + "/VQX/Tolvar/";
   const fs::path runtime = home / "run";
-  fs::create_directories(settings);
   fs::create_directories(runtime);
   fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-  // The shipped settings, except that nothing is asked at the end (no box can be answered here).
-  fs::copy_file(fs::path(TOLVAR_PROGRAM_DIR) / "Tlvdata.bbc", settings + "Tlvdata.bbc",
-                fs::copy_options::overwrite_existing);
-  std::string dat = ReadWholeFile(fs::path(TOLVAR_PROGRAM_DIR) / "Tlvdata.dat");
-  const std::size_t save = dat.find("SaveOutput=True");
-  if (save == std::string::npos) return -1;
-  dat.replace(save, 15, "SaveOutput=False");
-  testkit::WriteWholeFile(settings + "Tlvdata.dat", dat);
+  if (!InstallQuietSettings(config + "/VQX/Tolvar/")) return -1;
   const std::string fixtures = (home / "fixtures.txt").string();
   testkit::WriteWholeFile(fixtures, "when CREate*\n  message QUI\nend\n");
 

@@ -13,8 +13,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -50,6 +54,39 @@ inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     std::this_thread::sleep_for(2ms);
   }
+  return true;
+}
+
+// The processes whose parent is `parent` running the program `name`, defunct ones included.
+inline std::set<pid_t> ChildrenNamed(pid_t parent, const std::string& name) {
+  std::set<pid_t> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    const std::string id = entry.path().filename().string();
+    if (id.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t open = text.find('('), close = text.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::istringstream rest(text.substr(close + 2));
+    char state = 0;
+    pid_t parentOfIt = 0;
+    rest >> state >> parentOfIt;
+    if (parentOfIt == parent && text.substr(open + 1, close - open - 1) == name) found.insert(std::stoi(id));
+  }
+  return found;
+}
+
+// The shipped settings files in the settings folder `folder` of the program `tolvar` run as a
+// user would, except that nothing is asked about the output at the end (no box can be
+// answered there). False when the shipped configuration does not hold that setting.
+inline bool InstallQuietSettings(const std::string& folder) {
+  fs::create_directories(folder);
+  fs::copy_file(fs::path(TOLVAR_PROGRAM_DIR) / "Tlvdata.bbc", fs::path(folder) / "Tlvdata.bbc",
+                fs::copy_options::overwrite_existing);
+  std::string dat = ReadWholeFile(fs::path(TOLVAR_PROGRAM_DIR) / "Tlvdata.dat");
+  const std::size_t save = dat.find("SaveOutput=True");
+  if (save == std::string::npos) return false;
+  testkit::WriteWholeFile(fs::path(folder) / "Tlvdata.dat", dat.replace(save, 15, "SaveOutput=False"));
   return true;
 }
 

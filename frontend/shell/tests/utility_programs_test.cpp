@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 
@@ -16,7 +15,6 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,47 +37,11 @@ constexpr std::uint32_t kEscape = 0xff1b;
 // Runs a program of the build's program folder under the X server, in a home of its own.
 pid_t StartUnderX(const XSession& x, const std::string& name, const std::vector<std::string>& arguments,
                   const fs::path& home) {
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) {
-    const std::string entry = *e;
-    if (!entry.starts_with("DISPLAY=") && !entry.starts_with("QT_QPA_PLATFORM=") && !entry.starts_with("HOME=") &&
-        !entry.starts_with("XDG_"))
-      environment.push_back(entry);
-  }
-  fs::create_directories(home / "run");
-  fs::permissions(home / "run", fs::perms::owner_all, fs::perm_options::replace);
-  for (const std::string& entry :
-       {"DISPLAY=" + x.Display(), std::string("QT_QPA_PLATFORM=xcb"), "HOME=" + home.string(),
-        "XDG_CONFIG_HOME=" + (home / ".config").string(), "XDG_RUNTIME_DIR=" + (home / "run").string()})
-    environment.push_back(entry);
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::string program = (fs::path(TOLVAR_PROGRAM_DIR) / name).string();
-  std::vector<std::string> args = arguments;
-  std::vector<char*> argv{program.data()};
-  for (std::string& argument : args) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return 0;
-  return pid;
+  return x.StartProgram((fs::path(TOLVAR_PROGRAM_DIR) / name).string(), arguments, home);
 }
 
 // True when the program ended within the bound (it is collected then).
-bool EndsWithin(pid_t pid, std::chrono::milliseconds bound) {
-  const auto deadline = std::chrono::steady_clock::now() + bound;
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
-}
-
-void EndIfRunning(pid_t pid) {
-  if (pid <= 0 || ::waitpid(pid, nullptr, WNOHANG) != 0) return;
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-}
+bool EndsWithin(pid_t pid, std::chrono::milliseconds bound) { return WaitForEnd(pid, bound).has_value(); }
 
 // Closes the program's window by the close box, or by its menu's Exit (Alt and the menu's
 // letter, then x); true when the program ended soon after.
@@ -146,25 +108,6 @@ char StateOf(pid_t pid) {
   return close == std::string::npos || close + 2 >= text.size() ? '\0' : text[close + 2];
 }
 
-// The children of this process running `name`, defunct ones included.
-std::set<pid_t> ChildrenNamed(const std::string& name) {
-  std::set<pid_t> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-    const std::string id = entry.path().filename().string();
-    if (id.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(entry.path() / "stat");
-    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t open = text.find('('), close = text.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    std::istringstream rest(text.substr(close + 2));
-    char state = 0;
-    pid_t parent = 0;
-    rest >> state >> parent;
-    if (parent == ::getpid() && text.substr(open + 1, close - open - 1) == name) found.insert(std::stoi(id));
-  }
-  return found;
-}
-
 // Edit > Run Worksheet Editor starts Gridpad; once it ends, the main program has collected it
 // within a second, with no call of its own: no defunct child waits for the program's end.
 TEST(StartedPrograms, AnEndedWorksheetEditorLeavesNoDefunctChild) {
@@ -174,12 +117,12 @@ TEST(StartedPrograms, AnEndedWorksheetEditorLeavesNoDefunctChild) {
   ProgramRun run(installation);
   run.Start();
   ASSERT_TRUE(run.WaitUntilReady());
-  const std::set<pid_t> before = ChildrenNamed("Gridpad");
+  const std::set<pid_t> before = ChildrenNamed(::getpid(), "Gridpad");
   run.main->Menus().Find("mnuEditRunGridpad")->Trigger();
   std::vector<pid_t> started;
   EXPECT_TRUE(WaitFor([&] {
     started.clear();
-    for (const pid_t pid : ChildrenNamed("Gridpad"))
+    for (const pid_t pid : ChildrenNamed(::getpid(), "Gridpad"))
       if (!before.contains(pid)) started.push_back(pid);
     return !started.empty();
   }));

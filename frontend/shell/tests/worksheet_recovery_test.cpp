@@ -10,19 +10,26 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QProcess>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <set>
 #include <span>
 
 #include "frontend/core/config/configuration.h"
 #include "frontend/shell/tests/program_fixture.h"
+#include "frontend/shell/tests/x_session.h"
 #include "frontend/shell/worksheet_window_host.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "frontend/worksheet/window/frm_worksheet.h"
@@ -71,14 +78,20 @@ class WorksheetRecovery : public ::testing::Test {
   std::string Copy() const { return installation.TransferFolder() + "survey.wor"; }
 
   // The user's file with `x2` in X2 row 1, as any program writes it.
-  void WriteUserFile(double x2) {
+  void WriteUserFile(double x2, std::int32_t rows = 2) { WriteWorksheet(UserFile(), x2, rows); }
+  // A worksheet file with `x2` in X2 row 1 and `rows` rows in X1 and X2.
+  static void WriteWorksheet(const std::string& path, double x2, std::int32_t rows) {
     worksheet::WorksheetSizes sizes;
     sizes.columns = 4;
-    sizes.columnLength = 10;
+    sizes.columnLength = std::max(10, rows);
     worksheet::Worksheet ws = worksheet::NewWorksheet(sizes);
     ws.columns[0] = {{1, 2}, worksheet::kVariate, 0, 0, "Plot"};
     ws.columns[1] = {{x2, 3}, worksheet::kVariate, 0, 0, "Yield"};
-    worksheet::SaveWorksheetFile(ws, UserFile());
+    for (std::int32_t row = 2; row < rows; ++row) {
+      ws.columns[0].values.push_back(row + 1);
+      ws.columns[1].values.push_back(row);
+    }
+    worksheet::SaveWorksheetFile(ws, path);
   }
 
   static worksheet::WorksheetWindowModel& Model(ProgramRun& run) {
@@ -100,15 +113,17 @@ class WorksheetRecovery : public ::testing::Test {
   }
 
   // "SLOw 1" runs; meanwhile `text` goes into the cell (grid row, column) and on to the busy
-  // server, which never carries it out.
-  static void TypeWhileTheServerIsBusy(ProgramRun& run, std::int32_t row, std::int32_t col, const char* text) {
+  // server, which never carries it out. With `send` false it waits in the window, as it does
+  // until the window loses the activation.
+  static void TypeWhileTheServerIsBusy(ProgramRun& run, std::int32_t row, std::int32_t col, const char* text,
+                                       bool send = true) {
     run.main->Link()->SendCommand("SLOw 1");
     ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with("SLOw 1\r\n\r\n"); }));
     worksheet::WorksheetWindowModel& model = Model(run);
     model.SetCurrentGridIndex(worksheet::kColumnsGrid);
     model.SetEditCell(row, col);
     ASSERT_TRUE(model.ValidateCellEdit(text, false));
-    model.SubmitGridChanges();
+    if (send) model.SubmitGridChanges();
   }
 
   // The server is killed by a signal; the user does not restart it, and answers `save` when
@@ -347,6 +362,171 @@ TEST_F(WorksheetRecovery, ACopyTheFullDiskRefusesAtTheExitIsSaidOnceInTheExitsWo
   run.Start();
   ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
   EXPECT_EQ(run.prompts.Unanswered(), 0u);
+}
+
+// The installation's temporary folder, and so its transfer folder, on a small file system of its
+// own, which Fill fills: every write there fails then, as on a full disk. Mounting needs the
+// superuser (CI runs the tests as root); TOLVAR_NO_MOUNT_TESTS lets a test that cannot mount
+// be skipped.
+class SmallTransferDisk {
+ public:
+  explicit SmallTransferDisk(std::string folder) : folder_(std::move(folder)) {
+    if (::mount("tolvar-tests", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=700") != 0)
+      problem_ = "Cannot mount a small file system on " + folder_ + ": " + std::strerror(errno);
+  }
+  ~SmallTransferDisk() {
+    if (problem_.empty()) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallTransferDisk(const SmallTransferDisk&) = delete;
+  SmallTransferDisk& operator=(const SmallTransferDisk&) = delete;
+
+  // Why it could not be mounted; "" when it is.
+  const std::string& Problem() const { return problem_; }
+
+  // One file takes all the room left.
+  void Fill() const {
+    const int fd = ::open((folder_ + "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const std::string block(4096, 'x');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    const int error = errno;
+    ::close(fd);
+    ASSERT_EQ(error, ENOSPC);
+  }
+
+ private:
+  std::string folder_;
+  std::string problem_;
+};
+
+bool HasLoneCarriageReturn(const std::string& text) {
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+    if (at + 1 == text.size() || text[at + 1] != '\n') return true;
+  return false;
+}
+
+// The server dies while the transfer folder is full and an edit waits in the worksheet window.
+// Whatever the user answers, one box is up at a time: the dead-server question alone (the
+// window, losing the activation to it, sends nothing to a server that has gone), then what the
+// road taken says. The write that fails there is said once, with its file and reason, and no
+// box holds a lone carriage return.
+TEST_F(WorksheetRecovery, AFullTransferFolderAtTheServersDeathAsksOneQuestionAtATime) {
+  const std::string deadServer =
+      "The Tolvar Server is not running.\r\nClick 'Yes' if you wish to try to restart it.\r\nClick 'No' if you "
+      "wish to exit from Tolvar.";
+  const std::string diskFull = ": No space left on device";
+  struct Road {
+    const char* what;
+    const char* name;                                  // of its pictures
+    std::vector<std::pair<Reply, std::string>> boxes;  // each answer, and the box's whole text
+  };
+  const Road roads[] = {
+      {"No: the program ends",
+       "no",
+       {{Reply::No, deadServer},
+        {Reply::No, kSaveQuestion},
+        {Reply::Ok, "The worksheet as the window shows it could not be kept for the next start. Cannot write " +
+                        Copy() + diskFull +
+                        ".\r\n\r\nThe next start offers the worksheet as the server last "
+                        "wrote it, from " +
+                        Copy() + ": the edits made since then are lost."}}},
+      {"Yes: the server is restarted, and cannot be given its first command",
+       "yes",
+       {{Reply::Yes, deadServer},
+        {Reply::Ok,
+         "The worksheet as the window shows it could not be written for the restarted server, so the "
+         "server opens it as it was left: recent edits may be missing from it.\r\n\r\nCannot write " +
+             Copy() + diskFull},
+        {Reply::No, "The Tolvar Server could not be restarted. Cannot write " + installation.TransferFolder() +
+                        "A1.tra: Disk full.\r\n\r\n" + deadServer},
+        {Reply::No, kSaveQuestion}}},
+  };
+  const char* pictures = std::getenv("TOLVAR_SCREENSHOTS");
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    const SmallTransferDisk disk(installation.environment.tempFolder);
+    if (!disk.Problem().empty() && std::getenv("TOLVAR_NO_MOUNT_TESTS")) GTEST_SKIP() << disk.Problem();
+    ASSERT_EQ(disk.Problem(), "") << "(TOLVAR_NO_MOUNT_TESTS=1 skips this test)";
+    {
+      ProgramRun run(installation, WithWorksheetWindow());
+      run.prompts.ShowBoxes(pictures ? std::string(pictures) + "/full_transfer_folder_" + road.name + "_box" : "");
+      ASSERT_NO_FATAL_FAILURE(OpenTheUsersFile(run));
+      ASSERT_NO_FATAL_FAILURE(TypeWhileTheServerIsBusy(run, 2, 2, "4242.5", false));
+      ASSERT_NO_FATAL_FAILURE(disk.Fill());
+      for (const auto& [reply, text] : road.boxes) run.prompts.Answer(reply, text);
+      ASSERT_EQ(::kill(run.main->Link()->ServerProcessId(), SIGKILL), 0);
+      ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+      EXPECT_EQ(run.prompts.MostBoxesAtOnce(), 1u);
+      std::vector<std::string> asked;
+      for (const ui::test::ScriptedPrompts::Question& question : run.prompts.Questions()) {
+        asked.push_back(question.text);
+        EXPECT_FALSE(HasLoneCarriageReturn(question.text)) << question.text;
+      }
+      std::vector<std::string> expected;
+      for (const auto& box : road.boxes) expected.push_back(box.second);
+      EXPECT_EQ(asked, expected);
+    }
+    EXPECT_EQ(X2Row1(UserFile()), kInTheFile);
+    EXPECT_EQ(X2Row1(Copy()), kInTheFile) << "the copy is as the server last wrote it";
+  }
+}
+
+// The program `tolvar` itself, under a limit on the size of the files it writes that was set
+// before it started (as `prlimit --fsize` sets it): a worksheet larger than the limit, left by a
+// run that did not end normally, is re-opened, the server is killed, and the user declines to
+// restart it and to save. The copy cannot take the worksheet the window shows: the write fails,
+// the message says so as on a full disk, and the program ends normally, the copy as it was.
+TEST_F(WorksheetRecovery, UnderAFileSizeLimitTheExitSaysTheCopyCannotBeKeptAndEndsNormally) {
+  constexpr rlim_t kLimit = 64 * 1024;
+  constexpr std::uint32_t kReturn = 0xff0d;
+  constexpr std::int32_t kRows = 20000;
+  XSession x;
+  ASSERT_FALSE(x.Display().empty()) << "Xvfb could not be started";
+  WriteUserFile(kInTheFile, kRows);
+  fs::create_directories(installation.TransferFolder());
+  fs::permissions(installation.TransferFolder(), fs::perms::owner_all, fs::perm_options::replace);
+  WriteWorksheet(Copy(), kTyped, kRows);
+  ASSERT_GT(fs::file_size(Copy()), kLimit);
+  link::RecordCopyOrigin(Copy(), UserFile());
+  fs::last_write_time(UserFile(), fs::last_write_time(Copy()) - std::chrono::hours(1));
+  // The installation's root is the home: its run folder holds the transfer folder.
+  const fs::path home = installation.Root();
+  ASSERT_TRUE(InstallQuietSettings((home / ".config/VQX/Tolvar/").string()));
+  // Once the worksheet is open, the server has the program open a spool file, and waits.
+  const std::string opened = (home / "opened.spo").string();
+  const std::string fixtures = (home / "fixtures.txt").string();
+  testkit::WriteWholeFile(fixtures, "when DED ON\n  message SPO|0|0|1|" + opened + "\n  delay 600000\nend\n");
+  const pid_t program = x.StartProgram((fs::path(TOLVAR_PROGRAM_DIR) / "tolvar").string(), {}, home,
+                                       {"TLVSTART_FIXTURES=" + fixtures}, kLimit);
+  ASSERT_GT(program, 0);
+  // The one box up is answered with `key`, pressed until the box goes; false when none came.
+  const auto answer = [&](std::uint32_t key) {
+    const std::vector<xcb_window_t> boxes = x.WaitForDialogueBoxes(program);
+    if (boxes.empty()) return false;
+    EXPECT_EQ(boxes.size(), 1u) << "boxes up at once";
+    for (int press = 0; press < 20 && x.IsShown(boxes.back()); ++press) {
+      x.Focus(boxes.back());
+      x.Key(boxes.back(), key);
+      WaitFor([&] { return !x.IsShown(boxes.back()); }, std::chrono::seconds(1));
+    }
+    return !x.IsShown(boxes.back());
+  };
+  EXPECT_TRUE(answer('y')) << "the worksheet left was not offered";
+  EXPECT_TRUE(WaitFor([&] { return fs::exists(opened); })) << "the worksheet was not opened";
+  const std::set<pid_t> servers = ChildrenNamed(program, "tlvstart");
+  EXPECT_EQ(servers.size(), 1u);
+  for (const pid_t server : servers) ::kill(server, SIGKILL);
+  EXPECT_TRUE(answer('n')) << "no dead-server question";
+  EXPECT_TRUE(answer('n')) << "no save question";
+  EXPECT_TRUE(answer(kReturn)) << "no message that the copy cannot be kept";
+  const std::optional<int> status = WaitForEnd(program, kBoundedWait);
+  EndIfRunning(program);
+  ASSERT_TRUE(status.has_value()) << "the program did not end";
+  EXPECT_FALSE(WIFSIGNALED(*status)) << "ended by signal " << WTERMSIG(*status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_EQ(X2Row1(Copy()), kTyped) << "the copy is as it was left";
+  EXPECT_EQ(X2Row1(UserFile()), kInTheFile);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/core/sql_text.h"
 #include "odbcpull/core/testing/odbc_test_databases.h"
-#include "odbcpull/core/tests/non_ascii_path.h"
 #include "platform/conventions/codepage.h"
 
+#include "testing/non_ascii_path.h"
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +153,7 @@ TEST(RetrievalFile, IsWrittenOnlyWhenTheKeptConnectionNamesADataSourceOrDriver) 
 TEST(RetrievalFile, AMessageCutsALongPathBeforeALetterNotInsideIt) {
   namespace fs = std::filesystem;
   testkit::TemporaryFolder folder("odbcpull-tdb");
-  const fs::path path = testing::PathSplitAt(folder.Path(), 100, ".tdb");
+  const fs::path path = testkit::PathSplitAt(folder.Path(), 100, ".tdb");
   const std::string kept = path.string().substr(0, 99);
   const auto read = [&path] {
     std::string error;

@@ -2,9 +2,9 @@
 #include "converter/core/byte_io.h"
 #include "converter/core/state.h"
 #include "converter/formats/worksheet/worksheet_format.h"
-#include "odbcpull/core/tests/non_ascii_path.h"
 #include "odbcpull/core/worksheet_output.h"
 #include "platform/conventions/codepage.h"
+#include "testing/non_ascii_path.h"
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -73,10 +73,10 @@ TEST(OdbcWorksheet, AMessageCutsALongPathBeforeALetterNotInsideIt) {
   testkit::TemporaryFolder folder("odbcpull-wor");
   auto numbers = Numbers(3, 1);
   RecordingUi ui;
-  const std::filesystem::path existing = testing::PathSplitAt(folder.Path(), 60, ".wor");
+  const std::filesystem::path existing = testkit::PathSplitAt(folder.Path(), 60, ".wor");
   std::ofstream(existing) << "keep me";
   EXPECT_FALSE(WriteOdbcWorksheet(*numbers, existing, ui));
-  const std::filesystem::path nowhere = testing::PathSplitAt(folder.Path(), 100, "") / "q.wor";
+  const std::filesystem::path nowhere = testkit::PathSplitAt(folder.Path(), 100, "") / "q.wor";
   EXPECT_FALSE(WriteOdbcWorksheet(*numbers, nowhere, ui));
   EXPECT_EQ(ui.messages, (std::vector<std::string>{
                              "Warning: Overwriting " + existing.string().substr(0, 59) +

@@ -118,6 +118,25 @@ TEST(Numbers, TypedValueReadsACommaAsThePointAndNeverStopsAtIt) {
   EXPECT_EQ(TypedValue("1e400"), std::nullopt);
 }
 
+// The sign is the number's, read before its digits: a "-" of the exponent is none.
+TEST(Numbers, TheSignOfATypedNumberStandsBeforeIt) {
+  struct Row {
+    const char* text;
+    bool negative;
+    const char* rest;
+  };
+  const Row rows[] = {
+      {"5E-1", false, "5E-1"}, {"-5E-1", true, "5E-1"}, {"1e-3", false, "1e-3"}, {" 2", false, " 2"},
+      {"2.0", false, "2.0"},   {" -5", true, "5"},      {"\t-5", true, "5"},     {"- 5", true, " 5"},
+      {"+5", false, "5"},      {"-0,5", true, "0,5"},   {"", false, ""},         {"2-1", false, "2-1"},
+  };
+  for (const Row& row : rows) {
+    const TypedSign sign = TypedNumberSign(row.text);
+    EXPECT_EQ(sign.negative, row.negative) << '"' << row.text << '"';
+    EXPECT_EQ(sign.rest, row.rest) << '"' << row.text << '"';
+  }
+}
+
 TEST(Numbers, ParseNumberAcceptsWhatUsersType) {
   struct Row {
     const char* text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <string.h>
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -50,6 +51,19 @@ TEST(ShellAndWaitTest, PassesArgumentsAsTheyAreAndReturnsTheExitCode) {
             7);
   EXPECT_EQ(processes.ShellAndWait("sh", {"-c", "exit 0"}), 0) << "a program name is looked up in PATH";
   EXPECT_EQ(processes.ShellAndWait("/bin/sh", {"-c", "kill -9 $$"}), kSignalExitBase + SIGKILL);
+}
+
+// The main program ignores SIGXFSZ (and SIGPIPE) for itself; a program it starts has each at its
+// default all the same: the signal ends it, as it would one started from a shell.
+TEST(ShellAndWaitTest, AStartedProgramHasTheSignalsTheProgramIgnoresAtTheirDefault) {
+  for (const int signal : {SIGXFSZ, SIGPIPE}) {
+    SCOPED_TRACE(::strsignal(signal));
+    const sighandler_t was = ::signal(signal, SIG_IGN);
+    Processes processes;
+    const int exitCode = processes.ShellAndWait("/bin/sh", {"-c", "kill -" + std::to_string(signal) + " $$; exit 3"});
+    ::signal(signal, was);
+    EXPECT_EQ(exitCode, kSignalExitBase + signal);
+  }
 }
 
 TEST(ShellAndWaitTest, NeverRunsAShell) {

@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/ui/qt_prompts.h"
+
 namespace tolvar::ui::test {
 namespace {
 
@@ -18,6 +29,23 @@ const char* KindName(ScriptedPrompts::Kind kind) {
     case ScriptedPrompts::Kind::PageSetup: return "page-setup dialogue";
   }
   return "box";
+}
+
+// How long a shown box may wait for the activation before it is answered all the same.
+constexpr std::chrono::seconds kActivationBound{15};
+
+QMessageBox::StandardButton ButtonOf(Reply reply) {
+  switch (reply) {
+    case Reply::Ok: return QMessageBox::Ok;
+    case Reply::Cancel: return QMessageBox::Cancel;
+    case Reply::Abort: return QMessageBox::Abort;
+    case Reply::Retry: return QMessageBox::Retry;
+    case Reply::Ignore: return QMessageBox::Ignore;
+    case Reply::Yes: return QMessageBox::Yes;
+    case Reply::No: return QMessageBox::No;
+    case Reply::Dismissed: break;
+  }
+  return QMessageBox::NoButton;
 }
 
 }  // namespace
@@ -96,7 +124,46 @@ std::optional<ScriptedPrompts::Scripted> ScriptedPrompts::Take(const Question& q
 
 Reply ScriptedPrompts::AskMessage(const MessageRequest& request) {
   const auto answer = Take({Kind::Message, request.text, request.title, request.buttons, request.icon, {}});
-  return answer ? answer->reply : EscapeReply(request.buttons);  // nothing happens
+  const Reply reply = answer ? answer->reply : EscapeReply(request.buttons);  // nothing happens
+  return showBoxes_ ? ShowBox(request, reply) : reply;
+}
+
+ScriptedPrompts& ScriptedPrompts::ShowBoxes(std::string pictures) {
+  showBoxes_ = true;
+  pictures_ = std::move(pictures);
+  return *this;
+}
+
+Reply ScriptedPrompts::ShowBox(const MessageRequest& request, Reply reply) {
+  const std::size_t number = questions_.size();
+  const QString text = QString::fromStdString(request.text);
+  const auto shown = std::chrono::steady_clock::now();
+  bool tookActivation = false;
+  QTimer answering;
+  answering.setInterval(1);
+  QObject::connect(&answering, &QTimer::timeout, [&] {
+    // This box, not while a box above it is up, and once it has had the activation (the window
+    // below has lost it then; a box that came up above it took it from this one).
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    const bool above = box && box->text() != text;
+    tookActivation = tookActivation || above || QApplication::activeWindow() == box;
+    if (!box || above) return;
+    if (!tookActivation) {
+      if (std::chrono::steady_clock::now() - shown < kActivationBound) return;
+      ADD_FAILURE() << "The box never took the activation: " << request.text;
+    }
+    answering.stop();
+    if (!pictures_.empty()) box->grab().save(QString::fromStdString(pictures_ + std::to_string(number) + ".png"));
+    QAbstractButton* button = box->button(ButtonOf(reply));
+    if (button) button->click();
+    if (!button) QTest::keyClick(box, Qt::Key_Escape);
+  });
+  answering.start();
+  mostBoxesUp_ = std::max(mostBoxesUp_, ++boxesUp_);
+  QtPrompts real;
+  const Reply answered = real.MessageBox(request);
+  --boxesUp_;
+  return answered;
 }
 
 std::optional<std::string> ScriptedPrompts::AskInput(const InputRequest& request) {

@@ -4,6 +4,11 @@
 // answered Cancel, No or OK, whichever the box has, so the code under test goes on and nothing
 // ever waits for a user). Answers left over fail the test when the object goes.
 //
+// With ShowBoxes, every message box is also put up as the program puts it up, a real box that
+// takes the activation from the window below it, and answered from inside its modal loop; what
+// the program does while a box is up (the window below deactivated, its timers ticking) then
+// happens as it does under a user, and a box asked while another is up is counted.
+//
 //   ScriptedPrompts prompts;
 //   prompts.Answer(Reply::Yes, "Do you want to re-open the worksheet");
 //   ... run the code ...
@@ -54,6 +59,14 @@ class ScriptedPrompts final : public Prompts {
   // The next page-setup dialogue chooses `settings` (nothing: cancelled).
   ScriptedPrompts& AnswerPageSetup(std::optional<PageSettings> settings);
 
+  // From now on every message box is shown as a real box until its scripted answer is given, once
+  // it has the activation. With `pictures`, each box is saved as it is answered, as `pictures`
+  // followed by its number among the questions (from 1) and ".png".
+  ScriptedPrompts& ShowBoxes(std::string pictures = {});
+  // The most boxes shown at one time (with ShowBoxes): 1 when each box was answered before the
+  // next came up.
+  std::size_t MostBoxesAtOnce() const { return mostBoxesUp_; }
+
   // The title given to boxes without one; by default the active window's caption.
   void SetDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
 
@@ -86,10 +99,16 @@ class ScriptedPrompts final : public Prompts {
   };
   // The answer for `question`, or nothing when none was scripted for it (the test has failed).
   std::optional<Scripted> Take(const Question& question);
+  // Shows the box of `request` and gives it `reply` (ShowBoxes); the box's answer.
+  Reply ShowBox(const MessageRequest& request, Reply reply);
 
   std::deque<Scripted> answers_;
   std::vector<Question> questions_;
   std::optional<std::string> defaultTitle_;
+  bool showBoxes_ = false;
+  std::string pictures_;
+  std::size_t boxesUp_ = 0;
+  std::size_t mostBoxesUp_ = 0;
 };
 
 }  // namespace tolvar::ui::test

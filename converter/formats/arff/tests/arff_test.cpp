@@ -37,7 +37,7 @@ TEST(ArffDates, ParseDateTextByLayout) {
       {20, "2001-02-03", Day(3, 2, 2001)},     {22, "02032001", Day(3, 2, 2001)},
       {24, "02/03/2001", Day(3, 2, 2001)},     {26, "Feb-03-2001", Day(3, 2, 2001)},
       {28, "Saturday, 3rd February 2001", Day(3, 2, 2001)},
-      {32, "2001", Day(1, 1, 2001)},           {34, "2001-02", Day(1, 2, 2001)},
+      {32, "2001", Day(1, 1, 2001)},
       {34, "2001-02-03 14:05:06", Day(3, 2, 2001) + ((6.0 / 60 + 5) / 60 + 14) / 24},
       {34, "2001-02-03T12:00:00", Day(3, 2, 2001) + 0.5},
       {36, "06:00:00", 0.25},                  {39, "43200", 0.5},
@@ -222,6 +222,61 @@ TEST(ArffRead, ImpossibleDaysAndDatesOutsideTheLayoutAreSaid) {
             "4,2001-02-03,2001-02-03 10:00:00\r\n"
             "5,2024-03-12,2024-02-29 23:59:59\r\n"
             "6,,\r\n");
+}
+
+// A text in which a layout of a day, a month and a year finds less is no date of that layout:
+// a plain positive number is a day number, a text with separators day/month/year; either is
+// counted with the texts read outside the layout, and a text that neither reads is missing and
+// counted with the impossible days. An hour past 23 runs into the next day. The day numbers
+// are python3's: (date(y, m, d) - date(1899, 12, 30)).days.
+TEST(ArffRead, TextsWithoutADayOrAMonthAreReadOutsideTheLayoutOrMissing) {
+  const std::optional<double> none;
+  const struct {
+    const char* text;
+    std::optional<double> day, stamp;  // under "yyyy-MM-dd", under "yyyy-MM-dd HH:mm:ss"
+    bool outsideLayout;
+  } cases[] = {
+      {"45366", 45366, 45366, true},                            // 2024-03-15
+      {"2024", 2024, 2024, true},                               // 1905-07-16
+      {"2024-02", none, none, false},
+      {"0", none, none, false},
+      {"0/0/0", none, none, false},
+      {"1/1/1", 367, 367, true},                                // 1901-01-01
+      {"99999", 99999, 99999, true},                            // 2173-10-13
+      {"15 08:30:00", 11185, 11185 + 8.5 / 24, true},           // 15/08/30: 1930-08-15
+      {"25:00:00", none, none, false},
+      {"2024-03-15 25:00:00", 45366, 45367 + 1.0 / 24, false},  // 2024-03-16 01:00
+  };
+  TestState t;
+  const auto ds = Read(ReadFile(std::filesystem::path(TOLVAR_SOURCE_DIR) /
+                                "converter/formats/arff/tests/testdata/dates_without_day.arff"),
+                       t);
+  ASSERT_TRUE(ds) << t.messages.str();
+  ASSERT_EQ(ds->rowCount, static_cast<std::int32_t>(std::size(cases)));
+  for (std::size_t r = 0; r < std::size(cases); ++r) {
+    const auto& c = cases[r];
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(ds->ColumnAt(1)->texts[r], c.text);
+    const std::int32_t layouts[] = {20, 34};
+    const std::optional<double> expected[] = {c.day, c.stamp};
+    for (int k = 0; k < 2; ++k) {
+      const DataColumn& column = *ds->ColumnAt(2 + k);
+      EXPECT_EQ(column.dateLayout, layouts[k]);
+      if (expected[k]) EXPECT_NEAR(column.numbers[r], *expected[k], 1e-9) << column.name;
+      else EXPECT_EQ(column.numbers[r], ds->missingValue) << column.name;
+      EXPECT_EQ(arff::ParseDateText(c.text, 0, layouts[k], M, t.state.settings).outsideLayout, c.outsideLayout)
+          << column.name;
+    }
+  }
+  EXPECT_EQ(t.messages.str(),
+            "Warning: 4 values of column seen are not days of the calendar in its date format (such as \"2024-02\") "
+            "and were read as missing!\n"
+            "Warning: 5 values of column seen are not in its date format yyyy-mm-dd (such as \"45366\") and were read "
+            "as day/month/year or as day numbers!\n"
+            "Warning: 4 values of column stamp are not days of the calendar in its date format (such as \"2024-02\") "
+            "and were read as missing!\n"
+            "Warning: 5 values of column stamp are not in its date format yyyy-mm-dd hh-mm-ss (such as \"45366\") and "
+            "were read as day/month/year or as day numbers!\n");
 }
 
 // liac-arff escapes line breaks, tabs, quotes, backslashes and other control characters in

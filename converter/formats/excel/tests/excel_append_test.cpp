@@ -7,6 +7,7 @@
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/ole2.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "testing/non_ascii_path.h"
 
 #include <gtest/gtest.h>
 
@@ -127,12 +128,13 @@ TEST(ExcelAppend, WorkbooksThatCannotTakeASheetStayAsTheyWere) {
                               kNotWritten);
   EXPECT_EQ(ReadFile(held), ReadFile(Workbook("gnumeric_biff8.xls")));
 
-  // Not a workbook at all.
-  const fs::path text = folder / "notes.xls";
+  // Not a workbook at all, named by a long path of non-ASCII letters: the message keeps its
+  // first 100 bytes but the half letter at their end.
+  const fs::path text = testkit::PathSplitAt(folder.path(), 100, ".xls");
   WriteFile(text, "just some text\n");
   run = RunConverter({input, text.string() + "/a"}, folder.path());
   EXPECT_EQ(run.exitCode, 6);
-  EXPECT_EQ(run.messages, "Write XLS File - could not open file " + text.string() +
+  EXPECT_EQ(run.messages, "Write XLS File - could not open file " + text.string().substr(0, 99) +
                               "\nError: the file is shorter than a compound file header (15 bytes)!\n" + kNotWritten);
   EXPECT_EQ(ReadFile(text), "just some text\n");
 

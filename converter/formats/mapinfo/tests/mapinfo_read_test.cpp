@@ -268,30 +268,41 @@ TEST(MapInfoRead, DamagedFilesAreRefused) {
     EXPECT_EQ(m.result->code, ExitCode::ReadFailed) << c.what;
   }
   // Counts that promise more points than the file has: the object is cut short, left out
-  // and said; the objects before it are read.
+  // and said with the byte where it begins; the objects before it are read.
   const Made m = ReadMade("Version 300\nColumns 0\nData\nPoint 5 6\nPline 1000000000\n1 2\n3 4\n", std::nullopt);
   ASSERT_FALSE(m.result);
   EXPECT_EQ(m.t->state.current->rowCount, 1);
-  EXPECT_EQ(m.t->messages.str(), "Warning: MapInfo file ends inside its object 2: the 1 objects before it are read!\n");
+  EXPECT_EQ(m.t->messages.str(), "Warning: Reading of MapInfo file made.mif stopped at object 2 at byte 37: the file "
+                                 "ends at byte 62, inside the object; the objects read so far are kept!\n");
 }
 
-// GDAL's small.mif (two regions of six points) and its .mid (two records) cut short: inside
-// the header refused at the byte where it ends; inside the objects the whole ones are read,
-// the .mid records telling how many there were; a .mid cut short leaves the objects after
-// its last record without data.
+// GDAL's small.mif (two regions of six points, the second at byte 464) and its .mid (two
+// records) cut short: inside the header refused at the byte where it ends; inside the objects
+// the whole ones are read and the stop is said with the file, the object where it ends and its
+// byte, and the .mid records telling how many objects there were; a .mid cut short leaves the
+// objects after its last record without data.
 TEST(MapInfoRead, CutFilesKeepTheirWholeObjects) {
   const std::string mif = ReadFile(MifData("small.mif")), mid = ReadFile(MifData("small.mid"));
   const std::size_t second = mif.find("Region", mif.find("Region") + 1);
+  ASSERT_EQ(second, 464u);
   const std::size_t midLine = mid.find('\n') + 1;
+  const auto stopped = [](const std::string& where) {
+    return "Warning: Reading of MapInfo file made.mif stopped at " + where + "; the objects read so far are kept!\n";
+  };
   const struct {
     std::size_t mifAt, midAt;  // where each file ends (0: no .mid)
     std::string said;          // the error, or the warnings when read
     std::int32_t rows;         // 0: refused
   } cuts[] = {
       {100, mid.size(), "Error: MapInfo file made.mif ends inside its header, at byte 100!\n", 0},
-      {second + 40, mid.size(), "Warning: MapInfo file ends after 1 of its 2 objects!\n", 6},
-      {second + 40, 0, "Warning: MapInfo file ends inside its object 2: the 1 objects before it are read!\n", 6},
-      {second - 30, mid.size(), "Warning: MapInfo file ends after 1 of its 2 objects!\n", 6},
+      {second + 40, mid.size(),
+       stopped("object 2 at byte 464: the file ends at byte 504, inside the object, where its data file has 2 records"),
+       6},
+      {second + 40, 0, stopped("object 2 at byte 464: the file ends at byte 504, inside the object"), 6},
+      {second, mid.size(), stopped("object 2 at byte 464: the file ends there, where its data file has 2 records"), 6},
+      // Inside the clauses after the first object's points.
+      {second - 30, mid.size(), stopped("object 2 at byte 434: the file ends there, where its data file has 2 records"),
+       6},
       {mif.size(), midLine, "Warning: MapInfo data file made.mid ends after 1 of its 2 records!\n", 12},
       {mif.size(), mid.size(), "", 12},
   };

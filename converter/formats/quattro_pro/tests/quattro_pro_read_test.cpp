@@ -5,6 +5,7 @@
 #include "converter/core/driver.h"
 #include "converter/core/errors.h"
 #include "converter/core/state.h"
+#include "converter/core/text_format.h"
 #include "converter/formats/excel/ole2.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
 #include "converter/formats/formats.h"
@@ -388,17 +389,20 @@ TEST(QuattroProRead, MalformedStreamsAreRefused) {
 }
 
 // A real notebook cut anywhere, or with any length field damaged, is read or refused
-// cleanly; a notebook whose stream stops inside a record keeps the cells before it and
-// says where it stopped.
+// cleanly; a notebook whose stream ends before its EOF record keeps the cells before the cut
+// and says where it stopped: at a record's edge by the byte, inside a record by the record's
+// code and byte.
 TEST(QuattroProRead, DamagedRealNotebooksAreReadOrRefusedCleanly) {
   const auto stream = NotebookStream(ReadBytes(Notebook("q9test.qpw")));
   ASSERT_FALSE(stream.empty());
-  // A cut between two records leaves a shorter notebook; a cut inside the notebook's first
-  // record is refused; a cut inside any other record ends the reading at that record.
+  // A cut inside the notebook's first record is refused; any other cut ends the reading there.
   std::set<std::size_t> boundaries;
   for (std::size_t at = 0; at + 4 <= stream.size(); at += 4 + (stream[at + 2] | stream[at + 3] << 8))
     boundaries.insert(at);
   const std::size_t firstEnd = *std::next(boundaries.begin());
+  const auto stopped = [](const std::string& where) {
+    return "Warning: Reading of Quattro Pro file cut.qpw stopped at " + where + "; the cells read so far are kept!\n";
+  };
   for (std::size_t cut = 1; cut < stream.size(); cut += 7) {
     SCOPED_TRACE(cut);
     std::vector<std::uint8_t> part(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(cut));
@@ -409,29 +413,24 @@ TEST(QuattroProRead, DamagedRealNotebooksAreReadOrRefusedCleanly) {
       EXPECT_EQ(result->code, ExitCode::ReadFailed);
       continue;
     }
-    const std::string messages = t.messages.str();
-    if (boundaries.contains(cut)) {
-      EXPECT_EQ(messages.find("Warning: Reading of"), std::string::npos) << messages;
-    } else {
-      const std::size_t record = *std::prev(boundaries.upper_bound(cut));
-      EXPECT_TRUE(messages.starts_with("Warning: Reading of Quattro Pro file cut.qpw stopped at byte " +
-                                       std::to_string(record) +
-                                       " of the notebook stream: a record runs past the end of the stream; the "
-                                       "cells read so far are kept!\n"))
-          << messages;
-    }
+    const std::size_t record = *std::prev(boundaries.upper_bound(cut));
+    const std::string code = Sprintf("record 0x%04X at ", stream[record] | stream[record + 1] << 8);
+    const std::string at = "byte " + std::to_string(record) + " of the notebook stream: ";
+    const std::string where = cut == record       ? at + "the bytes end before the notebook's EOF record"
+                              : cut == record + 1 ? at + "a record runs past the end of the bytes"
+                              : cut < record + 4  ? code + at + "the bytes end inside the record's header"
+                                                  : code + at + "the record runs past the end of the bytes";
+    EXPECT_TRUE(t.messages.str().starts_with(stopped(where))) << t.messages.str();
   }
   {
     // A record that runs past the end before any sheet: nothing to keep, and it is said.
-    auto stopped = SB().Start(1).Record(9, "abc").bytes();
-    stopped.resize(stopped.size() - 1);
+    auto cutShort = SB().Start(1).Record(9, "abc").bytes();
+    cutShort.resize(cutShort.size() - 1);
     TestState t;
-    EXPECT_FALSE(ReadQuattroProFile(t.state, ByteSource{"bad.qpw", stopped}));
+    EXPECT_FALSE(ReadQuattroProFile(t.state, ByteSource{"cut.qpw", cutShort}));
     EXPECT_EQ(t.state.current, nullptr);
-    EXPECT_EQ(t.messages.str(), "Warning: Reading of Quattro Pro file bad.qpw stopped at byte " +
-                                    std::to_string(stopped.size() - 6) +
-                                    " of the notebook stream: a record runs past the end of the stream; the cells "
-                                    "read so far are kept!\n");
+    EXPECT_EQ(t.messages.str(),
+              stopped("record 0x0009 at byte 18 of the notebook stream: the record runs past the end of the bytes"));
   }
   for (std::size_t at = 0; at + 1 < stream.size(); at += 13) {
     auto damaged = stream;
@@ -443,22 +442,51 @@ TEST(QuattroProRead, DamagedRealNotebooksAreReadOrRefusedCleanly) {
       EXPECT_EQ(abort.code(), ExitCode::DataTooLarge);
     }
   }
+}
 
-  // The compound file whose notebook stream stops in the middle of a record.
+// write_9.qpw holds A1..D4 on its first sheet, a column record of cells for each column; its
+// notebook stream cut after column A's cells (at byte 1537, where the column's end record
+// begins), or inside the records after them, keeps A1..A4 and says where the stream ended,
+// the file and the byte, and the record's code when the cut is inside a record. The last
+// record, the notebook's EOF record at byte 1938, cut short loses no cell and is said.
+TEST(QuattroProRead, ANotebookCutShortSaysWhereItStopped) {
+  const auto stream = NotebookStream(ReadBytes(Notebook("write_9.qpw")));
+  ASSERT_EQ(stream.size(), 1950u);
   TempFolder folder;
-  auto cutStream = NotebookStream(ReadBytes(Notebook("write_9.qpw")));
-  cutStream.resize(cutStream.size() - 5);
-  const auto cutFile = OneStreamCompoundFile(u"NativeContent_MAIN", cutStream);
-  WriteFile(folder / "cut.qpw", std::string(cutFile.begin(), cutFile.end()));
-  const Conversion run = Convert({(folder / "cut.qpw").string()});
+  const auto convert = [&](std::size_t cut) {
+    const std::vector<std::uint8_t> part(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(cut));
+    const auto file = OneStreamCompoundFile(u"NativeContent_MAIN", part);
+    WriteFile(folder / "cut.qpw", std::string(file.begin(), file.end()));
+    return Convert({(folder / "cut.qpw").string()});
+  };
   const Conversion whole = Convert({Notebook("write_9.qpw").string()});
-  // Its cells all come before the record cut short.
-  EXPECT_EQ(run.code, 0) << run.messages;
-  EXPECT_TRUE(run.messages.starts_with("Warning: Reading of Quattro Pro file " + (folder / "cut.qpw").string() +
-                                       " stopped at byte 1938 of the notebook stream: a record runs past the end of "
-                                       "the stream; the cells read so far are kept!\n"))
-      << run.messages;
-  EXPECT_EQ(run.output, whole.output);
+  ASSERT_EQ(whole.code, 0) << whole.messages;
+  const std::string path = (folder / "cut.qpw").string();
+  const struct {
+    std::size_t cut;
+    const char* where;
+    const char* read;
+  } cuts[] = {
+      {1537, "byte 1537 of the notebook stream: the bytes end before the notebook's EOF record", "A1..A4"},
+      {1538, "byte 1537 of the notebook stream: a record runs past the end of the bytes", "A1..A4"},
+      {1540, "record 0x0A02 at byte 1537 of the notebook stream: the bytes end inside the record's header", "A1..A4"},
+      {1600, "record 0x0C01 at byte 1583 of the notebook stream: the record runs past the end of the bytes", "A1..A4"},
+      {1945, "record 0x0002 at byte 1938 of the notebook stream: the record runs past the end of the bytes", "A1..D4"},
+  };
+  std::string columnA;
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.cut);
+    const Conversion run = convert(c.cut);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.messages, "Warning: Reading of Quattro Pro file " + path + " stopped at " + c.where +
+                                "; the cells read so far are kept!\n" + "Data read from " + path + " - A:" + c.read +
+                                "\n 4 records transferred.\n Text Conversion Warnings are given in file: TxtToNum.ERR!\n");
+    if (c.cut == 1945) EXPECT_EQ(run.output, whole.output);
+    else if (columnA.empty()) columnA = run.output;
+    else EXPECT_EQ(run.output, columnA);
+  }
+  EXPECT_NE(columnA, whole.output);
+  EXPECT_EQ(columnA.find(','), std::string::npos) << columnA;
 }
 
 }  // namespace

@@ -86,8 +86,7 @@ std::string StartOptions(const ControlValues& v) {
     return options + ";STArt " + (Blank(from) ? early : NameFromListItem(from));
   }
   options += ";STArt " + early;
-  std::string_view value = conv::TrimBlanks(v.Text("TxtValue"));
-  if (!value.empty() && value.front() == '-') value.remove_prefix(1);
+  const std::string_view value = conv::TrimBlanks(conv::TypedNumberSign(v.Text("TxtValue")).rest);
   if (value.empty()) return options;
   // A fraction of the evaporation reaches the server as a negative number.
   options += std::string(" ") + (v.Ticked("optTotal", kCropFraction) ? "-" : "") + std::string(value);
@@ -236,8 +235,8 @@ CommandOutcome CropCommand(const CommandInputs& in) {
   if (!savesIntoSeveral) outcome.Previewing(std::move(preview));
   if (v.Ticked("chkSave") && !Blank(v.Text("txtInto"))) outcome.ScrollTo(v.Text("txtInto"));
   // The command gave a fraction of the evaporation its sign; the box shows the value without it.
-  if (const std::string_view shown = conv::TrimBlanks(v.Text("TxtValue")); !shown.empty() && shown.front() == '-')
-    outcome.SetAfterSending("TxtValue", std::string(shown.substr(1)));
+  if (const conv::TypedSign shown = conv::TypedNumberSign(v.Text("TxtValue")); shown.negative)
+    outcome.SetAfterSending("TxtValue", std::string(conv::TrimBlanks(shown.rest)));
   return outcome;
 }
 

@@ -12,6 +12,7 @@
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
+#include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
 namespace {
@@ -89,9 +90,6 @@ std::optional<WorkingColumns> ReserveWorkingColumns(const ProcessChoices& c, con
   if (dry && !take(7)) return std::nullopt;
   return out;
 }
-
-// Whether the decimals are a whole number from 0 to 4 (or blank).
-bool DecimalsGood(std::string_view d) { return d.empty() || (d.size() == 1 && d[0] >= '0' && d[0] <= '4'); }
 
 }  // namespace
 
@@ -191,7 +189,8 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
     wt = std::get<std::string>(weights);
   }
   const std::string decimals = Trimmed(c.decimals);
-  if (!DecimalsGood(decimals)) return CommandOutcome::Refuse(std::string(kProcessDecimalsMessage));
+  if (auto problem = ui::NumberBoxProblem(kProcessDecimalsBox, decimals))
+    return CommandOutcome::Refuse(std::move(*problem)).FocusOn("TxtDec");
 
   // The period column: one that numbers the data columns (or is locked) is used as it is; one of
   // another length is never written into.
@@ -293,9 +292,9 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
   }
   if (graph) text += "PLOt " + into + " '" + n + std::string(ReferenceLines(c)) + "\r\n";
 
-  // The display.
+  // The display: decimals of 0, or none, add nothing to the period column's.
   std::string fix = ";fix 0";
-  if (!decimals.empty() && decimals != "0")
+  if (!decimals.empty() && conv::ParseNumber(decimals).value_or(0) != 0)
     for (std::int32_t i = 0; i < nR; ++i) fix += " " + decimals;
   text += "dis '" + n + " " + into + fix + ";width 9;lab\r\n";
   if (removePeriods) text += "REMove '" + n + "\r\n";

@@ -75,7 +75,9 @@ inline constexpr std::string_view kProcessNoSecondDryMessage =
 inline constexpr std::string_view kProcessNoDataMessage = "Please give the data columns and the result columns";
 inline constexpr std::string_view kProcessTooManyValuesMessage =
     "The distribution-free model takes at most eight values at a time";
-inline constexpr std::string_view kProcessDecimalsMessage = "The decimals must be a whole number from 0 to 4";
+
+// The decimals of the display: a whole number from 0 to 4 ("2.0" is 2), carried as typed.
+inline constexpr NumberBox kProcessDecimalsBox = ui::ReadWhole("The decimals", 0, 4).AsTyped();
 
 // The refusal of a count of result columns that differs from the count of values.
 std::string ProcessColumnCountMessage(std::int32_t columns, std::int32_t values);

@@ -94,7 +94,7 @@ constexpr ControlRow kControls[] = {
     {.name = "OptDisp", .kind = kOptionButton, .index = 1, .caption = "%", .at = {1500, 270, 1260, 285}},
     {.name = "OptDisp", .kind = kOptionButton, .index = 2, .caption = "Return periods", .at = {120, 600, 2880, 285}},
     EndGroup(),
-    {.name = "TxtDec", .kind = kTextBox, .at = {5880, 3180, 480, 315}, .value = "1", .number = OwnNumberRule()},
+    {.name = "TxtDec", .kind = kTextBox, .at = {5880, 3180, 480, 315}, .value = "1", .number = kProcessDecimalsBox},
     {.name = "UpDownDec", .kind = kUpDown, .at = {6360, 3180, 255, 315}, .range = {0, 4}, .buddy = "TxtDec"},
     {.name = "LblDec", .kind = kLabel, .caption = "decimals", .at = {6720, 3210, 1200, 240}},
     {.name = "ChkGraph", .kind = kCheckBox, .caption = "Graph", .at = {5880, 3630, 1200, 285}, .value = "1"},

@@ -44,7 +44,7 @@ std::string Trimmed(std::string_view text) {
 // its sign.
 bool NumberAbove0(std::string_view text) {
   if (const std::optional<double> value = conv::TypedValue(text)) return *value > 0;
-  return Trimmed(text).rfind('-', 0) != 0;
+  return !conv::TypedNumberSign(text).negative;
 }
 
 // How many values the data column that a combo box's text refers to holds.

@@ -49,10 +49,10 @@ constexpr ControlRow kControls[] = {
     {.name = "cboStepType", .kind = kComboBox, .at = {3540, 1080, 1500, 315}, .in = "FraRegular", .value = "Days", .visible = false,
      .items = kDateStepItems, .comboStyle = ComboStyle::DropDownList},
     {.name = "lblregular", .kind = kLabel, .index = 3, .caption = "Repeat values", .at = {120, 1500, 1740, 255}, .in = "FraRegular"},
-    {.name = "txtregular", .kind = kTextBox, .index = 3, .at = {1920, 1470, 800, 315}, .in = "FraRegular", .value = "1", .number = OwnNumberRule()},
+    {.name = "txtregular", .kind = kTextBox, .index = 3, .at = {1920, 1470, 800, 315}, .in = "FraRegular", .value = "1", .number = kRepeatValuesBox},
     {.name = "lblTimes", .kind = kLabel, .index = 0, .caption = "time(s)", .at = {2820, 1500, 900, 255}, .in = "FraRegular"},
     {.name = "lblregular", .kind = kLabel, .index = 4, .caption = "Repeat sequence", .at = {120, 1890, 1740, 255}, .in = "FraRegular"},
-    {.name = "txtregular", .kind = kTextBox, .index = 4, .at = {1920, 1860, 800, 315}, .in = "FraRegular", .value = "1", .number = OwnNumberRule()},
+    {.name = "txtregular", .kind = kTextBox, .index = 4, .at = {1920, 1860, 800, 315}, .in = "FraRegular", .value = "1", .number = kRepeatSequenceBox},
     {.name = "lblTimes", .kind = kLabel, .index = 1, .caption = "time(s)", .at = {2820, 1890, 900, 255}, .in = "FraRegular"},
 
     {.name = "fraValue", .kind = kFrame, .caption = "Repeat of single value", .at = {120, 480, 6000, 1200}, .visible = false},
@@ -61,7 +61,7 @@ constexpr ControlRow kControls[] = {
      .number = OwnNumberRule()},
     {.name = "lblValue", .kind = kLabel, .index = 1, .caption = "Repeated", .at = {120, 720, 1740, 255}, .in = "fraValue"},
     {.name = "txtValue", .kind = kTextBox, .index = 1, .at = {1920, 690, 800, 315}, .in = "fraValue",
-     .number = OwnNumberRule()},
+     .number = kRepeatValueBox},
     {.name = "lblValueTimes", .kind = kLabel, .caption = "time(s)", .at = {2820, 720, 900, 255}, .in = "fraValue"},
 
     {.name = "lblInto", .kind = kLabel, .caption = "Into", .at = {120, 3060, 600, 255}},

@@ -25,13 +25,11 @@ constexpr std::string_view kPreviewDateFormat = "Medium Date";
 constexpr std::array<int, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr int kFirstYear = 100;
 constexpr int kLastYear = 9999;
-constexpr std::int32_t kSmallestStep = -32768;
 // As the server counts the values of n(a]b!s): a last value missed by rounding still counts.
 constexpr double kSequenceTolerance = 1e-9;
 
 constexpr std::string_view kNoTarget = "You must specify the column to fill";
 constexpr std::string_view kTargetWhat = "The column to fill";
-constexpr std::string_view kBadRepeat = "The number of repeats must be a whole number from 1 to 32767";
 constexpr std::string_view kBadStep = "The step between the dates must lie between -32768 and 32767 days or months";
 constexpr std::string_view kTooLarge = "The numbers of the sequence are too large";
 
@@ -75,8 +73,26 @@ std::optional<double> WholeNumber(std::string_view text) {
   return std::nearbyint(*value);
 }
 
-std::optional<std::int32_t> RepeatCount(std::string_view text) {
-  return conv::TypedWholeNumber(text, 1, kLargestCount, {.reading = conv::TypedReading::kLeadingNumber});
+// A repeat count: the number to the nearest whole one, halves to the even one; a count of 1 or
+// less means once. Refused, naming the box, when the box refuses its text.
+Read<std::int32_t> RepeatCount(const ControlValues& v, std::string_view name, int index, const ui::NumberBox& box) {
+  const std::string& text = v.Text(name, index);
+  if (std::optional<std::string> problem = ui::NumberBoxProblem(box, text))
+    return CommandOutcome::Refuse(std::move(*problem)).FocusOn(ControlKey(name, index));
+  return static_cast<std::int32_t>(std::max(1.0, std::nearbyint(conv::TypedValue(text).value_or(1))));
+}
+
+// How often each value and the whole run are repeated.
+struct Repeats {
+  std::int32_t values = 1;
+  std::int32_t sequence = 1;
+};
+Read<Repeats> RepeatsOf(const ControlValues& v) {
+  Read<std::int32_t> values = RepeatCount(v, "txtregular", 3, kRepeatValuesBox);
+  if (auto* refused = std::get_if<CommandOutcome>(&values)) return std::move(*refused);
+  Read<std::int32_t> sequence = RepeatCount(v, "txtregular", 4, kRepeatSequenceBox);
+  if (auto* refused = std::get_if<CommandOutcome>(&sequence)) return std::move(*refused);
+  return Repeats{std::get<std::int32_t>(values), std::get<std::int32_t>(sequence)};
 }
 
 // The row to start from as typed; a decimal comma is written ".".
@@ -96,7 +112,7 @@ std::optional<std::int32_t> StartRow(std::string_view text, std::int32_t columnL
 }
 
 CommandOutcome BadStartRow(std::int32_t columnLength) {
-  return CommandOutcome::Refuse("The row to start from must be a whole number from 1 to " +
+  return CommandOutcome::Refuse("The row to start from must be empty or a whole number from 0 to " +
                                 std::to_string(columnLength))
       .FocusOn(ControlKey("txtRow", 1));
 }
@@ -214,33 +230,34 @@ ControlValues WithCompletions(const ControlValues& v, const std::vector<Completi
 // values one per line, at most `limit`.
 Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool preview) {
   const std::int32_t limit = preview ? s.available : s.columnLength + 1;
-  const auto count = [&](std::string_view name, int index) { return RepeatCount(v.Text(name, index)); };
   switch (ActionOf(v)) {
     case SequenceAction::kSequence: {
       const auto from = conv::TypedValue(v.Text("txtregular", 0)), to = conv::TypedValue(v.Text("txtregular", 1)),
                  step = conv::TypedValue(v.Text("txtregular", 2));
       if (!from || !to || !step) return CommandOutcome::Refuse(std::string(kTooLarge));
-      const auto repeatValues = count("txtregular", 3), repeatSequence = count("txtregular", 4);
-      if (!repeatValues || !repeatSequence) return CommandOutcome::Refuse(std::string(kBadRepeat));
-      if (preview) return ExpandSequence(*from, *to, *step, *repeatValues, *repeatSequence, "", limit);
-      return ListedValues{SequenceNotation(*from, *to, *step, *repeatValues, *repeatSequence), 0};
+      Read<Repeats> repeats = RepeatsOf(v);
+      if (auto* refused = std::get_if<CommandOutcome>(&repeats)) return std::move(*refused);
+      const Repeats& r = std::get<Repeats>(repeats);
+      if (preview) return ExpandSequence(*from, *to, *step, r.values, r.sequence, "", limit);
+      return ListedValues{SequenceNotation(*from, *to, *step, r.values, r.sequence), 0};
     }
     case SequenceAction::kSingleValue: {
       const auto value = conv::TypedValue(v.Text("txtValue", 0));
       if (!value) return CommandOutcome::Refuse(std::string(kTooLarge));
-      const auto times = count("txtValue", 1);
-      if (!times) return CommandOutcome::Refuse(std::string(kBadRepeat));
+      Read<std::int32_t> times = RepeatCount(v, "txtValue", 1, kRepeatValueBox);
+      if (auto* refused = std::get_if<CommandOutcome>(&times)) return std::move(*refused);
       if (preview) return ListedValues{};
-      return ListedValues{SequenceNotation(*value, *value, 0, *times, 1), 0};
+      return ListedValues{SequenceNotation(*value, *value, 0, std::get<std::int32_t>(times), 1), 0};
     }
     case SequenceAction::kDates: break;
   }
-  const auto repeatValues = count("txtregular", 3), repeatSequence = count("txtregular", 4);
-  if (!repeatValues || !repeatSequence) return CommandOutcome::Refuse(std::string(kBadRepeat));
+  Read<Repeats> repeats = RepeatsOf(v);
+  if (auto* refused = std::get_if<CommandOutcome>(&repeats)) return std::move(*refused);
+  const auto [repeatValues, repeatSequence] = std::get<Repeats>(repeats);
   const DateStep type = StepTypeOf(v);
   const std::optional<double> typedStep = WholeNumber(v.Text("txtregular", 2));
   const double factor = type == DateStep::kWeeks ? 7 : type == DateStep::kQuarters ? 3 : 1;
-  if (!typedStep || *typedStep * factor < kSmallestStep || *typedStep * factor > kLargestCount)
+  if (!typedStep || *typedStep * factor < kSmallestCount || *typedStep * factor > kLargestCount)
     return CommandOutcome::Refuse(std::string(kBadStep));
   const auto step = static_cast<std::int32_t>(*typedStep);
   const std::optional<double> first = DayNumber(v.Text("dtFrom")), last = DayNumber(v.Text("dtTo"));
@@ -248,10 +265,10 @@ Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool 
 
   if (type == DateStep::kDays || type == DateStep::kWeeks) {
     const double days = step * factor;
-    if (preview) return ExpandSequence(*first, *last, days, *repeatValues, *repeatSequence, kPreviewDateFormat, limit);
-    return ListedValues{SequenceNotation(*first, *last, days, *repeatValues, *repeatSequence), 0};
+    if (preview) return ExpandSequence(*first, *last, days, repeatValues, repeatSequence, kPreviewDateFormat, limit);
+    return ListedValues{SequenceNotation(*first, *last, days, repeatValues, repeatSequence), 0};
   }
-  ListedValues dates = DateSequenceText(*first, *last, step, type, *repeatValues, *repeatSequence,
+  ListedValues dates = DateSequenceText(*first, *last, step, type, repeatValues, repeatSequence,
                                         preview ? kPreviewDateFormat : std::string_view(), limit);
   if (!preview && dates.count > s.columnLength)
     return CommandOutcome::Refuse("The dates make more values than the " + std::to_string(s.columnLength) +

@@ -13,8 +13,10 @@
 // Numbers the dialogue writes (values, steps, repeat counts, day numbers) have "." as decimal
 // point and up to 15 significant digits whatever the locale; the start row goes as typed (a
 // decimal comma written "."), and Row without one (a blank box or 0) fills from the top. Typed
-// numbers are read as their leading number with "."; repeat counts and the date step are whole
-// numbers to the nearest, halves to the even one. Day numbers count from 30 December 1899 (day 0).
+// numbers are read as their leading number with "."; a repeat count is a number within 16 bits.
+// Repeat counts and the date step are whole numbers to the nearest, halves to the even one, and
+// a repeat count of 1 or less is not written (once). Day numbers count from 30 December 1899
+// (day 0).
 
 #include <cstdint>
 #include <string>
@@ -24,6 +26,7 @@
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
 #include "frontend/worksheet/elements/element_kinds.h"
+#include "platform/forms/number_boxes.h"
 
 namespace tolvar::dialogues::data {
 
@@ -36,6 +39,15 @@ inline constexpr std::string_view kDateStepItems = "Days|Weeks|Months|Quarters|Y
 inline constexpr std::string_view kInvalidDates = "The First or Last values are not valid dates";
 // Repeat counts and the date step were 16-bit counts of the server.
 inline constexpr std::int32_t kLargestCount = 32767;
+inline constexpr std::int32_t kSmallestCount = -32768;
+
+// The repeat counts' boxes: numbers within 16 bits, as the form reads them at OK.
+inline constexpr ui::NumberBox kRepeatValuesBox =
+    ui::ReadNumber("The number of times each value is repeated", kSmallestCount, kLargestCount);
+inline constexpr ui::NumberBox kRepeatSequenceBox =
+    ui::ReadNumber("The number of times the sequence is repeated", kSmallestCount, kLargestCount);
+inline constexpr ui::NumberBox kRepeatValueBox =
+    ui::ReadNumber("The number of times the value is repeated", kSmallestCount, kLargestCount);
 
 // Values one per line (each ended by CR LF) and how many there are.
 struct ListedValues {
@@ -83,8 +95,8 @@ std::vector<Completion> CompletedEntries(const ControlValues& values, const Work
 
 // The command of Apply and OK (entries completed first), scrolling to the target at row 1.
 // Refused with a message, nothing sent: no target, a target or start row that could end the
-// command, a start row that is no row of the columns, a repeat count from 1 to 32767 that is
-// not, a date step beyond 16 bits, dates that are no dates, more dates than a column holds.
+// command, a start row that is no row of the columns, a repeat count that is no number within
+// 16 bits, a date step beyond 16 bits, dates that are no dates, more dates than a column holds.
 CommandOutcome RegularSequenceCommand(const CommandInputs& inputs);
 
 // The preview: the values the command would enter, at most the available length of them; or

@@ -123,9 +123,11 @@ CommandOutcome BoxPlotCommand(const CommandInputs& in) {
 
 CommandOutcome DotPlotCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
-  // A percentage below 2 (an empty box too) jitters nothing; one from 2 goes as typed.
+  // A percentage below 2 (an empty box too) jitters nothing; one from 2 goes as typed, with
+  // its "%" when it has one ("10%").
   const std::string& percent = v.Text("txtWidth");
-  const std::string jitter = If(v.Ticked("chkJitter") && NumberOrZero(percent) >= 2, ";JIT;WID " + percent);
+  const bool jitters = v.Ticked("chkJitter") && conv::TypedValue(percent).value_or(0) >= 2;
+  const std::string jitter = If(jitters, ";JIT;WID " + percent);
   return Joined({DataAndFactors(in), jitter, If(v.Ticked("chkHoriz"), ";HOR"), Means(v),
                  If(v.Ticked("chkMedian"), ";LIN"), Title(v)},
                 ";DOT;NOS;HIGh");

@@ -9,8 +9,8 @@
 // first directly and goes only with it. The number of standard deviations sends " 2" above 1 and
 // nothing else (an empty box counts as 0); a jitter percentage below 2, or none, sends no jitter.
 // Typed numbers must be numbers ("2,5" is read as 2.5 and written "2.5"); the box width and the
-// jitter percentage go as typed, blanks and all, for the server to judge; typed columns must name
-// columns of the worksheet.
+// jitter percentage go as typed, blanks and all, for the server to judge (the percentage with its
+// "%" when it has one: "10%"); typed columns must name columns of the worksheet.
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"

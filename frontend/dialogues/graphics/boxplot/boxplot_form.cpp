@@ -83,7 +83,7 @@ constexpr auto kDotControls = Joined(kDataAndFactors, std::array<ControlRow, 6>{
     {.name = "chkJitter", .kind = kCheckBox, .caption = "Jitter data points", .at = {2760, 450, 3120, 285}},
     {.name = "lblWidth", .kind = kLabel, .caption = "Jitter percentage", .at = {3120, 810, 1800, 240}, .visible = false},
     {.name = "txtWidth", .kind = kTextBox, .at = {4980, 780, 600, 315}, .value = "10", .visible = false,
-     .number = ReadNumber("The jitter percentage").AsTyped().When(Ticked("chkJitter"))},
+     .number = ReadNumber("The jitter percentage").WithSuffix("%").AsTyped().When(Ticked("chkJitter"))},
     {.name = "updWidth", .kind = kUpDown, .at = {5580, 780, 255, 315}, .visible = false, .range = {0, 100},
      .buddy = "txtWidth"},
     {.name = "chkMedian", .kind = kCheckBox, .caption = "Show median and quartiles", .at = {2760, 1170, 3120, 285}},

@@ -11,11 +11,11 @@ CommandOutcome TransformCommandAfter(const ControlValues& values, std::string_vi
   const std::string& preview = values.Text("txtPreview");
   CommandOutcome outcome;
   if (!preview.empty()) {
-    if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
     outcome = CommandOutcome::Send(preview);
   } else {
     const TransformExpression built = BuildTransformExpression(values);
-    if (!built.refusal.empty()) return CommandOutcome::Refuse(built.refusal);
+    if (!built.refusal.empty()) return CommandOutcome::Refuse(built.refusal).FocusOn(built.focus);
     const std::string_view command = built.command.empty() ? previous : std::string_view(built.command);
     if (command.empty()) return CommandOutcome::Refuse("Choose a transformation");
     outcome = CommandOutcome::Send(std::string(command));

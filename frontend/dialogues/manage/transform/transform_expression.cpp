@@ -4,6 +4,7 @@
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::manage {
@@ -21,10 +22,6 @@ int Chosen(const ControlValues& values, std::string_view array, int count, int n
   return none;
 }
 
-bool Contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
-std::string After(std::string_view text, char c) { return std::string(text.substr(text.find(c) + 1)); }
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
 // A box's value: the number it holds, with "." or "," as the decimal separator, or else the
 // number at its start; 0 without one.
 double Value(std::string_view typed) {
@@ -35,7 +32,7 @@ double Value(std::string_view typed) {
 // The text as it goes into the command: a number written with "," is written with ".".
 std::string Written(std::string_view typed) {
   std::string text(typed);
-  if (Contains(text, ',') && conv::ParseNumber(text))
+  if (text.find(',') != std::string::npos && conv::ParseNumber(text))
     for (char& c : text)
       if (c == ',') c = '.';
   return text;
@@ -43,6 +40,22 @@ std::string Written(std::string_view typed) {
 
 // Nearest whole number, a half going to the even one.
 double Rounded(double value) { return std::nearbyint(value); }
+
+// A power as its box reads it: a number, or a root "1/3", either with a sign before it; blanks
+// around are no part of it. Nothing for any other text.
+struct Power {
+  bool reciprocal = false;  // a negative power: 1/(F)^p
+  bool root = false;        // "1/" before the number
+  std::string number;       // as typed, a decimal comma written "."
+};
+std::optional<Power> ReadPower(std::string_view typed) {
+  const conv::TypedSign sign = conv::TypedNumberSign(typed);
+  const std::string_view power = conv::TrimBlanks(sign.rest);
+  const bool root = power.starts_with("1/");
+  const std::string_view number = root ? power.substr(2) : power;
+  if (!(root ? conv::ParseNumber(number) : conv::ParseNumber(typed))) return std::nullopt;
+  return Power{sign.negative, root, Written(number)};
+}
 
 class Builder {
  public:
@@ -53,8 +66,8 @@ class Builder {
         from_(NameFromListItem(values.Text("cboFrom"))),
         into_(NameFromListItem(values.Text("cboInto"))),
         prefix_(into_ + " = ") {
-    Check(values.Text("cboFrom"), "The column to transform");
-    Check(values.Text("cboInto"), "The column to receive the result");
+    Check(values.Text("cboFrom"), "The column to transform", "cboFrom");
+    Check(values.Text("cboInto"), "The column to receive the result", "cboInto");
   }
 
   TransformExpression Build() {
@@ -68,46 +81,51 @@ class Builder {
     } else {
       command = OtherTransformation();
     }
-    if (!refusal_.empty()) return {.refusal = refusal_};
+    if (!refusal_.empty()) return {.refusal = refusal_, .focus = focus_};
     return {.command = std::move(command), .adjustment = adjustment_};
   }
 
  private:
-  void Check(std::string_view typed, std::string_view what) {
-    if (refusal_.empty())
-      if (auto problem = TypedTextProblem(typed, what)) refusal_ = *problem;
+  // The first refusal wins; the focus goes to the box it names.
+  void Refuse(std::string reason, std::string control) {
+    if (!refusal_.empty()) return;
+    refusal_ = std::move(reason);
+    focus_ = std::move(control);
+  }
+  void Check(std::string_view typed, std::string_view what, std::string control) {
+    if (auto problem = TypedTextProblem(typed, what)) Refuse(*problem, std::move(control));
   }
   // A number box's text as it goes into the command.
   std::string Number(std::string_view key, int index, std::string_view what) {
     const std::string& typed = v_.Text(key, index);
-    Check(typed, what);
+    Check(typed, what, ControlKey(key, index));
     return Written(typed);
   }
 
-  // Z, the zero adjustment or constant, with its own sign.
+  // Z, the zero adjustment or constant, with the number's own sign ("5E-1" is positive).
   std::string ZeroAdjustment() {
     const std::string t = Number("txttrans", 0, kConstantBox.what);
     if (t.empty() || Value(t) == 0) return {};
-    if (!inverse_) return Contains(t, '-') ? t : "+" + t;
-    return Contains(t, '-') ? "+" + After(t, '-') : "-" + t;
+    const conv::TypedSign sign = conv::TypedNumberSign(t);
+    if (!inverse_) return sign.negative ? t : "+" + std::string(sign.rest);
+    return (sign.negative ? "+" : "-") + std::string(sign.rest);
   }
 
-  // E, the exponent of a power text p.
-  std::string Exponent(const std::string& p) const {
-    const bool root = StartsWith(p, "1/");
-    if (p.empty() || (!root && Value(p) == 1)) return {};
-    if (!inverse_) return root ? "^(" + p + ")" : "^" + p;
-    return root ? "^" + p.substr(2) : "^(1/" + p + ")";
+  // E, the exponent of a power.
+  std::string Exponent(const Power& p) const {
+    if (!p.root && Value(p.number) == 1) return {};
+    if (!inverse_) return p.root ? "^(1/" + p.number + ")" : "^" + p.number;
+    return p.root ? "^" + p.number : "^(1/" + p.number + ")";
   }
 
-  // A, the adjustment of percentages and proportions: a "-" typed before it is dropped, in the
-  // box too.
+  // A, the adjustment of percentages and proportions: a negative one is taken without its sign,
+  // in the box too.
   std::string Adjustment() {
     const std::string& typed = v_.Text("txttransp");
-    Check(typed, kAdjustmentBox.what);
+    Check(typed, kAdjustmentBox.what, "txttransp");
     std::string a = typed;
-    if (Contains(a, '-')) {
-      a = After(a, '-');
+    if (const conv::TypedSign sign = conv::TypedNumberSign(typed); sign.negative) {
+      a = sign.rest;
       adjustment_ = a;
     }
     if (a.empty() || Value(a) == 0) return {};
@@ -126,15 +144,19 @@ class Builder {
         return inverse_ ? prefix_ + "exp(" + f + " * ln(10)) " + z : prefix_ + "log(" + f + z + ")";
       }
       case kPower: {
-        std::string p = Number("txttrans", 1, kPowerWhat);
-        if (Value(p) == 0) return LogNatural();
-        std::string reciprocal;
-        if (StartsWith(p, "-")) {
-          reciprocal = "1/";
-          p = p.substr(1);
+        const std::string& typed = v_.Text("txttrans", 1);
+        Check(typed, kPowerWhat, "txttrans1");
+        // An empty power, like 0, is the natural log.
+        if (conv::TrimBlanks(typed).empty()) return LogNatural();
+        const std::optional<Power> p = ReadPower(typed);
+        if (!p) {
+          Refuse(NotANumberIn(kPowerWhat), "txttrans1");
+          return {};
         }
+        if (!p->root && Value(p->number) == 0) return LogNatural();
+        const std::string reciprocal = p->reciprocal ? "1/" : "";
         const std::string z = ZeroAdjustment();
-        const std::string e = Exponent(p);
+        const std::string e = Exponent(*p);
         return inverse_ ? prefix_ + reciprocal + "(" + f + ")" + e + " " + z
                         : prefix_ + reciprocal + "(" + f + z + ")" + e;
       }
@@ -181,8 +203,7 @@ class Builder {
     const std::string harmonicText = Number("txtHarmonic", kNotInArray, kHarmonicBox.what);
     const double harmonic = Rounded(2 * Value(harmonicText));
     if (!std::isfinite(harmonic) || std::fabs(harmonic) > 2 * kHarmonicBox.max) {
-      if (refusal_.empty())
-        refusal_ = ui::NumberBoxProblem(kHarmonicBox, harmonicText).value_or(NotANumberIn(kHarmonicBox.what));
+      Refuse(ui::NumberBoxProblem(kHarmonicBox, harmonicText).value_or(NotANumberIn(kHarmonicBox.what)), "txtHarmonic");
       return {};
     }
     const std::string cycle = Number("cboCycle", kNotInArray, kCycleBox.what);
@@ -213,7 +234,7 @@ class Builder {
   bool inverse_;
   bool percentage_;
   std::string from_, into_, prefix_;
-  std::string refusal_;
+  std::string refusal_, focus_;
   std::optional<std::string> adjustment_;
 };
 

@@ -12,8 +12,11 @@
 // Columns go in by reference, a named column by its name in apostrophes. The numbers typed into
 // the boxes go in as typed, except that a number written with "," as its decimal separator is
 // written with "."; a box's value is the number it holds ("0,5" is 0.5) or else the number at
-// its start ("1/3" is 1). Boxes that are not numbers go in as typed and the server reports
-// them; only text that would end the command or start another is refused.
+// its start. A number's sign is the one before it, blanks before it allowed (" -1" is negative,
+// "5E-1" a half). The form refuses a box that holds no number before OK builds; the builder
+// itself refuses a power that is neither a number nor a root such as "1/3" or "-1/3", and any
+// text that would end the command or start another (the preview builds from the boxes as they
+// stand), naming the box.
 
 #include <optional>
 #include <string>
@@ -31,12 +34,13 @@ inline constexpr ui::NumberBox kAdjustmentBox = ui::ReadNumber("The adjustment")
 inline constexpr ui::NumberBox kHarmonicBox = ui::ReadNumber("The harmonic", -5e14, 5e14);
 inline constexpr ui::NumberBox kCycleBox = ui::ReadNumber("The cycle length").AsTyped();
 inline constexpr ui::NumberBox kLagBox = ui::ReadNumber("The lag").AsTyped();
-// The power has a reading of its own ("1/3" is a root).
+// The power has a reading of its own ("1/3" is a root, an empty box the natural log).
 inline constexpr std::string_view kPowerWhat = "The power";
 
 struct TransformExpression {
   std::string command{};   // "" when the choice builds nothing (the hidden option "Not used")
   std::string refusal{};   // why a typed text cannot go into a command; "" when it can
+  std::string focus{};     // the key of the box the refusal names ("txttrans1")
   // The adjustment box's text after the build: an adjustment typed with "-" is taken without it
   // and the box shows what was taken. Nothing when the box stays as it is.
   std::optional<std::string> adjustment{};

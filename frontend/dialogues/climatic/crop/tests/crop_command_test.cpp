@@ -82,6 +82,15 @@ TEST_F(CropCommandTest, TheOptionsGoAsTheirBoxesSay) {
       {Example({{"optTotal0", "0"}, {"optTotal1", "1"}, {"TxtValue", " 0,5"}}),
        "CROp X1;EVAp 50;COEffs X2;STArt 1 -0,5 1;SURplus 100 3\r\n"},
       {Example({{"TxtValue", "-30"}}), kExample},
+      // The sign is the number's: the exponent's is none, and blanks may stand before it.
+      {Example({{"optTotal0", "0"}, {"optTotal1", "1"}, {"TxtValue", "5E-1"}}),
+       "CROp X1;EVAp 50;COEffs X2;STArt 1 -5E-1 1;SURplus 100 3\r\n"},
+      {Example({{"optTotal0", "0"}, {"optTotal1", "1"}, {"TxtValue", " -5E-1"}}),
+       "CROp X1;EVAp 50;COEffs X2;STArt 1 -5E-1 1;SURplus 100 3\r\n"},
+      {Example({{"optTotal0", "0"}, {"optTotal1", "1"}, {"TxtValue", "+0.5"}}),
+       "CROp X1;EVAp 50;COEffs X2;STArt 1 -0.5 1;SURplus 100 3\r\n"},
+      {Example({{"TxtValue", "- 30"}}), kExample},
+      {Example({{"TxtValue", "3.0E1"}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 3.0E1 1;SURplus 100 3\r\n"},
       {Example({{"TxtValue", ""}}), "CROp X1;EVAp 50;COEffs X2;STArt 1;SURplus 100 3\r\n"},
       {Example({{"txtEarly", " "}, {"txtPeriods", ""}}), "CROp X1;EVAp 50;COEffs X2;STArt 1 30;SURplus 100 3\r\n"},
       // A fixed start: the column of starting periods by name, else the earliest period.
@@ -122,9 +131,11 @@ TEST_F(CropCommandTest, TheOptionsGoAsTheirBoxesSay) {
       {Example({{"txtData", "X1-X3"}, {"chkSave", "1"}, {"txtInto", "X31, X32"}}), {}, std::string(kCropIntoCounts)},
       {Example({{"cboEvap", " "}}), {}, std::string(kCropNoEvaporation)},
       {Example({{"cboCoeffs", ""}}), {}, std::string(kCropNoCoefficients)},
-      {Example({{"txtData", "X1:QUIt"}}), {},
+      {Example({{"txtData", "X1:QUIt"}}),
+       {},
        "The rainfall data cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {Example({{"txtDrop", "3;CAP 10"}}), {},
+      {Example({{"txtDrop", "3;CAP 10"}}),
+       {},
        "The drop in index cannot contain \":\" or \";\" outside a name in apostrophes"},
   };
   ExpectGolden(kCropForm, kRows);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
@@ -16,6 +17,7 @@
 namespace tolvar::dialogues::climatic {
 namespace {
 
+using dialogues::testing::BuildFrom;
 using dialogues::testing::Changes;
 using dialogues::testing::ColumnSpec;
 using dialogues::testing::ExpectGolden;
@@ -311,6 +313,29 @@ TEST(ProcessPeriodColumn, UsedWhenItNumbersThePeriodsOrIsLockedElseRefused) {
             "Please give another name for the data columns.");
 }
 
+// The decimals are a whole number from 0 to 4, "2.0" as 2, carried as typed without the blanks
+// around; 0 in any form adds nothing to the period column's. Any other text is refused with the
+// focus in the box.
+TEST_F(ProcessCommandTest, TheDecimalsAreAWholeNumberCarriedAsTyped) {
+  const std::pair<const char*, const char*> kDisplays[] = {
+      {"2.0", ";fix 0 2.0 2.0;"}, {" 2 ", ";fix 0 2 2;"}, {"2,0", ";fix 0 2 2;"}, {"4", ";fix 0 4 4;"},
+      {"2E0", ";fix 0 2E0 2E0;"}, {"0.0", ";fix 0;"},     {"", ";fix 0;"},
+  };
+  for (const auto& [typed, fix] : kDisplays) {
+    const CommandOutcome outcome =
+        BuildFrom(kAnalyseForm, Percentages("20 80", "X13-X14", kFree, {{"TxtDec", typed}}), *periods);
+    EXPECT_EQ(outcome.refusal, "") << typed;
+    EXPECT_NE(outcome.text.find("dis 'Periods X13-X14" + std::string(fix) + "width 9;lab\r\n"), std::string::npos)
+        << typed << ": " << outcome.text;
+  }
+  for (const char* typed : {"5", "1.5", "5E-1", "-1", "two", "2x"}) {
+    const CommandOutcome outcome =
+        BuildFrom(kAnalyseForm, Percentages("20", "X13", kFree, {{"TxtDec", typed}}), *periods);
+    EXPECT_EQ(outcome.refusal, "The decimals must be a whole number from 0 to 4") << typed;
+    EXPECT_EQ(outcome.focus, "TxtDec") << typed;
+  }
+}
+
 TEST_F(ProcessCommandTest, Refusals) {
   const GoldenRow kRows[] = {
       {Probabilities("5 7 10", "X13-X14"), {}, ProcessColumnCountMessage(2, 3)},
@@ -321,8 +346,6 @@ TEST_F(ProcessCommandTest, Refusals) {
       {Percentages("20", "X13", kNormal, WithMember(WithMember({{"cboWeights", " "}}, "optStructure", 2, 4), "OptSmooth", 1, 3)),
        {},
        std::string(kProcessNoWeightsMessage)},
-      {Percentages("20", "X13", kFree, {{"TxtDec", "5"}}), {}, std::string(kProcessDecimalsMessage)},
-      {Percentages("20", "X13", kFree, {{"TxtDec", "1.5"}}), {}, std::string(kProcessDecimalsMessage)},
       {Percentages("20", "X13", kFree, {{"TxtName", "Rain fall"}}), {}, "Invalid character in column name: Rain fall"},
       {Percentages("20", "X13", kFree, {{"TxtName", "Periodsxx"}}),
        {},

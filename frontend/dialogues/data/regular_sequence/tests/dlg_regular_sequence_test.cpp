@@ -151,8 +151,8 @@ TEST_F(RegularSequenceTest, ApplyThenAnotherControlProposesTheNextFreeColumn) {
 
   // A refused Apply fills nothing: the target stays.
   d.SetText("cboInto", "X4");
-  d.SetText("txtregular", "0", 3);
-  bench.prompts.Answer(ui::Reply::Ok, "The number of repeats");
+  d.SetText("txtregular", "40000", 3);
+  bench.prompts.Answer(ui::Reply::Ok, "The number of times each value is repeated");
   d.PressApply();
   d.Control("txtregular", 3).SetFocus();
   EXPECT_EQ(d.Text("cboInto"), "X4");
@@ -165,20 +165,23 @@ TEST_F(RegularSequenceTest, RefusedEntriesKeepTheDialogueOpen) {
   d.Tick("OptWhere", 2);
   d.Choose("cboInto", "X1");
   d.SetText("txtRow", "60", 1);
-  bench.prompts.Answer(ui::Reply::Ok, "The row to start from must be a whole number from 1 to 50");
+  bench.prompts.Answer(ui::Reply::Ok, "The row to start from must be empty or a whole number from 0 to 50");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
+  EXPECT_TRUE(d.Control("txtRow", 1).HasFocus());
 
   d.SetText("txtRow", "45", 1);
   d.Tick("optAction", 2);
   d.SetText("txtregular", "40000", 4);
-  bench.prompts.Answer(ui::Reply::Ok, "The number of repeats must be a whole number from 1 to 32767");
+  bench.prompts.Answer(ui::Reply::Ok,
+                       "The number of times the sequence is repeated must be a number from -32768 to 32767");
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
+  EXPECT_TRUE(d.Control("txtregular", 4).HasFocus());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   EXPECT_EQ(bench.prompts.Questions().at(0).title, "Entry of regular sequence");
 
-  d.SetText("txtregular", "1", 4);
+  d.SetText("txtregular", "0", 4);  // once, as 1 is
   SetDate(d, "dtFrom", 2024, 2, 27);
   SetDate(d, "dtTo", 2024, 3, 2);
   d.PressOk();

@@ -72,6 +72,18 @@ TEST_F(SequenceCommandTest, GoldenCommands) {
       // Repeat counts to the nearest whole number, halves to the even one.
       {{{"txtregular1", "10"}, {"txtregular3", "2.5"}, {"txtregular4", "3.5"}}, "ENTer X3\r\n2(1]10)4\r\n\r\n"},
       {{{"txtregular1", "10"}, {"txtregular4", "32767"}}, "ENTer X3\r\n(1]10)32767\r\n\r\n"},
+      // Repeat counts of 1 or less are not written: once.
+      {{{"txtregular1", "10"}, {"txtregular3", "0"}}, "ENTer X3\r\n(1]10)\r\n\r\n"},
+      {{{"txtregular1", "10"}, {"txtregular3", "0.4"}, {"txtregular4", "-1"}}, "ENTer X3\r\n(1]10)\r\n\r\n"},
+      {{{"txtregular1", "10"}, {"txtregular3", "-32768"}, {"txtregular4", "1,5"}}, "ENTer X3\r\n(1]10)2\r\n\r\n"},
+      {{{"action", "1"}, {"txtValue0", "7"}, {"txtValue1", "0"}}, "ENTer X3\r\n(7)\r\n\r\n"},
+      {{{"action", "2"},
+        {"dtFrom", "2024-01-31"},
+        {"dtTo", "2024-02-29"},
+        {"cboStepType", "Months"},
+        {"txtregular3", "0"},
+        {"txtregular4", "-3"}},
+       "ENTer X3\r\n45322\r\n45350\r\n\r\n"},
       // Empty entries: To fills the 50 rows, the others are 1.
       {{{"txtregular2", "2"}}, "ENTer X3\r\n(1]99!2)\r\n\r\n"},
       {{{"txtregular0", " "}, {"txtregular2", ""}, {"txtregular3", ""}, {"txtregular4", ""}},
@@ -99,17 +111,26 @@ TEST_F(SequenceCommandTest, GoldenCommands) {
       {{{"where", "3"}, {"cboInto", "X2(Rain)"}}, "ENTer X2\r\nX2\r\n(1]40)\r\n\r\n"},
       // Dates by days and weeks: the notation on day numbers.
       {{{"action", "2"}, {"dtFrom", "2024-02-27"}, {"dtTo", "2024-03-02"}}, "ENTer X3\r\n(45349]45353)\r\n\r\n"},
-      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-03-31"}, {"txtregular2", "2"}, {"cboStepType", "Weeks"}},
+      {{{"action", "2"},
+        {"dtFrom", "2024-01-01"},
+        {"dtTo", "2024-03-31"},
+        {"txtregular2", "2"},
+        {"cboStepType", "Weeks"}},
        "ENTer X3\r\n(45292]45382!14)\r\n\r\n"},
       {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-01-05"}, {"txtregular3", "2"}},
        "ENTer X3\r\n2(45292]45296)\r\n\r\n"},
-      {{{"action", "2"}, {"dtFrom", "1899-12-30"}, {"dtTo", "1900-03-01"}, {"txtregular2", "0"}}, "ENTer X3\r\n(0)\r\n\r\n"},
+      {{{"action", "2"}, {"dtFrom", "1899-12-30"}, {"dtTo", "1900-03-01"}, {"txtregular2", "0"}},
+       "ENTer X3\r\n(0)\r\n\r\n"},
       // Dates by months: each day number on its line, February counting 28 days.
       {{{"action", "2"}, {"dtFrom", "2024-01-31"}, {"dtTo", "2024-04-30"}, {"cboStepType", "Months"}},
        "ENTer X3\r\n45322\r\n45350\r\n45382\r\n45412\r\n\r\n"},
       {{{"action", "2"}, {"dtFrom", "2024-05-01"}, {"dtTo", "2024-01-01"}, {"cboStepType", "Months"}},
        "ENTer X3\r\n45413\r\n\r\n"},
-      {{{"action", "2"}, {"dtFrom", "2024-01-31"}, {"dtTo", "2024-02-29"}, {"cboStepType", "Months"}, {"txtregular3", "2"},
+      {{{"action", "2"},
+        {"dtFrom", "2024-01-31"},
+        {"dtTo", "2024-02-29"},
+        {"cboStepType", "Months"},
+        {"txtregular3", "2"},
         {"txtregular4", "2"}},
        "ENTer X3\r\n45322\r\n45322\r\n45350\r\n45350\r\n45322\r\n45322\r\n45350\r\n45350\r\n\r\n"},
       {{{"action", "2"}, {"dtFrom", "2024-01-31"}, {"dtTo", "2024-04-30"}, {"cboStepType", "Months"}, {"where", "3"}},
@@ -225,8 +246,11 @@ TEST_F(SequenceCommandTest, EmptyEntriesAreCompletedForTheAvailableLength) {
 }
 
 TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
-  const std::string badRow = "The row to start from must be a whole number from 1 to 50";
-  const std::string badRepeat = "The number of repeats must be a whole number from 1 to 32767";
+  const std::string badRow = "The row to start from must be empty or a whole number from 0 to 50";
+  const std::string kRepeatRange = " must be a number from -32768 to 32767";
+  const std::string badRepeatValues = "The number of times each value is repeated" + kRepeatRange;
+  const std::string badRepeatSequence = "The number of times the sequence is repeated" + kRepeatRange;
+  const std::string badRepeatValue = "The number of times the value is repeated" + kRepeatRange;
   const std::string badStep = "The step between the dates must lie between -32768 and 32767 days or months";
   const std::vector<std::pair<dialogues::testing::Changes, std::string>> cases = {
       {{{"cboInto", ""}}, "You must specify the column to fill"},
@@ -240,20 +264,28 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
       {{{"where", "2"}, {"txtRow1", "2.5"}}, badRow},
       {{{"where", "2"}, {"txtRow1", "70000"}}, badRow},
       {{{"where", "2"}, {"txtRow1", "5:QUIt"}}, badRow},
-      // Repeat counts from 1 to 32767, for every action.
-      {{{"txtregular3", "0"}}, badRepeat},
-      {{{"txtregular3", "0.4"}}, badRepeat},
-      {{{"txtregular4", "-2"}}, badRepeat},
-      {{{"txtregular4", "32768"}}, badRepeat},
-      {{{"txtregular3", "1e10"}}, badRepeat},
-      {{{"action", "1"}, {"txtValue1", "0"}}, badRepeat},
-      {{{"action", "1"}, {"txtValue1", "65537"}}, badRepeat},
-      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular3", "40000"}}, badRepeat},
+      // Repeat counts are numbers within 16 bits, for every action.
+      {{{"txtregular3", "32767.5"}}, badRepeatValues},
+      {{{"txtregular4", "-32769"}}, badRepeatSequence},
+      {{{"txtregular4", "32768"}}, badRepeatSequence},
+      {{{"txtregular3", "1e10"}}, badRepeatValues},
+      {{{"txtregular3", "2x"}}, badRepeatValues},
+      {{{"action", "1"}, {"txtValue1", "abc"}}, badRepeatValue},
+      {{{"action", "1"}, {"txtValue1", "65537"}}, badRepeatValue},
+      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular3", "40000"}}, badRepeatValues},
       // The date step, multiplied by 7 for weeks and 3 for quarters, fits 16 bits.
       {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "32768"}}, badStep},
-      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "4682"}, {"cboStepType", "Weeks"}},
+      {{{"action", "2"},
+        {"dtFrom", "2024-01-01"},
+        {"dtTo", "2024-02-01"},
+        {"txtregular2", "4682"},
+        {"cboStepType", "Weeks"}},
        badStep},
-      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "-10923"}, {"cboStepType", "Quarters"}},
+      {{{"action", "2"},
+        {"dtFrom", "2024-01-01"},
+        {"dtTo", "2024-02-01"},
+        {"txtregular2", "-10923"},
+        {"cboStepType", "Quarters"}},
        badStep},
       // Numbers beyond the double range.
       {{{"txtregular0", "1e400"}}, "The numbers of the sequence are too large"},
@@ -261,7 +293,11 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
       // More dates than a column holds.
       {{{"action", "2"}, {"dtFrom", "2000-01-01"}, {"dtTo", "2010-01-01"}, {"cboStepType", "Months"}},
        "The dates make more values than the 50 rows of a column"},
-      {{{"action", "2"}, {"dtFrom", "2000-01-01"}, {"dtTo", "2002-01-01"}, {"cboStepType", "Months"}, {"txtregular4", "3"}},
+      {{{"action", "2"},
+        {"dtFrom", "2000-01-01"},
+        {"dtTo", "2002-01-01"},
+        {"cboStepType", "Months"},
+        {"txtregular4", "3"}},
        "The dates make more values than the 50 rows of a column"},
   };
   for (const auto& [changes, message] : cases) {
@@ -270,6 +306,15 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
     EXPECT_EQ(outcome.refusalStyle, BoxStyle::kValidation) << message;
     EXPECT_EQ(outcome.text, "");
   }
+  // The start row and the repeat counts are refused with the focus in their box; the preview,
+  // which no form reads first, refuses them as OK does and counts a repeat below 1 as once.
+  EXPECT_EQ(Build({{"where", "2"}, {"txtRow1", "51"}}, view).focus, "txtRow1");
+  EXPECT_EQ(Build({{"txtregular4", "32768"}}, view).focus, "txtregular4");
+  EXPECT_EQ(Build({{"action", "1"}, {"txtValue1", "abc"}}, view).focus, "txtValue1");
+  EXPECT_EQ(RegularSequencePreview(Values({{"txtregular3", "2x"}}), view).refusal, badRepeatValues);
+  EXPECT_EQ(RegularSequencePreview(Values({{"txtregular1", "3"}, {"txtregular3", "0"}, {"txtregular4", "-1"}}), view)
+                .values.count,
+            3);
   // The largest steps still go.
   EXPECT_EQ(Build({{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "4681"},
                    {"cboStepType", "Weeks"}},

@@ -122,6 +122,13 @@ TEST_F(BoxPlotCommandTest, DotPlotChoicesToTheCommand) {
       {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "2"}}, "BOX X1;JIT;WID 2;DOT;NOS;HIGh"},
       {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "1.99"}}, "BOX X1;DOT;NOS;HIGh"},
       {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", ""}}, "BOX X1;DOT;NOS;HIGh"},
+      // A percent sign goes with the number; the number decides.
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "10%"}}, "BOX X1;JIT;WID 10%;DOT;NOS;HIGh"},
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "10 %"}}, "BOX X1;JIT;WID 10 %;DOT;NOS;HIGh"},
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "1%"}}, "BOX X1;DOT;NOS;HIGh"},
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "2,5%"}}, "BOX X1;JIT;WID 2.5%;DOT;NOS;HIGh"},
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "2E1"}}, "BOX X1;JIT;WID 2E1;DOT;NOS;HIGh"},
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "5E-1"}}, "BOX X1;DOT;NOS;HIGh"},
       {{{"txtData", "X1"}, {"chkMeans", "1"}, {"chkStdev", "1"}, {"txtNoOfStdevs", ""}}, "BOX X1;MEA;SDE;DOT;NOS;HIGh"},
       {{{"txtData", "X1"}, {"txtWidth", "none"}}, "BOX X1;DOT;NOS;HIGh"},
       {{{"txtData", "X1"}, {"chkMedian", "1"}, {"chkHoriz", "1"}}, "BOX X1;HOR;LIN;DOT;NOS;HIGh"},
@@ -138,6 +145,7 @@ TEST_F(BoxPlotCommandTest, DotPlotChoicesToTheCommand) {
       {{{"txtData", "X1"}, {"chkBy2", "1"}, {"cboBy2", "X6"}}, "BOX X1;DOT;NOS;HIGh"},
       {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "lots"}}, "", "The jitter percentage must be a number"},
       {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "1e300"}}, "", "The jitter percentage must be a number"},
+      {{{"txtData", "X1"}, {"chkJitter", "1"}, {"txtWidth", "10%%"}}, "", "The jitter percentage must be a number"},
       {{{"txtData", "X4"}}, "", std::string(kNameNoColumn)},
   };
   dialogues::testing::ExpectGolden(kDotPlotForm, kRows, view);

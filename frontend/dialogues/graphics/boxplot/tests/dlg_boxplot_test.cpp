@@ -170,6 +170,13 @@ TEST_F(BoxPlotDialogueTest, TheDotPlotBringsBackShowMeansButNeverConnectMeans) {
   d.PressOk();
   ASSERT_EQ(bench.commands.Sent().size(), 2u);
   EXPECT_EQ(bench.commands.Sent()[1], "BOX X1;JIT;WID 10;MEA;DOT;NOS;HIGh");
+
+  // The percentage may carry its sign.
+  d.Open();
+  d.SetText("txtWidth", "15%");
+  d.PressOk();
+  ASSERT_EQ(bench.commands.Sent().size(), 3u);
+  EXPECT_EQ(bench.commands.Sent()[2], "BOX X1;JIT;WID 15%;MEA;DOT;NOS;HIGh");
 }
 
 // Both forms, as they open and with every box ticked, overlap nothing and fit every caption.

@@ -130,6 +130,33 @@ TEST_F(TransformDialogueTest, TheLagStopsAtTheLengthOfTheFromColumn) {
   EXPECT_TRUE(bench.output.appends.empty());  // nothing echoed
 }
 
+// A constant with an exponent is positive; a power that is no number keeps the dialogue open
+// with the focus in the power box.
+TEST_F(TransformDialogueTest, AnExponentsSignIsNotTheNumbersAndAPowerMustBeANumber) {
+  dlg_Transform dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboFrom", "X2");
+  d.SetValue("optTrans", 1, 3);
+  d.SetText("txttrans", "abc", 1);
+  bench.prompts.Answer(ui::Reply::Ok, "The power must be a number");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_TRUE(d.Control("txttrans", 1).HasFocus());
+  EXPECT_EQ(d.Text("txttrans", 1), "abc");
+  d.SetText("txttrans", "2x", 1);
+  bench.prompts.Answer(ui::Reply::Ok, "The power must be a number");
+  d.Control("txttrans", 0).SetFocus();
+  d.PressOk();
+  EXPECT_TRUE(d.Control("txttrans", 1).HasFocus());
+  EXPECT_TRUE(bench.commands.Sent().empty());
+
+  d.SetText("txttrans", "-5E-1", 1);
+  d.SetText("txttrans", "5E-1", 0);
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("X3 = 1/(X2+5E-1)^5E-1"));
+}
+
 TEST_F(TransformDialogueTest, AnEditedPreviewGoesOnlyStraightToOk) {
   dlg_Transform dialogue(bench.services);
   DialogueDriver d(dialogue);

@@ -64,6 +64,15 @@ struct Golden {
   std::string command;
 };
 
+// Each case through the form's reading and the builder; a choice that builds nothing sends
+// nothing of its own.
+void ExpectCommands(const std::vector<Golden>& cases) {
+  std::vector<GoldenRow> rows;
+  for (const Golden& c : cases)
+    rows.push_back({ChangesOf(c.choice), c.command, c.command.empty() ? "Choose a transformation" : ""});
+  ExpectGolden(kTransformForm, rows);
+}
+
 TEST(TransformExpression, EveryTransformationBothWays) {
   const std::vector<Golden> cases = {
       // Non-negative data; Z carries its own sign, and the inverse forms end with a blank and Z.
@@ -133,48 +142,126 @@ TEST(TransformExpression, EveryTransformationBothWays) {
       {{.boxes = {{"cboFrom", "X1(Height)"}, {"cboInto", "X5(Root)"}}}, "'Root' = sqr('Height')"},
       {{.block = kOther, .other = kSort, .boxes = {{"cboFrom", "'Height'"}, {"cboInto", "X5(Root)"}}},
        "SORt 'Height' 'Root'"},
-      // Numbers typed with "," go in with "."; a power that is no number is 0, the natural log.
+      // Numbers typed with "," go in with ".".
       {{.boxes = {{"txttrans0", "0,5"}}}, "X5 = sqr(X1+0.5)"},
       {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "-0,25"}}}, "X5 = exp(X1) +0.25"},
       {{.trans = kPower, .boxes = {{"txttrans1", "0,5"}}}, "X5 = (X1)^0.5"},
       {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0,5"}}}, "X5 = ln((X1 + 0.5)/(100 + 0.5-X1))"},
       {{.type = kCircular, .boxes = {{"txtHarmonic", "1,5"}, {"cboCycle", "365,25"}}}, "X5 = sin(3*pi*X1/365.25)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "2,5"}}}, "LAG X1 X5;lag 2.5"},
-      {{.trans = kPower, .boxes = {{"txttrans1", "a"}}}, "X5 = ln(X1)"},
       // The other numbers go as typed, blanks included.
       {{.boxes = {{"txttrans0", " 0.5"}}}, "X5 = sqr(X1+ 0.5)"},
       {{.trans = kLn, .boxes = {{"txttrans0", "-1.0"}}}, "X5 = ln(X1-1.0)"},
-      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0.5 "}}}, "X5 = ln((X1 + 0.5 )/(100 + 0.5 -X1))"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "0.5 "}}},
+       "X5 = ln((X1 + 0.5 )/(100 + 0.5 -X1))"},
       {{.type = kCircular, .boxes = {{"cboCycle", " 365"}}}, "X5 = sin(2*pi*X1/ 365)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", " 3"}}}, "LAG X1 X5;lag  3"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3.0"}}}, "LAG X1 X5;lag 3.0"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "1"}}}, "LAG X1 X5"},
   };
-  std::vector<GoldenRow> rows;
-  // A choice that builds nothing sends nothing of its own.
-  for (const Golden& c : cases)
-    rows.push_back({ChangesOf(c.choice), c.command, c.command.empty() ? "Choose a transformation" : ""});
-  ExpectGolden(kTransformForm, rows);
+  ExpectCommands(cases);
+}
+
+// A typed number's sign is the one before it: a "-" of its exponent is none, and blanks may
+// stand before the sign. Each number box with the texts an exponent, a blank and a point make.
+TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
+  const std::vector<Golden> cases = {
+      // The constant or zero adjustment, both ways.
+      {{.boxes = {{"txttrans0", "5E-1"}}}, "X5 = sqr(X1+5E-1)"},
+      {{.inverse = true, .boxes = {{"txttrans0", "5E-1"}}}, "X5 = X1 * X1 -5E-1"},
+      {{.boxes = {{"txttrans0", "1e-3"}}}, "X5 = sqr(X1+1e-3)"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "5E-1"}}}, "X5 = ln(X1+5E-1)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "5E-1"}}}, "X5 = exp(X1) -5E-1"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "-5E-1"}}}, "X5 = ln(X1-5E-1)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "-5E-1"}}}, "X5 = exp(X1) +5E-1"},
+      {{.trans = kLog10, .boxes = {{"txttrans0", " 2"}}}, "X5 = log(X1+ 2)"},
+      {{.trans = kLog10, .inverse = true, .boxes = {{"txttrans0", " 2"}}}, "X5 = exp(X1 * ln(10)) - 2"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "2.0"}}}, "X5 = ln(X1+2.0)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "2.0"}}}, "X5 = exp(X1) -2.0"},
+      {{.trans = kLn, .boxes = {{"txttrans0", " -5"}}}, "X5 = ln(X1 -5)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", " -5"}}}, "X5 = exp(X1) +5"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "+5"}}}, "X5 = ln(X1+5)"},
+      {{.trans = kLn, .inverse = true, .boxes = {{"txttrans0", "+5"}}}, "X5 = exp(X1) -5"},
+      {{.trans = kPower, .boxes = {{"txttrans0", "5E-1"}, {"txttrans1", "2"}}}, "X5 = (X1+5E-1)^2"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans0", "-5E-1"}, {"txttrans1", "2"}}},
+       "X5 = (X1)^(1/2) +5E-1"},
+      // The power: a negative one is the reciprocal.
+      {{.trans = kPower, .boxes = {{"txttrans1", "5E-1"}}}, "X5 = (X1)^5E-1"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "5E-1"}}}, "X5 = (X1)^(1/5E-1) "},
+      {{.trans = kPower, .boxes = {{"txttrans1", "-5E-1"}}}, "X5 = 1/(X1)^5E-1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", " 2"}}}, "X5 = (X1)^2"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "2.0"}}}, "X5 = (X1)^2.0"},
+      {{.trans = kPower, .boxes = {{"txttrans1", " -2"}}}, "X5 = 1/(X1)^2"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "+2"}}}, "X5 = (X1)^2"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1.0"}}}, "X5 = (X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "-0"}}}, "X5 = ln(X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", " 1/3"}}}, "X5 = (X1)^(1/3)"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", " -1/3"}}}, "X5 = 1/(X1)^3 "},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/2,5"}}}, "X5 = (X1)^(1/2.5)"},
+      // The adjustment: a negative one loses its sign.
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "5E-1"}}},
+       "X5 = ln((X1 + 5E-1)/(100 + 5E-1-X1))"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "-5E-1"}}},
+       "X5 = ln((X1 + 5E-1)/(100 + 5E-1-X1))"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", " 2"}}}, "X5 = ln((X1 +  2)/(100 +  2-X1))"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "2.0"}}},
+       "X5 = nde(X1 +2.0* (X1= 1 ) -2.0* (X1= 0 ))"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", " -1e-2"}}},
+       "X5 = nde(X1 +1e-2* (X1= 1 ) -1e-2* (X1= 0 ))"},
+      // The cycle and the lag go as typed; the lag's value decides.
+      {{.type = kCircular, .boxes = {{"cboCycle", "3.6E2"}}}, "X5 = sin(2*pi*X1/3.6E2)"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "5E-1"}}}, "LAG X1 X5"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "-5E-1"}}}, "LAG X1 X5"},
+      {{.block = kOther, .other = kDiff, .boxes = {{"txtLag", "2E0"}}}, "DIFference X1 X5;lag 2E0"},
+  };
+  ExpectCommands(cases);
+
+  const auto adjustment = [](std::string typed) {
+    return BuildTransformExpression(
+               Values({.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", std::move(typed)}}}))
+        .adjustment;
+  };
+  EXPECT_EQ(adjustment("-5E-1"), "5E-1");
+  EXPECT_EQ(adjustment(" -0.5"), "0.5");
+  EXPECT_EQ(adjustment("5E-1"), std::nullopt);
+  EXPECT_EQ(adjustment("1e-3"), std::nullopt);
 }
 
 // On OK a number box that holds no number is refused naming the box, not read by its leading
-// digits into the expression; the power keeps its own reading ("1/3" is a root).
+// digits into the expression, and the box gets the focus; the power keeps its own reading
+// ("1/3" is a root) and refuses what is neither a number nor a root.
 TEST(TransformExpression, OkRefusesABoxThatHoldsNoNumber) {
-  const std::pair<Choice, std::string> kCases[] = {
-      {{.boxes = {{"txttrans0", "2x"}}}, "The constant must be a number"},
-      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "half"}}}, "The adjustment must be a number"},
-      {{.type = kCircular, .boxes = {{"txtHarmonic", "1st"}}},
-       "The harmonic must be a number from -500000000000000 to 500000000000000"},
-      {{.type = kCircular, .boxes = {{"cboCycle", "365 days"}}}, "The cycle length must be a number"},
-      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3 rows"}}}, "The lag must be a number"},
+  struct Case {
+    Choice choice;
+    std::string message;
+    std::string focus;
   };
-  for (const auto& [choice, message] : kCases) {
-    const CommandOutcome outcome = BuildFrom(kTransformForm, ChangesOf(choice));
-    EXPECT_EQ(outcome.refusal, message);
+  const Case kCases[] = {
+      {{.boxes = {{"txttrans0", "2x"}}}, "The constant must be a number", "txttrans0"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "half"}}},
+       "The adjustment must be a number",
+       "txttransp"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1st"}}},
+       "The harmonic must be a number from -500000000000000 to 500000000000000",
+       "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "365 days"}}}, "The cycle length must be a number", "cboCycle"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3 rows"}}}, "The lag must be a number", "txtLag"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "abc"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "2x"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/x"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "2/3"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "--2"}}}, "The power must be a number", "txttrans1"},
+  };
+  for (const Case& c : kCases) {
+    const CommandOutcome outcome = BuildFrom(kTransformForm, ChangesOf(c.choice));
+    EXPECT_EQ(outcome.refusal, c.message);
+    EXPECT_EQ(outcome.focus, c.focus) << c.message;
     EXPECT_EQ(outcome.text, "");
   }
   EXPECT_EQ(BuildFrom(kTransformForm, ChangesOf({.trans = kPower, .boxes = {{"txttrans1", "1/3"}}})).text,
             "X5 = (X1)^(1/3)");
+  // A power box that does not show is not read.
+  EXPECT_EQ(BuildFrom(kTransformForm, ChangesOf({.boxes = {{"txttrans1", "abc"}}})).text, "X5 = sqr(X1)");
 }
 
 TEST(TransformExpression, AnAdjustmentTypedWithAMinusLosesItInItsBox) {
@@ -194,26 +281,39 @@ TEST(TransformExpression, AnAdjustmentTypedWithAMinusLosesItInItsBox) {
 }
 
 // The builder judges what reaches it unread by the form (the preview builds from the boxes as
-// they stand), naming the box.
+// they stand), naming the box and putting the focus in it.
 TEST(TransformExpression, TextThatWouldEndTheCommandIsRefused) {
   const std::string kEndsTheCommand = " cannot contain \":\" or \";\" outside a name in apostrophes";
   const std::string kHarmonicRange = "The harmonic must be a number from -500000000000000 to 500000000000000";
-  const std::vector<std::pair<Choice, std::string>> cases = {
-      {{.boxes = {{"cboFrom", "X1:QUIt"}}}, "The column to transform cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{.boxes = {{"cboInto", "X5\nREMove X1"}}}, "The column to receive the result cannot contain a line break"},
-      {{.boxes = {{"cboFrom", "'Height"}}}, "The column to transform has a name without its closing apostrophe"},
-      {{.boxes = {{"txttrans0", "0.5;QUIt"}}}, "The constant" + kEndsTheCommand},
-      {{.trans = kPower, .boxes = {{"txttrans1", "2\r\nQUIt"}}}, "The power cannot contain a line break"},
-      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "1:QUIt"}}}, "The adjustment" + kEndsTheCommand},
-      {{.type = kCircular, .boxes = {{"cboCycle", "365:QUIt"}}}, "The cycle length" + kEndsTheCommand},
-      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e300"}}}, kHarmonicRange},
-      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e15"}}}, kHarmonicRange},
-      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3;DEScending"}}}, "The lag" + kEndsTheCommand},
+  struct Case {
+    Choice choice;
+    std::string message;
+    std::string focus;
   };
-  for (const auto& [choice, message] : cases) {
-    const TransformExpression built = BuildTransformExpression(Values(choice));
-    EXPECT_EQ(built.refusal, message);
+  const std::vector<Case> cases = {
+      {{.boxes = {{"cboFrom", "X1:QUIt"}}}, "The column to transform" + kEndsTheCommand, "cboFrom"},
+      {{.boxes = {{"cboInto", "X5\nREMove X1"}}},
+       "The column to receive the result cannot contain a line break",
+       "cboInto"},
+      {{.boxes = {{"cboFrom", "'Height"}}},
+       "The column to transform has a name without its closing apostrophe",
+       "cboFrom"},
+      {{.boxes = {{"txttrans0", "0.5;QUIt"}}}, "The constant" + kEndsTheCommand, "txttrans0"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "2\r\nQUIt"}}}, "The power cannot contain a line break", "txttrans1"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "1:QUIt"}}},
+       "The adjustment" + kEndsTheCommand,
+       "txttransp"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "365:QUIt"}}}, "The cycle length" + kEndsTheCommand, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e300"}}}, kHarmonicRange, "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1e15"}}}, kHarmonicRange, "txtHarmonic"},
+      {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "3;DEScending"}}}, "The lag" + kEndsTheCommand, "txtLag"},
+  };
+  for (const Case& c : cases) {
+    const ControlValues values = Values(c.choice);
+    const TransformExpression built = BuildTransformExpression(values);
+    EXPECT_EQ(built.refusal, c.message);
     EXPECT_EQ(built.command, "");
+    EXPECT_EQ(TransformCommandAfter(values, {}).focus, c.focus) << c.message;
   }
   // A box that the chosen transformation does not read is no reason to refuse.
   EXPECT_EQ(BuildTransformExpression(Values({.boxes = {{"txtLag", "3;x"}, {"txttransp", ":"}}})).command, "X5 = sqr(X1)");
@@ -233,6 +333,7 @@ TEST(TransformCommand, ThePreviewIsSentAsEditedAndTheWorksheetScrollsToTheTarget
   values.Set("txtPreview", "X5 = X1:REMove X2");
   EXPECT_EQ(TransformCommandAfter(values, {}).refusal,
             "The command cannot contain \":\" or \";\" outside a name in apostrophes");
+  EXPECT_EQ(TransformCommandAfter(values, {}).focus, "txtPreview");
   values.Set("txtPreview", "X5 = X1\r\nREMove X2");
   EXPECT_EQ(TransformCommandAfter(values, {}).refusal, "The command cannot contain a line break");
 

@@ -601,13 +601,16 @@ std::variant<DistributionPlotEntries, CommandOutcome> DistributionPlotEntriesFor
   }
   if (d <= kWeibull && r.second && r.mixture) {
     const std::string typed = Trimmed(r.mixProportion);
-    if (typed.empty()) return Message("Need to give the proportion in the first distribution");
-    if (auto problem = TypedTextProblem(typed, "The proportion")) return CommandOutcome::Refuse(*problem);
+    if (typed.empty()) return Message("Need to give the proportion in the first distribution").FocusOn("txtMix");
+    if (auto problem = TypedTextProblem(typed, "The proportion"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtMix");
+    // A number above 1 is a percentage ("50" or "50%").
     std::optional<double> p = conv::TypedValue(typed);
     if (p && *p > 1) *p /= 100;
-    if (!p || !(*p > 0 && *p < 1)) return Message("Proportion must be between 0 and 1");
+    if (!p || !(*p > 0 && *p < 1)) return Message("Proportion must be between 0 and 1").FocusOn("txtMix");
     e.mixProportion = conv::CSng(*p);
-    if (!(e.mixProportion > 0 && e.mixProportion < 1)) return Message("Proportion must be between 0 and 1");
+    if (!(e.mixProportion > 0 && e.mixProportion < 1))
+      return Message("Proportion must be between 0 and 1").FocusOn("txtMix");
   }
   auto sampleSize = DistributionSampleSize(r, columnLength);
   if (auto* refused = std::get_if<CommandOutcome>(&sampleSize)) return std::move(*refused);

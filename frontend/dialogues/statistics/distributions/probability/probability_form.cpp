@@ -249,7 +249,7 @@ constexpr ControlRow kControls[] = {
     {.name = "txtParam2", .kind = kTextBox, .index = 1, .at = {2520, 720, 1200, 315}, .number = ReadNumber("The second parameter of the second distribution")},
     {.name = "chkMix", .kind = kCheckBox, .caption = "Mixture", .at = {120, 1140, 2280, 285}},
     {.name = "txtMix", .kind = kTextBox, .at = {2520, 1125, 1200, 315}, .value = "0.5", .visible = false,
-     .toolTip = "Specify the proportion in the first distribution", .number = ReadNumber("The proportion in the first distribution")},
+     .toolTip = "Specify the proportion in the first distribution", .number = ReadNumber("The proportion in the first distribution").WithSuffix("%")},
     {.name = "fraMix", .kind = kFrame, .caption = "Plot", .at = {120, 1560, 3720, 780}, .visible = false},
     InGroup("fraMix"),
     {.name = "optMix", .kind = kOptionButton, .index = 0, .caption = "All", .at = {120, 330, 1500, 285}, .value = "1"},

@@ -192,5 +192,48 @@ TEST(DistributionsCommand, APlotIsThePlotPaths) {
   EXPECT_EQ(built.refusal, plot.refusal);
 }
 
+// A mixture's proportion above 1 is a percentage, with its "%" or without; a proportion that
+// is none, or none between 0 and 1, is refused with the focus in its box.
+TEST(DistributionsCommand, AMixtureProportionMayBeAPercentage) {
+  TermWorksheetView sheet(FortyColumns());
+  const auto mixture = [&](std::string proportion) {
+    return BuildFrom(kDistributionsForm,
+                     {{"txtParam10", "0"},
+                      {"txtParam20", "1"},
+                      {"chkGraph3", "1"},
+                      {"chkMix", "1"},
+                      {"txtParam11", "3"},
+                      {"txtParam21", "1"},
+                      {"txtMix", std::move(proportion)}},
+                     *sheet);
+  };
+  const CommandOutcome half = mixture("0.5");
+  ASSERT_EQ(half.refusal, "");
+  ASSERT_NE(half.text, "");
+  for (const char* typed : {"50%", "50 %", " 50% ", "50", "5E1%", "0,5"}) {
+    const CommandOutcome outcome = mixture(typed);
+    EXPECT_EQ(outcome.refusal, "") << typed;
+    EXPECT_EQ(outcome.text, half.text) << typed;
+  }
+  EXPECT_EQ(mixture("30%").text, mixture("0.3").text);
+  struct Refused {
+    const char* typed;
+    std::string message;
+  };
+  const Refused kRefused[] = {
+      {"150%", "Proportion must be between 0 and 1"},
+      {"100%", "Proportion must be between 0 and 1"},
+      {"-50%", "Proportion must be between 0 and 1"},
+      {"", "Need to give the proportion in the first distribution"},
+      {"50%%", "The proportion in the first distribution must be a number"},
+      {"half", "The proportion in the first distribution must be a number"},
+  };
+  for (const Refused& r : kRefused) {
+    const CommandOutcome outcome = mixture(r.typed);
+    EXPECT_EQ(outcome.refusal, r.message) << r.typed;
+    EXPECT_EQ(outcome.focus, "txtMix") << r.typed;
+  }
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::statistics

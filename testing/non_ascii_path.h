@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace tolvar::odbcpull::testing {
+namespace tolvar::testkit {
 
 // A path in `folder` whose last byte within `limit` bytes is the first of a two-byte "ü", so
 // that a cut to `limit` bytes must leave that letter out whole; it ends in `ending`.
@@ -24,4 +24,4 @@ inline std::filesystem::path PathSplitAt(const std::filesystem::path& folder, st
   return folder / (name + std::string(ending));
 }
 
-}  // namespace tolvar::odbcpull::testing
+}  // namespace tolvar::testkit
