@@ -45,7 +45,7 @@ constexpr OptionBox kOptionBoxes[] = {
 // The option's text, "" when it is left out, or the refusal.
 std::variant<std::string, CommandOutcome> OptionText(const ControlValues& v, const OptionBox& option) {
   const std::string& typed = v.Text(option.box);
-  if (auto problem = TypedTextProblem(typed, option.what)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(typed, option.what, option.box)) return *refused;
   const double value = TypedValue(typed).value_or(0);
   if (!option.wanted(value)) return std::string();
   return std::string(option.keyword) + typed;
@@ -64,7 +64,7 @@ CommandOutcome ClicomFileCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   if (in.program.currentWorksheet.empty()) return CommandOutcome::Refuse(std::string(kClicomNoWorksheetMessage));
   const ServerFile file = ClicomImportFile(in);
-  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem);
+  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem).FocusOn("txtImportFile");
   std::string command = "CLIcom @" + file.path;
   if (!v.Ticked("chkOptions")) return CommandOutcome::Send(command);
 
@@ -72,11 +72,11 @@ CommandOutcome ClicomFileCommand(const CommandInputs& in) {
     command += ";OBS";
   } else {
     const std::string& element = v.Text("txtElement");
-    if (auto problem = TypedTextProblem(element, "The element number")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(element, "The element number", "txtElement")) return *refused;
     if (TypedValue(element).value_or(0) > 0) command += ";ELEment " + element;
   }
   const std::string& into = v.Text("txtInto");
-  if (auto problem = TypedTextProblem(into, "The columns to save into")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(into, "The columns to save into", "txtInto")) return *refused;
   if (!into.empty()) command += ";INTo " + into;
   for (const OptionBox& option : kOptionBoxes) {
     auto text = OptionText(v, option);
@@ -101,25 +101,26 @@ std::optional<std::int32_t> TypedCount(std::string_view typed) {
 CommandOutcome AsciiFileCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string_view macroName = conv::TrimBlanks(v.Text("txtMacroName"));
-  if (macroName.empty()) return CommandOutcome::Refuse(std::string(kClicomNoMacroMessage));
+  if (macroName.empty()) return CommandOutcome::Refuse(std::string(kClicomNoMacroMessage)).FocusOn("txtMacroName");
   const std::optional<std::int32_t> omit = TypedCount(v.Text("txtOmit"));
-  if (!omit) return CommandOutcome::Refuse("The number of lines to omit is too large");
+  if (!omit) return CommandOutcome::Refuse("The number of lines to omit is too large").FocusOn("txtOmit");
   std::optional<std::int32_t> years = TypedCount(v.Text("txtYearASCII"));
-  if (!years) return CommandOutcome::Refuse("The number of years is too large");
+  if (!years) return CommandOutcome::Refuse("The number of years is too large").FocusOn("txtYearASCII");
   if (*years <= 0) years = 1;
 
   const std::string first = "X" + std::string(conv::TrimBlanks(v.Text("txtAsciiInto")));
-  if (auto problem = TypedTextProblem(first, "The first column")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(first, "The first column", "txtAsciiInto")) return *refused;
   std::string column = first;
   // More than one element, or more than one item (X5 6): one parameter between double quotes.
   if (CountElements(first) > 1 || first.find_first_of(" ,") != std::string::npos) {
-    if (auto problem = QuotedTextProblem(first, "The first column")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = QuotedTextProblem(first, "The first column"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtAsciiInto");
     column = "\"" + first + "\"";
   }
   const ServerFile macro = ServerFileOf(macroName, in.program.serverPathName);
-  if (!macro.problem.empty()) return CommandOutcome::Refuse(macro.problem);
+  if (!macro.problem.empty()) return CommandOutcome::Refuse(macro.problem).FocusOn("txtMacroName");
   const ServerFile file = ClicomImportFile(in);
-  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem);
+  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem).FocusOn("txtImportFile");
   return CommandOutcome::Send("@" + macro.path + " @" + file.path + " " + std::to_string(*omit) + " " +
                               std::to_string(*years) + " " + column)
       .ScrollTo(first);

@@ -3,7 +3,7 @@
 // that keeps the dialogue open (a typed text the command cannot carry).
 //
 //   std::optional<CommandOutcome> refused;
-//   if (!AppendPiece(command, Typed(v.Text("txtData"), "The data"), refused)) return *refused;
+//   if (!AppendPiece(command, TypedPiece(v.Text("txtData"), "The data", "txtData"), refused)) return *refused;
 
 #include <optional>
 #include <string>
@@ -25,16 +25,21 @@ inline bool Blank(std::string_view text) { return conv::TrimBlanks(text).empty()
 
 using CommandPiece = std::variant<std::string, CommandOutcome>;
 
-// A text the user typed, for the command as typed: refused when it could alter the command.
-inline CommandPiece TypedPiece(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+// A text the user typed into `box`, for the command as typed: refused when it could alter the
+// command, with the focus on the box (none named: a text of no one box).
+inline CommandPiece TypedPiece(std::string_view typed, std::string_view what, std::string_view box = {}) {
+  if (auto problem = TypedTextProblem(typed, what)) {
+    CommandOutcome refusal = CommandOutcome::Refuse(*problem);
+    if (!box.empty()) refusal.FocusOn(std::string(box));
+    return refusal;
+  }
   return std::string(typed);
 }
 
 // A column chosen from a list ("X5(days)") by its name ('days'); what is typed in its place as
 // typed; checked as TypedPiece.
-inline CommandPiece ChosenColumnPiece(std::string_view item, std::string_view what) {
-  return TypedPiece(NameFromListItem(item), what);
+inline CommandPiece ChosenColumnPiece(std::string_view item, std::string_view what, std::string_view box) {
+  return TypedPiece(NameFromListItem(item), what, box);
 }
 
 // Appends the piece's text to `to`, or keeps its refusal in `refused` and gives false.

@@ -16,8 +16,10 @@
 
 namespace tolvar::dialogues::climatic {
 
-std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what,
+                                                          std::string_view box) {
+  CommandPiece checked = TypedPiece(typed, what, box);
+  if (std::holds_alternative<CommandOutcome>(checked)) return checked;
   std::string text(typed);
   if (text.find(',') != std::string::npos && conv::ParseNumber(text))
     for (char& c : text)
@@ -25,18 +27,15 @@ std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed
   return text;
 }
 
-std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
-  return std::string(typed);
-}
-
 std::int32_t ResultColumnCount(const WorksheetView& ws, std::string_view howMany) {
   if (howMany.starts_with('X')) return WsGetElementLength(ws, kColumns, ElementNumber(howMany));
   return static_cast<std::int32_t>(conv::TypedValue(howMany).value_or(0));
 }
 
-std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what) {
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what,
+                                                                 std::string_view box) {
+  CommandPiece checked = TypedPiece(typed, what, box);
+  if (std::holds_alternative<CommandOutcome>(checked)) return checked;
   std::string text(typed);
   for (std::size_t start = text.find_first_not_of(' '); start != std::string::npos;
        start = text.find_first_not_of(' ', start)) {
@@ -91,13 +90,13 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   if (!Blank(v.Text("txtYaxis", 0)) && !Blank(v.Text("txtYaxis", 1))) {
     for (const int end : {0, 1}) {
       options += end == 0 ? ";YAXis " : " ";
-      auto limit = TypedListForCommand(v.Text("txtYaxis", end), "The Y axis");
+      auto limit = TypedPiece(v.Text("txtYaxis", end), "The Y axis", ControlKey("txtYaxis", end));
       if (!add(limit)) return limit;
     }
   }
   if (const std::string_view href = conv::TrimBlanks(v.Text("cboHref")); !href.empty()) {
     options += ";href ";
-    auto lines = TypedListForCommand(href, "The reference lines");
+    auto lines = TypedPiece(href, "The reference lines", "cboHref");
     if (!add(lines)) return lines;
   }
 

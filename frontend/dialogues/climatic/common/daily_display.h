@@ -41,14 +41,14 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
                                                           const std::string& command, CommandOutcome& outcome);
 
 // A typed number the front end reads by a rule of its own, for a command as typed, refused
-// (naming it by `what`) when it could alter the command; typed with "," as the decimal separator
-// ("0,5") it goes with "." ("0.5").
-std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what);
-// A text only the server reads (a number, a list where "," separates): as typed, checked as above.
-std::variant<std::string, CommandOutcome> TypedListForCommand(std::string_view typed, std::string_view what);
+// (naming it by `what`, the focus on `box`, where it was typed) when it could alter the command;
+// typed with "," as the decimal separator ("0,5") it goes with "." ("0.5").
+std::variant<std::string, CommandOutcome> TypedForCommand(std::string_view typed, std::string_view what,
+                                                          std::string_view box);
 // A list of numbers the front end reads (values typed in a column's place): each blank-separated
 // word typed with "," as the decimal separator ("0,85") is written with ".", the blanks as typed.
-std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what);
+std::variant<std::string, CommandOutcome> TypedNumbersForCommand(std::string_view typed, std::string_view what,
+                                                                 std::string_view box);
 
 // How many result columns a proposal's count stands for (ProposeFreeColumnsAsMany's `howMany`):
 // the number ("3"), or the rows of the data column it names ("X5").

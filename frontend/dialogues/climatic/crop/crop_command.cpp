@@ -20,8 +20,9 @@ namespace {
 constexpr char kCrLf[] = "\r\n";
 constexpr char kGraphAxes[] = ";yax 0 101;href 40 60 80 90 100";
 
-CommandOutcome Refusal(std::string_view message) {
-  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+// A refusal under the program's name, with the focus on the box it is about.
+CommandOutcome Refusal(std::string_view message, std::string_view box) {
+  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation).FocusOn(std::string(box));
 }
 
 // The entries that go into the command as typed, with how a message names them.
@@ -124,8 +125,8 @@ std::string CropOptions(const ControlValues& v) {
 CommandOutcome GraphLines(const ControlValues& v, const WorksheetView& ws) {
   const std::string& into = v.Text("txtInto");
   // An edited preview skips the checks of the entries; the graphs still name these.
-  if (auto problem = TypedTextProblem(v.Text("txtData"), "The rainfall data")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, kIntoEntry.what)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(v.Text("txtData"), "The rainfall data", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, kIntoEntry.what, kIntoEntry.control)) return *refused;
   const std::vector<std::string> years = ElementNames(v.Text("txtData"));
   const std::vector<std::string> columns = ElementNames(into);
   const std::int32_t length =
@@ -134,7 +135,7 @@ CommandOutcome GraphLines(const ControlValues& v, const WorksheetView& ws) {
   std::string avoid = into;
   if (v.Ticked("chkIrrigation")) avoid += " " + ElementFromListItem(v.Text("cboIrrig"));
   const std::string x = NextFreeElement(ws, kColumns, avoid);
-  if (x.empty()) return Refusal(kCropNoXColumn);
+  if (x.empty()) return CommandOutcome::Refuse(std::string(kCropNoXColumn), BoxStyle::kInformation);
   const std::string periods = ";xax 0 " + conv::Str(length);
   const std::string periodLine = WsGetColumnNoFromName(ws, "Period") == 0
                                      ? "ENTer " + x + ";data (1]" + std::to_string(length) + "):name " + x + " 'Period'" + kCrLf
@@ -159,7 +160,8 @@ CommandOutcome GraphLines(const ControlValues& v, const WorksheetView& ws) {
     for (int i = 0; i < m; ++i) lines += line(columns[static_cast<std::size_t>(i)], i + 64);
     lines += "PLOt " + name + " 'Period" + kGraphAxes + periods + kCrLf;
   } else {
-    if (auto problem = QuotedTextProblem(into, "The columns to save into")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = QuotedTextProblem(into, "The columns to save into"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtInto");
     lines += "@cromplot \"" + into + "\" " + conv::Str(length);
   }
   return CommandOutcome::Send(std::move(lines));
@@ -200,8 +202,8 @@ CommandOutcome CropCommand(const CommandInputs& in) {
     if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
     text = preview + kCrLf;
   } else {
-    if (Blank(v.Text("cboEvap"))) return Refusal(kCropNoEvaporation);
-    if (Blank(v.Text("cboCoeffs"))) return Refusal(kCropNoCoefficients);
+    if (Blank(v.Text("cboEvap"))) return Refusal(kCropNoEvaporation, "cboEvap");
+    if (Blank(v.Text("cboCoeffs"))) return Refusal(kCropNoCoefficients, "cboCoeffs");
     if (auto problem = TypedEntryProblem(v)) return *problem;
     if (CropIrrigationWritten(v)) {
       CommandOutcome irrigation = CropIrrigationLines(v);
@@ -212,7 +214,7 @@ CommandOutcome CropCommand(const CommandInputs& in) {
     if (savesIntoSeveral) {
       const std::vector<std::string> years = ElementNames(v.Text("txtData"));
       const std::vector<std::string> columns = ElementNames(v.Text("txtInto"));
-      if (years.size() != columns.size()) return Refusal(kCropIntoCounts);
+      if (years.size() != columns.size()) return Refusal(kCropIntoCounts, "txtInto");
       for (std::size_t i = 0; i < years.size(); ++i)
         text += "CROp " + years[i] + ";INTo " + columns[i] + options + kCrLf;
     } else {

@@ -70,20 +70,20 @@ CommandOutcome CropIrrigationLines(const ControlValues& v) {
   std::string data;
   for (int i = 0; i < 5; ++i) {
     const std::string& typed = v.Text("txtIrrigate", i);
-    if (Blank(typed)) return CommandOutcome::Refuse(std::string(kCropIrrigationBlank));
+    if (Blank(typed))
+      return CommandOutcome::Refuse(std::string(kCropIrrigationBlank)).FocusOn(ControlKey("txtIrrigate", i));
     const std::optional<double> number = conv::ParseNumber(typed);
     if (!number || !std::isfinite(*number))
       return CommandOutcome::Refuse(std::string(kCropIrrigationParameters[static_cast<std::size_t>(i)].label) +
                                     std::string(kCropIrrigationNotANumber))
-          .FocusOn("txtIrrigate" + std::to_string(i));
+          .FocusOn(ControlKey("txtIrrigate", i));
     data += conv::Str(*number) + " ";
   }
   for (int j = 0; j < 4; ++j)
     if (v.Ticked("OptOptions", j)) data += " " + conv::Str(j);
   const std::string& column = v.Text("cboIrrig");
   if (Blank(column)) return CommandOutcome::Refuse(std::string(kCropIrrigationNoColumn)).FocusOn("cboIrrig");
-  if (auto problem = TypedTextProblem(column, "The column for the irrigation parameters"))
-    return CommandOutcome::Refuse(*problem).FocusOn("cboIrrig");
+  if (auto refused = TypedRefusal(column, "The column for the irrigation parameters", "cboIrrig")) return *refused;
   std::string lines;
   if (v.Ticked("optNew", kCropIrrigationEdit)) lines = "REStore\r\nWARn off\r\n";
   lines += "ENTer " + ElementFromListItem(conv::TrimBlanks(column)) + "\r\n" + data + "\r\n\r\n";

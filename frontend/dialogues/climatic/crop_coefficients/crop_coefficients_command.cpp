@@ -9,10 +9,11 @@
 namespace tolvar::dialogues::climatic {
 namespace {
 
-// A column box as the command names it: a list item by its name ('kc'), a typed reference as typed.
-std::optional<std::string> ColumnOf(const ControlValues& v, std::string_view box, std::string_view what,
-                                    std::string& column) {
-  if (auto problem = TypedTextProblem(v.Text(box), what)) return problem;
+// A column box as the command names it: a list item by its name ('kc'), a typed reference as
+// typed; or the refusal, with the focus on the box.
+std::optional<CommandOutcome> ColumnOf(const ControlValues& v, std::string_view box, std::string_view what,
+                                       std::string& column) {
+  if (auto refused = TypedRefusal(v.Text(box), what, box)) return *refused;
   column = NameFromListItem(v.Text(box));
   return std::nullopt;
 }
@@ -20,8 +21,9 @@ std::optional<std::string> ColumnOf(const ControlValues& v, std::string_view box
 // A grid cell the command carries as typed once read.
 constexpr NumberBox kCellAsTyped = ReadNumber({}).AsTyped();
 
-CommandOutcome Message(std::string_view message) {
-  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+// A refusal under the program's name, with the focus on the cell it is about.
+CommandOutcome Message(std::string_view message, std::int32_t row, std::int32_t col) {
+  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation).FocusOn(ui::CellKey("fg", row, col));
 }
 
 }  // namespace
@@ -48,15 +50,13 @@ std::vector<CropStageRow> RebuiltCropStages(std::vector<CropStageRow> rows, std:
 CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   std::string column;
-  if (auto problem = ColumnOf(v, "cboInto", "The column to save into", column)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = ColumnOf(v, "cboInto", "The column to save into", column)) return *refused;
   std::string command = "FAO " + column + ";VAL ";
 
   if (!v.Ticked("optTyped")) {
-    if (auto problem = ColumnOf(v, "cboValues", "The column of coefficients", column))
-      return CommandOutcome::Refuse(*problem);
+    if (auto refused = ColumnOf(v, "cboValues", "The column of coefficients", column)) return *refused;
     command += column + ";LEN ";
-    if (auto problem = ColumnOf(v, "cboLengths", "The column of lengths", column))
-      return CommandOutcome::Refuse(*problem);
+    if (auto refused = ColumnOf(v, "cboLengths", "The column of lengths", column)) return *refused;
     command += column;
   } else {
     // The stages and the "End" row: each coefficient a number above 0, as typed (a decimal comma
@@ -64,18 +64,18 @@ CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
     const std::int32_t stages = v.Rows("fg") - 2;
     for (std::int32_t row = 1; row <= stages + 1; ++row) {
       const std::string& cell = v.Cell("fg", row, 1);
-      if (auto problem = TypedTextProblem(cell, "A coefficient")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(cell, "A coefficient", ui::CellKey("fg", row, 1))) return *refused;
       const std::optional<double> value = conv::ParseNumber(cell);
-      if (!value || !std::isfinite(*value) || *value <= 0) return Message(kCropCoefficientMessage);
+      if (!value || !std::isfinite(*value) || *value <= 0) return Message(kCropCoefficientMessage, row, 1);
       command += ui::NumberAsRead(cell, kCellAsTyped) + " ";
     }
     // The stages' lengths: at least 1 day once rounded (halves to even, so 0.5 is too short).
     command += ";LEN ";
     for (std::int32_t row = 1; row <= stages; ++row) {
       const std::string& cell = v.Cell("fg", row, 2);
-      if (auto problem = TypedTextProblem(cell, "A length")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(cell, "A length", ui::CellKey("fg", row, 2))) return *refused;
       const std::optional<double> value = TypedNumberValue(cell);
-      if (!value || !std::isfinite(*value) || *value <= 0.5) return Message(kCropLengthMessage);
+      if (!value || !std::isfinite(*value) || *value <= 0.5) return Message(kCropLengthMessage, row, 2);
       command += ui::NumberAsRead(cell, kCellAsTyped) + " ";
     }
     command += "0";
@@ -84,7 +84,8 @@ CommandOutcome CropCoefficientsCommand(const CommandInputs& in) {
   // An odd number of days: an even one is taken one further.
   if (v.Ticked("chkSmooth") && !v.Text("txtSmooth").empty()) {
     const std::optional<double> days = TypedNumberValue(v.Text("txtSmooth"));
-    if (!days || std::fabs(*days) > 2147483646.0) return CommandOutcome::Refuse(std::string(kCropSmoothingMessage));
+    if (!days || std::fabs(*days) > 2147483646.0)
+      return CommandOutcome::Refuse(std::string(kCropSmoothingMessage)).FocusOn("txtSmooth");
     std::int32_t width = conv::CLng(*days);
     if (width % 2 == 0) ++width;
     command += ";SMO " + std::to_string(width);

@@ -10,13 +10,15 @@ namespace tolvar::dialogues::climatic {
 CommandOutcome DataOutputCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
-  if (auto problem = TypedTextProblem(data, "The data to be output")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The data to be output", "txtData")) return *refused;
   std::string command = "OUTput " + data;
 
-  // A typed number goes in as typed, once checked; a refusal names its box.
-  std::optional<std::string> refusal;
-  const auto typed = [&](std::string_view option, const std::string& text, std::string_view what) {
-    if (auto problem = TypedTextProblem(text, what); problem && !refusal) refusal = std::move(problem);
+  // A typed number goes in as typed, once checked; a refusal names its box and puts the focus there.
+  std::optional<CommandOutcome> refusal;
+  const auto typed = [&](std::string_view option, std::string_view box, std::string_view what) {
+    const std::string& text = v.Text(box);
+    if (auto problem = TypedTextProblem(text, what); problem && !refusal)
+      refusal = CommandOutcome::Refuse(*problem).FocusOn(std::string(box));
     command += std::string(option) + text;
   };
   const auto above0 = [](const std::string& text) { return conv::TypedValue(text).value_or(0) > 0; };
@@ -28,23 +30,24 @@ CommandOutcome DataOutputCommand(const CommandInputs& in) {
     if (v.Ticked("chkColumn")) command += ";CASe";
     if (v.Ticked("chkSerial")) command += ";VARiate";
     if (v.Ticked("chkDecimal") && !v.Text("txtDecimal").empty())
-      typed(";DEC ", v.Text("txtDecimal"), "The number of decimal places");
+      typed(";DEC ", "txtDecimal", "The number of decimal places");
     if (v.Ticked("chkSigFigs") && !v.Text("txtSigFigs").empty())
-      typed(";ACC ", v.Text("txtSigFigs"), "The number of significant figures");
-    if (above0(v.Text("txtField"))) typed(";WIDth ", v.Text("txtField"), "The field width");
-    if (above0(v.Text("txtLine"))) typed(";PRI ", v.Text("txtLine"), "The line width");
+      typed(";ACC ", "txtSigFigs", "The number of significant figures");
+    if (above0(v.Text("txtField"))) typed(";WIDth ", "txtField", "The field width");
+    if (above0(v.Text("txtLine"))) typed(";PRI ", "txtLine", "The line width");
     if (v.Ticked("chkComma")) {
       command += ";COMma";
       comma = true;
     }
     if (const std::string& missing = v.Text("txtMissing"); !missing.empty()) {
-      if (auto problem = QuotedTextProblem(missing, "The missing value code")) return CommandOutcome::Refuse(*problem);
+      if (auto problem = QuotedTextProblem(missing, "The missing value code"))
+        return CommandOutcome::Refuse(*problem).FocusOn("txtMissing");
       command += ";MISsing \"" + missing + "\"";
     }
   } else {
     command += ";CASe";
   }
-  if (refusal) return CommandOutcome::Refuse(*refusal);
+  if (refusal) return *refusal;
 
   if (formats && !(format == kDataOutputCommaDelimited && comma)) command += kDataOutputFormats[format].option;
 
@@ -53,7 +56,7 @@ CommandOutcome DataOutputCommand(const CommandInputs& in) {
   if (const std::size_t first = file.find_first_not_of(' '); first != std::string::npos && file[first] == '@')
     file.erase(0, first + 1);
   const ServerFileToWrite output = ServerFileToWriteOf(file, ".txt", in.program.serverPathName);
-  if (!output.problem.empty()) return CommandOutcome::Refuse(output.problem);
+  if (!output.problem.empty()) return CommandOutcome::Refuse(output.problem).FocusOn("txtExport");
   command += ";FILe @" + output.path;
   return CommandOutcome::Send(std::move(command));
 }

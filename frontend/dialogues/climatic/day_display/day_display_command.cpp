@@ -25,7 +25,8 @@ constexpr char kNoDisplay[] = "Check to display the daily data as tables or grap
 std::variant<std::string, CommandOutcome> TypedEntry(const ControlValues& v, std::string_view box,
                                                      std::string_view what) {
   const std::string& typed = v.Text(box);
-  if (const auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  if (const auto problem = TypedTextProblem(typed, what))
+    return CommandOutcome::Refuse(*problem).FocusOn(std::string(box));
   return typed;
 }
 
@@ -59,9 +60,10 @@ class DayDisplayBuilder {
 
   CommandOutcome Build() {
     const std::string& data = v_.Text("txtData");
-    if (CountElements(data) == 0) return CommandOutcome::Refuse(kNoColumns);
+    if (CountElements(data) == 0) return CommandOutcome::Refuse(kNoColumns).FocusOn("txtData");
     if (!v_.Ticked("chkday") && !DayDisplayDrawsGraphs(v_)) return CommandOutcome::Refuse(kNoDisplay);
-    if (const auto problem = TypedTextProblem(data, "The columns to display")) return CommandOutcome::Refuse(*problem);
+    if (const auto problem = TypedTextProblem(data, "The columns to display"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtData");
     if (v_.Ticked("chkday") && !Tables(data)) return refusal_;
     if (DayDisplayDrawsGraphs(v_) && !Graphs(data)) return refusal_;
     // Graphs against a 'Day' the server cannot make: the tables go alone, or nothing does.
@@ -161,7 +163,7 @@ class DayDisplayBuilder {
     const std::string& href = v_.Text("cboHref");
     if (!conv::TrimBlanks(href).empty()) {
       if (const auto problem = TypedTextProblem(href, "The reference lines")) {
-        refusal_ = CommandOutcome::Refuse(*problem);
+        refusal_ = CommandOutcome::Refuse(*problem).FocusOn("cboHref");
         return false;
       }
       y += ";href " + href;

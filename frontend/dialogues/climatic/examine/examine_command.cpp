@@ -345,7 +345,7 @@ Lines Probability(const Examine& e) {
 CommandOutcome ExamineCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
-  if (auto problem = TypedTextProblem(data, "The data")) return CommandOutcome::Refuse(*problem).FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The data", "txtData")) return *refused;
   const int kind = [&] {
     const int chosen = ChosenAmong(v, "OptType", 5);
     return chosen < 0 ? kExamineMissing : chosen;

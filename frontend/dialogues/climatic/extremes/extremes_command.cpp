@@ -31,10 +31,11 @@ bool OverThreshold(ExtremeKind kind) { return kind == kValuesOver || kind == kPe
 
 std::string Trimmed(const ControlValues& v, std::string_view box) { return std::string(conv::TrimBlanks(v.Text(box))); }
 
-// A typed text that goes into the command as it stands, or the refusal that names the entry.
+// A text typed into `box` that goes into the command as it stands, or the refusal that names the
+// entry, with the focus on the box.
 using Checked = std::variant<std::string, CommandOutcome>;
-Checked Typed(const std::string& text, std::string_view what) {
-  if (auto problem = TypedTextProblem(text, what)) return CommandOutcome::Refuse(*problem);
+Checked Typed(const std::string& text, std::string_view what, std::string_view box) {
+  if (auto refused = TypedRefusal(text, what, box)) return *refused;
   return text;
 }
 // The column a combo box names, as a reference: a list item X31(Days) as X31, anything typed
@@ -42,7 +43,7 @@ Checked Typed(const std::string& text, std::string_view what) {
 Checked Column(const ControlValues& v, std::string_view box, std::string_view what) {
   const std::string text = Trimmed(v, box);
   if (text.empty()) return text;
-  return Typed(ElementFromListItem(text), what);
+  return Typed(ElementFromListItem(text), what, box);
 }
 
 // Takes the text of a check, or says the refusal: `if (Refused(checked, out, refusal)) return refusal;`
@@ -66,7 +67,7 @@ struct SavedColumns {
 Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKind kind) {
   CommandOutcome refusal;
   std::string data, text;
-  if (Refused(Typed(v.Text("txtData"), "The data columns"), data, refusal)) return refusal;
+  if (Refused(Typed(v.Text("txtData"), "The data columns", "txtData"), data, refusal)) return refusal;
   static constexpr const char* kKindWords[] = {";MAX ", ";MIN ", ";ALL ", ";ALL "};
   std::string command = "RUN " + data + kKindWords[kind] + saved.early;
   if (!conv::TrimBlanks(saved.late).empty()) command += " " + saved.late;
@@ -76,10 +77,10 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
   const std::string low = Trimmed(v, "txtMinRange");
   const std::string high = Trimmed(v, "txtMaxrange");
   if (TypedNumberValue(low).value_or(1) != 0) {
-    if (Refused(Typed(low, "The lowest value to include"), text, refusal)) return refusal;
+    if (Refused(Typed(low, "The lowest value to include", "txtMinRange"), text, refusal)) return refusal;
     command += ";RANge " + text;
     if (TypedNumberValue(high).value_or(1) != 0) {
-      if (Refused(Typed(high, "The highest value to include"), text, refusal)) return refusal;
+      if (Refused(Typed(high, "The highest value to include", "txtMaxrange"), text, refusal)) return refusal;
       command += " " + text;
     }
   }
@@ -92,7 +93,8 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
       if (!value) throw std::overflow_error("days");
       days = conv::CLng(*value);
     } catch (const std::overflow_error&) {
-      return CommandOutcome::Refuse("The number of days, \"" + v.Text("txtNoOfDays") + "\", is too large");
+      return CommandOutcome::Refuse("The number of days, \"" + v.Text("txtNoOfDays") + "\", is too large")
+          .FocusOn("txtNoOfDays");
     }
   }
   command += ";SUM " + std::to_string(days) + " ";
@@ -104,11 +106,13 @@ Checked RunCommand(const ControlValues& v, const SavedColumns& saved, ExtremeKin
                                                                    : TypedNumberValue(typedThreshold);
     if (!threshold || std::fabs(*threshold) > FLT_MAX)
       return CommandOutcome::Refuse("The threshold value, \"" + v.Text("txtThreshold") +
-                                    "\", is beyond the range of single-precision numbers");
+                                    "\", is beyond the range of single-precision numbers")
+          .FocusOn("txtThreshold");
     command += conv::CStrSingle(conv::CSng(*threshold));
     if (v.Ticked("optAveraged")) command += ";MEAn";
     std::string gap = "1";
-    if (!v.Text("txtGap").empty() && Refused(Typed(v.Text("txtGap"), "The separation of periods"), gap, refusal))
+    if (!v.Text("txtGap").empty() &&
+        Refused(Typed(v.Text("txtGap"), "The separation of periods", "txtGap"), gap, refusal))
       return refusal;
     if (kind == kValuesOver && !saved.periods.empty()) command += ";GROup " + saved.periods + " " + gap;
     if (kind == kPeaksOver) command += ";GAP " + gap;
@@ -135,13 +139,15 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
 
   const std::string& data = v.Text("txtData");
   const std::string& thresholdText = v.Text("txtThreshold");
-  if (auto problem = QuotedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
+  if (auto problem = QuotedTextProblem(data, "The data columns"))
+    return CommandOutcome::Refuse(*problem).FocusOn("txtData");
   std::string title = kind == kMaximum ? "Maxima" : kind == kMinimum ? "Minima" : "";
   std::string threshold;  // the horizontal reference line of the two threshold kinds
   if (OverThreshold(kind)) {
-    if (auto problem = QuotedTextProblem(thresholdText, "The threshold value")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = QuotedTextProblem(thresholdText, "The threshold value"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtThreshold");
     CommandOutcome refusal;
-    if (Refused(Typed(thresholdText, "The threshold value"), threshold, refusal)) return refusal;
+    if (Refused(Typed(thresholdText, "The threshold value", "txtThreshold"), threshold, refusal)) return refusal;
     title = (kind == kValuesOver ? "Values over " : "Peaks over ") + thresholdText;
   }
   title += " in " + data + " by ";
@@ -203,7 +209,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
 CommandOutcome ExtremesCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   if (CountElements(v.Text("txtData")) == 0)
-    return CommandOutcome::Refuse(std::string(kExtremesNoDataMessage), BoxStyle::kInformation);
+    return CommandOutcome::Refuse(std::string(kExtremesNoDataMessage), BoxStyle::kInformation).FocusOn("txtData");
   const ExtremeKind kind = KindOf(v);
 
   // The saved columns as the command names them.
@@ -226,11 +232,11 @@ CommandOutcome ExtremesCommand(const CommandInputs& in) {
   const std::string& preview = v.Text("txtPreview");
   saved.early = v.Text("txtEarly");
   if (preview.empty() && conv::TrimBlanks(saved.early).empty()) saved.early = "1";
-  if (Refused(Typed(saved.early, "The start day"), saved.early, refusal)) return refusal;
-  if (Refused(Typed(v.Text("txtLate"), "The end day"), saved.late, refusal)) return refusal;
+  if (Refused(Typed(saved.early, "The start day", "txtEarly"), saved.early, refusal)) return refusal;
+  if (Refused(Typed(v.Text("txtLate"), "The end day", "txtLate"), saved.late, refusal)) return refusal;
   std::string command;
   if (!preview.empty()) {
-    if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
     command = preview;
   } else if (Refused(RunCommand(v, saved, kind), command, refusal)) {
     return refusal;

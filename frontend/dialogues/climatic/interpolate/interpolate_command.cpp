@@ -58,7 +58,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
                 {"cboInto2", "The column for the day numbers"},
                 {"cboPeriod", "The column of the periods' days"}};
   for (const auto& box : kBoxes)
-    if (auto problem = TypedTextProblem(v.Text(box.box), box.what)) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(v.Text(box.box), box.what, box.box)) return *refused;
   const std::string data = NameFromListItem(conv::TrimBlanks(v.Text("cboData")));
   const std::string into = ElementFromListItem(conv::TrimBlanks(v.Text("cboInto")));
   const std::string dayNumbers = ElementFromListItem(conv::TrimBlanks(v.Text("cboInto2")));
@@ -70,21 +70,22 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   const std::int32_t dataLength = dataColumn > 0 ? WsGetElementLength(in.worksheet, kColumns, dataColumn) : 0;
   std::string average;
   if (type != kSpecified) {
-    work = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into + dayNumbers));
-    if (work.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage));
+    work = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into + " " + dayNumbers));
+    // The result boxes named every free column.
+    if (work.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage)).FocusOn("cboInto");
   }
   if (type == kMonthly) {
     const int first = ChosenMonth(v);
     const double months = std::nearbyint(TypedValue(v.Text("txtnmonths")));
-    if (months < 3) return CommandOutcome::Refuse(std::string(kInterpolateTooFewMonthsMessage));
-    if (months > 12) return CommandOutcome::Refuse(std::string(kInterpolateTooManyMonthsMessage));
+    if (months < 3) return CommandOutcome::Refuse(std::string(kInterpolateTooFewMonthsMessage)).FocusOn("txtnmonths");
+    if (months > 12) return CommandOutcome::Refuse(std::string(kInterpolateTooManyMonthsMessage)).FocusOn("txtnmonths");
     command = "ent " + work + ";data ";
     for (int entry = first; entry < first + static_cast<int>(months); ++entry)
       command += "  " + std::to_string(MonthLength(entry));
     command += "\r\n";
   } else if (type == kAverage) {
-    if (dataColumn <= 0) return CommandOutcome::Refuse(std::string(kInterpolateNoColumnMessage));
-    auto typed = TypedPiece(conv::TrimBlanks(v.Text("TxtAverage")), "The days of each period");
+    if (dataColumn <= 0) return CommandOutcome::Refuse(std::string(kInterpolateNoColumnMessage)).FocusOn("cboData");
+    auto typed = TypedPiece(conv::TrimBlanks(v.Text("TxtAverage")), "The days of each period", "TxtAverage");
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     average = std::get<std::string>(typed);
     command = "ent " + work + ";data " + std::to_string(dataLength) + "(" + average + ")\r\n";
@@ -102,7 +103,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   if (v.Ticked("optPeriod", 3)) {
     std::string period(kInterpolateDefaultPeriod);
     if (!InterpolatePeriodUnset(v)) {
-      auto typed = TypedPiece(v.Text("txtPeriod"), "The days of each period");
+      auto typed = TypedPiece(v.Text("txtPeriod"), "The days of each period", "txtPeriod");
       if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
       period = std::get<std::string>(typed);
     }
@@ -110,8 +111,9 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   }
 
   if (v.Ticked("Chkgraph")) {
-    const std::string mid = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into + dayNumbers + work));
-    if (mid.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage));
+    const std::string mid =
+        ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into + " " + dayNumbers + " " + work));
+    if (mid.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage)).FocusOn("cboInto");
     command += ";mid " + mid + "\r\n";
     if (type == kAverage) {
       // The mid-points are computed here from the days of each period: they must be a number above 0.

@@ -58,22 +58,24 @@ std::array<std::string, 3> NewClimaticCodeTexts(const std::array<double, 3>& cli
 
 CommandOutcome NewClimaticCommand(const CommandInputs& in, std::string_view sizeOptions) {
   const ControlValues& v = in.values;
-  if (Trimmed(v.Text("txtWsName")).empty()) return CommandOutcome::Refuse(std::string(kNewClimaticNoName));
+  if (Trimmed(v.Text("txtWsName")).empty())
+    return CommandOutcome::Refuse(std::string(kNewClimaticNoName)).FocusOn("txtWsName");
   const ServerFileToWrite file = ServerFileToWriteOf(v.Text("txtWsName"), kWorksheetExtension, in.program.serverPathName);
-  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem);
+  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem).FocusOn("txtWsName");
   std::string command = "CREate @" + file.path;
 
   if (v.Ticked("chkLike") && !Trimmed(v.Text("txtLike")).empty()) {
     std::string like = Trimmed(v.Text("txtLike"));
     if (FileNameFromPath(like).find('.') == std::string::npos) like += kWorksheetExtension;
     const ServerFile model = ServerFileOf(like, AsTheServerNamesIt(in.program));
-    if (!model.problem.empty()) return CommandOutcome::Refuse(model.problem);
+    if (!model.problem.empty()) return CommandOutcome::Refuse(model.problem).FocusOn("txtLike");
     command += ";LIKe @" + model.path;
   }
 
   const std::string& title = v.Text("txtTitle");
   if (v.Ticked("chkOptions") && !title.empty()) {
-    if (auto problem = QuotedTextProblem(title, "The title")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = QuotedTextProblem(title, "The title"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtTitle");
     command += ";TITle \"" + title + "\"";
   } else {
     command += ";TITle ";
@@ -93,9 +95,9 @@ CommandOutcome NewClimaticCommand(const CommandInputs& in, std::string_view size
       emptyBefore = true;
       continue;
     }
-    if (emptyBefore) return CommandOutcome::Refuse(std::string(kNewClimaticCodesOutOfOrder));
-    if (auto problem = TypedTextProblem(typed, kCodeBoxes[box]))
-      return CommandOutcome::Refuse(*problem).FocusOn(ControlKey("txtMissing", box));
+    if (emptyBefore)
+      return CommandOutcome::Refuse(std::string(kNewClimaticCodesOutOfOrder)).FocusOn(ControlKey("txtMissing", box));
+    if (auto refused = TypedRefusal(typed, kCodeBoxes[box], ControlKey("txtMissing", box))) return *refused;
     codes += " " + typed;
   }
   if (!codes.empty()) command += ";MIS" + codes;

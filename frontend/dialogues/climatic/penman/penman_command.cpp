@@ -99,21 +99,23 @@ CommandOutcome PenmanCommand(const CommandInputs& in) {
   // column, all of one length that is not 0.
   std::array<std::vector<ChosenColumn>, kPenmanQuantities> columns;
   std::optional<std::int32_t> length;
-  bool sameLengths = true;
+  std::string unlike;  // the first box whose column is empty or of another length
   for (int q = 0; q < kPenmanQuantities; ++q) {
     const auto quantity = static_cast<PenmanQuantity>(q);
     const int boxes = PenmanBoxesInUse(PenmanChosen(v, quantity));
     for (int box = 0; box < boxes; ++box) {
-      const std::string& entry = v.Text(PenmanBoxKey(quantity, box));
-      if (auto problem = TypedTextProblem(entry, kBoxDescriptions[q])) return CommandOutcome::Refuse(*problem);
+      const std::string key = PenmanBoxKey(quantity, box);
+      const std::string& entry = v.Text(key);
+      if (auto refused = TypedRefusal(entry, kBoxDescriptions[q], key)) return *refused;
       const std::int32_t number = ColumnOfEntry(entry);
       const std::int32_t columnLength = number > 0 ? WsGetElementLength(ws, kColumns, number) : 0;
-      if (columnLength == 0 || (length && *length != columnLength)) sameLengths = false;
+      if (unlike.empty() && (columnLength == 0 || (length && *length != columnLength))) unlike = key;
       length = columnLength;
       columns[q].push_back(ColumnAsNamed(ws, number));
     }
   }
-  if (!sameLengths) return CommandOutcome::Refuse(std::string(kPenmanLengthsMessage), BoxStyle::kInformation);
+  if (!unlike.empty())
+    return CommandOutcome::Refuse(std::string(kPenmanLengthsMessage), BoxStyle::kInformation).FocusOn(unlike);
   if (WsGetElementLength(ws, kColumns, dateColumn) != *length)
     return CommandOutcome::Refuse(std::string(kPenmanDateLengthMessage), BoxStyle::kInformation);
 

@@ -136,7 +136,8 @@ std::string ProcessNameLines(bool probabilities, ProcessDisplay display, std::st
 
 CommandOutcome ProcessDryPartLines(const ProcessChoices& c, std::string_view pooled, std::string_view first,
                                    std::string_view second) {
-  if (!NamesElement(c.dry[0])) return CommandOutcome::Refuse(std::string(kProcessNoDryStartMessage));
+  if (!NamesElement(c.dry[0]))
+    return CommandOutcome::Refuse(std::string(kProcessNoDryStartMessage)).FocusOn(ControlKey("cboDry", 0));
   auto part = [&](int from) {
     std::string text = ElementFromListItem(Trimmed(c.dry[from]));
     if (NamesElement(c.dry[from + 1])) text += "-" + ElementFromListItem(Trimmed(c.dry[from + 1]));
@@ -144,10 +145,13 @@ CommandOutcome ProcessDryPartLines(const ProcessChoices& c, std::string_view poo
   };
   std::string parts = part(0);
   if (c.dryParts == 2) {
-    if (!NamesElement(c.dry[2])) return CommandOutcome::Refuse(std::string(kProcessNoSecondDryMessage));
+    if (!NamesElement(c.dry[2]))
+      return CommandOutcome::Refuse(std::string(kProcessNoSecondDryMessage)).FocusOn(ControlKey("cboDry", 2));
     parts += " " + part(2);
   }
-  if (auto problem = TypedTextProblem(parts, "The dry parts of the year")) return CommandOutcome::Refuse(*problem);
+  for (int i = 0; i < (c.dryParts == 2 ? 4 : 2); ++i)
+    if (auto refusal = TypedRefusal(c.dry[static_cast<std::size_t>(i)], "The dry parts of the year", ControlKey("cboDry", i)))
+      return *refusal;
   const std::string p(pooled), q(first), r(second);
   std::string text;
   for (const std::string& d : Elements(parts)) text += "sel " + d + ";append;into " + p + ";if " + d + ">0\r\n";
@@ -161,30 +165,33 @@ CommandOutcome ProcessDryPartLines(const ProcessChoices& c, std::string_view poo
 CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
   const std::string data = NameFromListItem(Trimmed(c.data));
   const std::string& into = c.into;
-  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The result columns")) return CommandOutcome::Refuse(*problem);
+  if (auto refusal = TypedRefusal(data, "The data columns", "txtData")) return *refusal;
+  if (auto refusal = TypedRefusal(into, "The result columns", "txtInto")) return *refusal;
   const std::int32_t nD = CountElements(data), nR = CountElements(into);
-  if (nD == 0 || nR == 0) return CommandOutcome::Refuse(std::string(kProcessNoDataMessage));
+  if (nD == 0 || nR == 0)
+    return CommandOutcome::Refuse(std::string(kProcessNoDataMessage)).FocusOn(nD == 0 ? "txtData" : "txtInto");
 
   const bool dry = HasDryParts(c);
   const bool smoothable = c.structure == ProcessStructure::kEquallySpaced || c.structure == ProcessStructure::kCircular;
   const ProcessSmoothing s = smoothable ? c.smoothing : ProcessSmoothing::kNone;
   if (s != ProcessSmoothing::kNone && Trimmed(c.weights).empty())
-    return CommandOutcome::Refuse(std::string(kProcessNoWeightsMessage));
+    return CommandOutcome::Refuse(std::string(kProcessNoWeightsMessage)).FocusOn("cboWeights");
 
   // The typed values, weights and decimals.
-  auto values = TypedPiece(c.values, c.probabilities ? "The values" : "The percentages");
+  const std::string valuesBox = ControlKey("cboPerOrPro", c.probabilities ? 0 : 1);
+  auto values = TypedPiece(c.values, c.probabilities ? "The values" : "The percentages", valuesBox);
   if (auto* refusal = std::get_if<CommandOutcome>(&values)) return *refusal;
   const std::string& v = std::get<std::string>(values);
   const std::vector<std::string> words = Words(v);
-  if (words.empty()) return CommandOutcome::Refuse(std::string(kProcessNoDataMessage));
+  if (words.empty()) return CommandOutcome::Refuse(std::string(kProcessNoDataMessage)).FocusOn(valuesBox);
   if (static_cast<std::int32_t>(words.size()) != nR)
-    return CommandOutcome::Refuse(ProcessColumnCountMessage(nR, static_cast<std::int32_t>(words.size())));
+    return CommandOutcome::Refuse(ProcessColumnCountMessage(nR, static_cast<std::int32_t>(words.size())))
+        .FocusOn(valuesBox);
   if (c.model == ProcessModel::kDistributionFree && nR > kMostStatsValues)
-    return CommandOutcome::Refuse(std::string(kProcessTooManyValuesMessage));
+    return CommandOutcome::Refuse(std::string(kProcessTooManyValuesMessage)).FocusOn(valuesBox);
   std::string wt;
   if (s != ProcessSmoothing::kNone) {
-    auto weights = TypedPiece(c.weights, "The weights");
+    auto weights = TypedPiece(c.weights, "The weights", "cboWeights");
     if (auto* refusal = std::get_if<CommandOutcome>(&weights)) return *refusal;
     wt = std::get<std::string>(weights);
   }
@@ -195,12 +202,12 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
   // The period column: one that numbers the data columns (or is locked) is used as it is; one of
   // another length is never written into.
   const std::string n = Trimmed(c.periodName).empty() ? std::string("Period") : Trimmed(c.periodName);
-  if (auto problem = ColumnNameProblem(n)) return CommandOutcome::Refuse(*problem);
+  if (auto problem = ColumnNameProblem(n)) return CommandOutcome::Refuse(*problem).FocusOn("TxtName");
   bool enterPeriods = true;
   if (const std::int32_t column = WsGetColumnNoFromName(ws, n); column > 0) {
     const std::int32_t length = WsGetElementLength(ws, kColumns, column);
     if (length != nD && WsGetElementLock(ws, kColumns, column) == 0)
-      return CommandOutcome::Refuse(ProcessPeriodColumnMessage(n, length, nD));
+      return CommandOutcome::Refuse(ProcessPeriodColumnMessage(n, length, nD)).FocusOn("TxtName");
     enterPeriods = false;
   }
 

@@ -34,11 +34,13 @@ std::optional<double> TypedNumber(std::string_view typed) {
   return number;
 }
 
-// The typed number as the command carries it, exactly as typed (a decimal comma written "."
-// since it is read here), or the refusal naming it.
-std::variant<std::string, CommandOutcome> NumberAsTyped(std::string_view typed, std::string_view what) {
+// The number typed into the box as the command carries it, exactly as typed (a decimal comma
+// written "." since it is read here), or the refusal naming it, with the focus on the box.
+std::variant<std::string, CommandOutcome> NumberAsTyped(const ControlValues& v, const std::string& box,
+                                                        std::string_view what) {
+  const std::string& typed = v.Text(box);
   if (TypedNumber(typed)) return ui::NumberAsRead(typed, ReadNumber(what).AsTyped());
-  return CommandOutcome::Refuse(std::string(what) + " must be a number");
+  return CommandOutcome::Refuse(NotANumberIn(what)).FocusOn(box);
 }
 
 // The commands that make the column 'Date', or the refusal.
@@ -47,11 +49,11 @@ std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) 
   const DayNumbers kind = DayNumbersOf(v);
   if (kind == kDaysInColumn) {
     const std::string& entry = v.Text("cboDay");
-    if (auto problem = TypedTextProblem(entry, "The column of day numbers")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(entry, "The column of day numbers", "cboDay")) return *refused;
     const std::string item(conv::TrimBlanks(entry));
     switch (RoleOfColumnEntry(in.worksheet, item, "Date")) {
       case ColumnRole::kBlank:
-      case ColumnRole::kNotAColumn: return CommandOutcome::Refuse(std::string(kDayColumnMissing));
+      case ColumnRole::kNotAColumn: return CommandOutcome::Refuse(std::string(kDayColumnMissing)).FocusOn("cboDay");
       case ColumnRole::kNamedAsExpected: return std::string();
       case ColumnRole::kNamedOtherwise:
         if (v.Ticked("OptChange", 0)) return "ent 'Date;data " + ElementFromListItem(item);
@@ -65,12 +67,13 @@ std::variant<std::string, CommandOutcome> DateCommands(const CommandInputs& in) 
   // Only whole months have a meaning: a fraction is refused, never rounded.
   const double typed = TypedNumber(v.Text("TxtMonths")).value_or(0);
   const std::string kMonthsRefusal = "The number of months must be a whole number from 1 to 12";
-  if (!(typed >= 1 && typed <= 12 && typed == std::floor(typed))) return CommandOutcome::Refuse(kMonthsRefusal);
+  if (!(typed >= 1 && typed <= 12 && typed == std::floor(typed)))
+    return CommandOutcome::Refuse(kMonthsRefusal).FocusOn("TxtMonths");
   const int months = static_cast<int>(typed);
   std::optional<std::string> text = kind == kDailyDays     ? DailyDateCommand(first, months)
                                     : kind == kSiteEvapDecadalDays ? DecadalDateCommand(first, months)
                                                        : MonthlyDateCommand(first, months);
-  if (!text) return CommandOutcome::Refuse(kMonthsRefusal);
+  if (!text) return CommandOutcome::Refuse(kMonthsRefusal).FocusOn("TxtMonths");
   return std::move(*text);
 }
 
@@ -103,27 +106,28 @@ CommandOutcome SiteEvapCommand(const CommandInputs& in) {
   // Latitude: blank minutes are none; "10,5" degrees are ten and a half. The hemisphere gives
   // the sign, so degrees run from 0 to 90 and minutes from 0 to under 60, at most 90 degrees in all.
   const std::optional<double> degrees = TypedNumber(v.Text("TxtLatDegrees"));
-  if (!degrees) return CommandOutcome::Refuse("The degrees of latitude must be a number");
+  if (!degrees) return CommandOutcome::Refuse(NotANumberIn("The degrees of latitude")).FocusOn("TxtLatDegrees");
   if (*degrees < 0 || *degrees > 90)
     return CommandOutcome::Refuse(std::string(kSiteLatitudeDegreesRange)).FocusOn("TxtLatDegrees");
   const std::string& minutesText = v.Text("txtLatMinutes");
   std::optional<double> minutes = conv::TrimBlanks(minutesText).empty() ? 0.0 : TypedNumber(minutesText);
-  if (!minutes) return CommandOutcome::Refuse("The minutes of latitude must be a number");
+  if (!minutes) return CommandOutcome::Refuse(NotANumberIn("The minutes of latitude")).FocusOn("txtLatMinutes");
   if (*minutes < 0 || *minutes >= 60)
     return CommandOutcome::Refuse(std::string(kSiteLatitudeMinutesRange)).FocusOn("txtLatMinutes");
   if (*degrees + *minutes / 60.0 > 90)
     return CommandOutcome::Refuse(std::string(kSiteLatitudeDegreesRange)).FocusOn("TxtLatDegrees");
   const std::optional<float> latitude = SiteLatitude(*degrees, *minutes, v.Ticked("OptLat", 1));
-  if (!latitude) return CommandOutcome::Refuse("The latitude is out of range");
+  if (!latitude) return CommandOutcome::Refuse("The latitude is out of range").FocusOn("TxtLatDegrees");
 
-  auto altitude = NumberAsTyped(v.Text("TxtAltitude"), "The altitude");
+  auto altitude = NumberAsTyped(v, "TxtAltitude", "The altitude");
   if (auto* refusal = std::get_if<CommandOutcome>(&altitude)) return *refusal;
   const double metres = *TypedNumber(v.Text("TxtAltitude"));
   if (metres > kSiteHighestAltitude)
     return CommandOutcome::Refuse("The altitude must be at most " +
-                                  std::to_string(static_cast<int>(kSiteHighestAltitude)) + " metres");
+                                  std::to_string(static_cast<int>(kSiteHighestAltitude)) + " metres")
+        .FocusOn("TxtAltitude");
   const std::optional<float> gamma = PsychrometricConstant(metres);
-  if (!gamma) return CommandOutcome::Refuse("The altitude is out of range");
+  if (!gamma) return CommandOutcome::Refuse("The altitude is out of range").FocusOn("TxtAltitude");
   std::string constants = "remove 'const\r\nent 'Const;data " + ShortestSingleText(*latitude) + " " +
                           std::get<std::string>(altitude);
   // Fractions of the radiation: the reflected part, and the parts reaching the ground.
@@ -135,12 +139,11 @@ CommandOutcome SiteEvapCommand(const CommandInputs& in) {
                   {"txtangstrom", 0, "The Angstrom coefficient a"},
                   {"txtangstrom", 1, "The Angstrom coefficient b"}};
   for (const auto& number : kNumbers) {
-    auto text = NumberAsTyped(v.Text(number.box, number.index), number.what);
+    const std::string box = ControlKey(number.box, number.index);
+    auto text = NumberAsTyped(v, box, number.what);
     if (auto* refusal = std::get_if<CommandOutcome>(&text)) return *refusal;
-    const double fraction = *TypedNumber(v.Text(number.box, number.index));
-    if (fraction < 0 || fraction > 1)
-      return CommandOutcome::Refuse(SiteFractionRangeMessage(number.what))
-          .FocusOn(ControlKey(number.box, number.index));
+    const double fraction = *TypedNumber(v.Text(box));
+    if (fraction < 0 || fraction > 1) return CommandOutcome::Refuse(SiteFractionRangeMessage(number.what)).FocusOn(box);
     constants += " " + std::get<std::string>(text);
   }
   constants += " " + ShortestSingleText(*gamma) + "\r\n";

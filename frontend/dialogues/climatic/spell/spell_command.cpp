@@ -22,7 +22,8 @@ namespace {
 // The column chosen in the combo box when it holds one, else the text typed in the box.
 CommandPiece ColumnOrTyped(const ControlValues& v, std::string_view combo, std::string_view comboWhat,
                            std::string_view box, std::string_view boxWhat) {
-  return Blank(v.Text(combo)) ? TypedPiece(v.Text(box), boxWhat) : ChosenColumnPiece(v.Text(combo), comboWhat);
+  return Blank(v.Text(combo)) ? TypedPiece(v.Text(box), boxWhat, box)
+                              : ChosenColumnPiece(v.Text(combo), comboWhat, combo);
 }
 
 // The "SPEll" command of the entries, without a line end.
@@ -31,21 +32,23 @@ std::variant<std::string, CommandOutcome> SpellLine(const ControlValues& v) {
   std::string command = "SPEll " + v.Text("txtData");
   if (const std::string& range = v.Text("cboThresh"); !range.empty()) {
     command += ";RANge ";
-    if (!AppendPiece(command, TypedPiece(range, "The range for spell"), refused)) return *refused;
+    if (!AppendPiece(command, TypedPiece(range, "The range for spell", "cboThresh"), refused)) return *refused;
   }
   if (v.Ticked("chkSeparate")) command += ";SEP ";
   const std::string& initial = v.Text("txtInitial");
   if (const std::string_view trimmed = conv::TrimBlanks(initial);
       !trimmed.empty() && trimmed != "*" && trimmed != "Missing") {
     command += ";PREvious ";
-    if (!AppendPiece(command, TypedPiece(initial, "The initial spell length"), refused)) return *refused;
+    if (!AppendPiece(command, TypedPiece(initial, "The initial spell length", "txtInitial"), refused)) return *refused;
   }
   if (v.Ticked("optType", kSpellConditional)) command += ";CONd ";
   if (v.Ticked("optType", kSpellSimple)) return command + ";INTo " + v.Text("txtInto");
 
   if (v.Ticked("ChkRelative") && !Blank(v.Text("CboRelative"))) {
     command += ";STArt ";
-    if (!AppendPiece(command, ChosenColumnPiece(v.Text("CboRelative"), "The column of initial day numbers"), refused))
+    if (!AppendPiece(command,
+                     ChosenColumnPiece(v.Text("CboRelative"), "The column of initial day numbers", "CboRelative"),
+                     refused))
       return *refused;
   }
   command += ";FROm ";
@@ -66,9 +69,9 @@ std::variant<std::string, CommandOutcome> YearGraphs(const CommandInputs& in, st
   const ControlValues& v = in.values;
   std::optional<CommandOutcome> refused;
   std::string axis = ";yax ";
-  if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 0), "The Y axis"), refused)) return *refused;
+  if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 0), "The Y axis", ControlKey("txtY", 0)), refused)) return *refused;
   axis += " ";
-  if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 1), "The Y axis"), refused)) return *refused;
+  if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 1), "The Y axis", ControlKey("txtY", 1)), refused)) return *refused;
   const std::string options = " 'Year' ;href 5 10 15 20 25 30 35 40" + axis + kLineEnd;
 
   const std::string yearLine = IndexColumnLine(in.worksheet, "Year", years);
@@ -103,16 +106,17 @@ CommandOutcome SpellCommand(const CommandInputs& in) {
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
   const std::int32_t n = CountElements(data);
-  if (n == 0) return CommandOutcome::Refuse(std::string(kSpellNoData));
+  if (n == 0) return CommandOutcome::Refuse(std::string(kSpellNoData)).FocusOn("txtData");
   const bool simple = v.Ticked("optType", kSpellSimple);
-  if (simple && CountElements(into) != n) return CommandOutcome::Refuse(std::string(kSpellIntoCount));
-  if (auto problem = TypedTextProblem(data, "The data")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The Into columns")) return CommandOutcome::Refuse(*problem);
+  if (simple && CountElements(into) != n)
+    return CommandOutcome::Refuse(std::string(kSpellIntoCount)).FocusOn("txtInto");
+  if (auto refused = TypedRefusal(data, "The data", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, "The Into columns", "txtInto")) return *refused;
 
   // The preview box's text, as edited, is the command.
   std::string command = v.Text("txtPreview");
   if (!command.empty()) {
-    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
   } else {
     std::variant<std::string, CommandOutcome> built = SpellLine(v);
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;

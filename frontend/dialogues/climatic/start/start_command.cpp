@@ -29,9 +29,12 @@ namespace {
 
 using Built = std::variant<std::string, CommandOutcome>;
 
-// Every refusal of this dialogue is a message with OK only under the program's name.
-CommandOutcome Refusal(std::string_view message) {
-  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+// Every refusal of this dialogue is a message with OK only under the program's name; one about a
+// box puts the focus there.
+CommandOutcome Refusal(std::string_view message, std::string_view box = {}) {
+  CommandOutcome refusal = CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+  if (!box.empty()) refusal.FocusOn(std::string(box));
+  return refusal;
 }
 
 // The spin buttons' ranges; the counts of days among them take whole numbers only.
@@ -58,10 +61,12 @@ std::optional<double> NumberIn(std::string_view typed, double low, double high) 
   return number;
 }
 
-// A typed count of days within the range: a whole number (a fraction is refused, never rounded).
-std::variant<std::int32_t, CommandOutcome> WholeIn(std::string_view typed, const SpinRange& range) {
-  const std::optional<double> number = NumberIn(typed, range.low, range.high);
-  if (!number || *number != std::floor(*number)) return Refusal(RangeMessage(range));
+// The count of days typed into the box within the range: a whole number (a fraction is refused,
+// never rounded).
+std::variant<std::int32_t, CommandOutcome> WholeIn(const ControlValues& v, const std::string& box,
+                                                   const SpinRange& range) {
+  const std::optional<double> number = NumberIn(v.Text(box), range.low, range.high);
+  if (!number || *number != std::floor(*number)) return Refusal(RangeMessage(range), box);
   return static_cast<std::int32_t>(*number);
 }
 
@@ -75,29 +80,31 @@ std::string AsTyped(std::string_view typed) { return ui::NumberAsRead(typed, Rea
 struct Threshold {
   std::string first, rest;
 };
-std::variant<Threshold, CommandOutcome> ThresholdOf(std::string_view typed) {
-  const std::string_view trimmed = conv::TrimBlanks(typed);
+std::variant<Threshold, CommandOutcome> ThresholdOf(const ControlValues& v) {
+  const std::string_view trimmed = conv::TrimBlanks(v.Text("cboThresh"));
   for (std::string_view rest = trimmed; !rest.empty();) {
     const std::size_t blank = std::min(rest.find(' '), rest.size());
-    if (!conv::ParseNumber(rest.substr(0, blank))) return Refusal("The threshold for rain must be one or more numbers");
+    if (!conv::ParseNumber(rest.substr(0, blank)))
+      return Refusal("The threshold for rain must be one or more numbers", "cboThresh");
     rest = conv::TrimBlanks(rest.substr(blank));
   }
-  auto written = TypedNumbersForCommand(trimmed, "The threshold for rain");
+  auto written = TypedNumbersForCommand(trimmed, "The threshold for rain", "cboThresh");
   if (auto* refused = std::get_if<CommandOutcome>(&written)) return *refused;
   const std::string& text = std::get<std::string>(written);
   const std::size_t blank = std::min(text.find(' '), text.size());
   return Threshold{text.substr(0, blank), text.substr(blank)};
 }
 
-// The typed texts that go into the command as they stand.
-std::optional<std::string> TypedProblem(const ControlValues& v, std::string_view name, const char* what) {
-  return TypedTextProblem(v.Text(name), what);
+// The refusal of a box's typed text that cannot go into the command as it stands.
+std::optional<CommandOutcome> TypedBoxRefusal(const ControlValues& v, std::string_view box, const char* what) {
+  if (auto problem = TypedTextProblem(v.Text(box), what)) return Refusal(*problem, box);
+  return std::nullopt;
 }
 
 // A column combo box's item as the reference the command names (X7 of "X7(rain)").
 std::variant<std::string, CommandOutcome> ColumnOf(const ControlValues& v, std::string_view combo, const char* what) {
   const std::string reference = ElementFromListItem(conv::TrimBlanks(v.Text(combo)));
-  if (auto problem = TypedTextProblem(reference, what)) return Refusal(*problem);
+  if (auto problem = TypedTextProblem(reference, what)) return Refusal(*problem, combo);
   return reference;
 }
 
@@ -107,39 +114,39 @@ Built SumAmount(const ControlValues& v, std::int32_t days) {
   if (v.Ticked("optTotal", 0)) {
     if (Blank(v.Text("TxtAmount"))) return conv::StrSingle(0);
     const std::optional<double> amount = NumberIn(v.Text("TxtAmount"), kAmountRange.low, kAmountRange.high);
-    if (!amount) return Refusal(RangeMessage(kAmountRange));
+    if (!amount) return Refusal(RangeMessage(kAmountRange), "TxtAmount");
     return conv::StrSingle(static_cast<float>(*amount));
   }
   float fraction = 0.5f;
   if (!Blank(v.Text("txtEvap"))) {
     const std::optional<double> typed = conv::ParseNumber(v.Text("txtEvap"));
     if (!typed || !(std::abs(*typed) <= std::numeric_limits<float>::max()))
-      return Refusal("The fraction of evaporation must be a number");
+      return Refusal("The fraction of evaporation must be a number", "txtEvap");
     fraction = conv::CSng(*typed);
   }
   if (!Blank(v.Text("cboEvap"))) {
     const std::string evaporation = NameFromListItem(conv::TrimBlanks(v.Text("cboEvap")));
-    if (auto problem = TypedTextProblem(evaporation, "The evaporation")) return Refusal(*problem);
+    if (auto problem = TypedTextProblem(evaporation, "The evaporation")) return Refusal(*problem, "cboEvap");
     return conv::StrSingle(fraction) + " " + evaporation;
   }
   const float amount = static_cast<float>(days * 5) * fraction;
-  if (!std::isfinite(amount)) return Refusal("The fraction of evaporation must be a number");
+  if (!std::isfinite(amount)) return Refusal("The fraction of evaporation must be a number", "txtEvap");
   return conv::StrSingle(amount);
 }
 
 // The RUN line from the controls, with the earliest day box as OK reads it.
 Built RunLine(const ControlValues& v, int method, const std::string& early) {
   // The typed boxes the method uses.
-  if (auto problem = TypedProblem(v, "txtData", "The data columns")) return Refusal(*problem);
+  if (auto refused = TypedBoxRefusal(v, "txtData", "The data columns")) return *refused;
   if (method != kStartAll)
-    if (auto problem = TypedProblem(v, "txtInto", "The columns to save into")) return Refusal(*problem);
+    if (auto refused = TypedBoxRefusal(v, "txtInto", "The columns to save into")) return *refused;
   if (method != kStartSimple)
-    if (auto problem = TypedTextProblem(early, "The earliest starting day")) return Refusal(*problem);
+    if (auto problem = TypedTextProblem(early, "The earliest starting day")) return Refusal(*problem, "txtEarly");
   if (method == kStartAll)
-    if (auto problem = TypedProblem(v, "txtLate", "The last day")) return Refusal(*problem);
+    if (auto refused = TypedBoxRefusal(v, "txtLate", "The last day")) return *refused;
   std::string run = "RUN " + v.Text("txtData");
 
-  auto threshold = ThresholdOf(v.Text("cboThresh"));
+  auto threshold = ThresholdOf(v);
   if (auto* refused = std::get_if<CommandOutcome>(&threshold)) return *refused;
   const std::string& first = std::get<Threshold>(threshold).first;
   if (conv::TypedValue(first).value_or(0) != 0) run += ";RANge " + first;
@@ -149,14 +156,14 @@ Built RunLine(const ControlValues& v, int method, const std::string& early) {
     if (!Blank(v.Text("txtLate"))) run += " " + v.Text("txtLate");
   }
   if (method == kStartSimple) {
-    auto days = WholeIn(v.Text("TxtTotal"), kTotalRange);
+    auto days = WholeIn(v, "TxtTotal", kTotalRange);
     if (auto* refused = std::get_if<CommandOutcome>(&days)) return *refused;
     return run + ";SUM " + AsTyped(v.Text("TxtTotal")) + ";INTo " + v.Text("txtInto");
   }
 
   std::int32_t days = 1;
   if (!v.Text("TxtTotal").empty()) {
-    auto typed = WholeIn(v.Text("TxtTotal"), kTotalRange);
+    auto typed = WholeIn(v, "TxtTotal", kTotalRange);
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     days = std::get<std::int32_t>(typed);
   }
@@ -169,14 +176,15 @@ Built RunLine(const ControlValues& v, int method, const std::string& early) {
     const std::optional<double> count = NumberIn(v.Text("txtNumber"), 1, days);
     if (!count || *count != std::floor(*count))
       return Refusal("The number of rain days must be a whole number from 1 to the days of the running total (" +
-                     std::to_string(days) + ")");
+                         std::to_string(days) + ")",
+                     "txtNumber");
     run += ";COUnt " + conv::Str(days) + " " + AsTyped(v.Text("txtNumber"));
   }
 
   if (method == kStartFirst) {
     run += ";FIRst " + early + ";DAYs " + v.Text("txtInto");
     if (v.Ticked("chkQuantity")) {
-      if (auto problem = TypedProblem(v, "txtQuantity", "The columns for the quantities")) return Refusal(*problem);
+      if (auto refused = TypedBoxRefusal(v, "txtQuantity", "The columns for the quantities")) return *refused;
       run += ";QUA " + v.Text("txtQuantity");
     }
     return run;
@@ -203,11 +211,11 @@ std::optional<CommandOutcome> CountsProblem(const ControlValues& v, int method) 
   const std::int32_t nData = CountElements(v.Text("txtData"));
   const std::int32_t nInto = CountElements(v.Text("txtInto"));
   const std::int32_t nEarly = CountWords(v.Text("txtEarly"));
-  if (nData == 0) return Refusal(kStartNoData);
-  if (method == kStartFirst && nEarly != nInto) return Refusal(kStartFirstCounts);
-  if (method == kStartAll && CountElements(v.Text("cboInto")) == 0) return Refusal(kStartAllNoInto);
-  if (method == kStartAll && nEarly > 1) return Refusal(kStartAllOneDay);
-  if (method == kStartSimple && nInto != nData) return Refusal(kStartSimpleCounts);
+  if (nData == 0) return Refusal(kStartNoData, "txtData");
+  if (method == kStartFirst && nEarly != nInto) return Refusal(kStartFirstCounts, "txtInto");
+  if (method == kStartAll && CountElements(v.Text("cboInto")) == 0) return Refusal(kStartAllNoInto, "cboInto");
+  if (method == kStartAll && nEarly > 1) return Refusal(kStartAllOneDay, "txtEarly");
+  if (method == kStartSimple && nInto != nData) return Refusal(kStartSimpleCounts, "txtInto");
   return std::nullopt;
 }
 
@@ -216,19 +224,19 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run) {
   const ControlValues& v = in.values;
   const std::string& into = v.Text("txtInto");
   if (FreeElementList(in.worksheet, kColumns, 2, into).empty()) return Refusal(kStartNoWorkColumns);
-  if (conv::TypedValue(v.Text("TxtSpell", 0)).value_or(1) == 0) return Refusal(kStartNoSpellLength);
-  if (conv::TypedValue(v.Text("TxtSpell", 1)).value_or(1) == 0) return Refusal(kStartNoSpellPeriod);
+  if (conv::TypedValue(v.Text("TxtSpell", 0)).value_or(1) == 0) return Refusal(kStartNoSpellLength, "TxtSpell0");
+  if (conv::TypedValue(v.Text("TxtSpell", 1)).value_or(1) == 0) return Refusal(kStartNoSpellPeriod, "TxtSpell1");
   const std::int32_t columns = CountElements(into);
-  if (columns == 0) return Refusal(kStartNoResultColumns);
-  auto longest = WholeIn(v.Text("TxtSpell", 0), kSpellLengthRange);
+  if (columns == 0) return Refusal(kStartNoResultColumns, "txtInto");
+  auto longest = WholeIn(v, "TxtSpell0", kSpellLengthRange);
   if (auto* refused = std::get_if<CommandOutcome>(&longest)) return *refused;
-  auto period = WholeIn(v.Text("TxtSpell", 1), kSpellPeriodRange);
+  auto period = WholeIn(v, "TxtSpell1", kSpellPeriodRange);
   if (auto* refused = std::get_if<CommandOutcome>(&period)) return *refused;
   const std::size_t first = run.find("FIRst");
-  if (first == std::string::npos) return Refusal(kStartNoFirstOption);
+  if (first == std::string::npos) return Refusal(kStartNoFirstOption, "txtPreview");
 
   std::string spell = "SPEll " + v.Text("txtData") + ";from 1;days " + AsTyped(v.Text("TxtSpell", 1));
-  auto threshold = ThresholdOf(v.Text("cboThresh"));
+  auto threshold = ThresholdOf(v);
   if (auto* refused = std::get_if<CommandOutcome>(&threshold)) return *refused;
   // The threshold's rest from its first blank on; a single number is its own rest.
   const Threshold& read = std::get<Threshold>(threshold);
@@ -303,11 +311,12 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
   std::string lines = "\r\n" + dayLine;
   std::string options;
   if (!Blank(v.Text("txtYaxis"))) {
-    if (!NumberIn(v.Text("txtYaxis"), kYAxisRange.low, kYAxisRange.high)) return Refusal(RangeMessage(kYAxisRange));
+    if (!NumberIn(v.Text("txtYaxis"), kYAxisRange.low, kYAxisRange.high))
+      return Refusal(RangeMessage(kYAxisRange), "txtYaxis");
     options += ";YAXis 0 " + AsTyped(v.Text("txtYaxis"));
   }
   if (!Blank(v.Text("cboHref"))) {
-    if (auto problem = TypedProblem(v, "cboHref", "The reference lines")) return Refusal(*problem);
+    if (auto refused = TypedBoxRefusal(v, "cboHref", "The reference lines")) return *refused;
     options += ";href " + v.Text("cboHref");
   }
   std::int32_t boundary = 0;
@@ -382,11 +391,11 @@ CommandOutcome StartCommand(const CommandInputs& in) {
     // New names among the columns to save into get their columns first.
     if (method != kStartAll) {
       const std::optional<std::string> names = NamesProblemNote(in.worksheet, v.Text("txtInto"));
-      if (!names) return Refusal("Not enough free columns for the names of the columns to save into");
+      if (!names) return Refusal("Not enough free columns for the names of the columns to save into", "txtInto");
       command = *names;
     }
   } else {
-    if (auto problem = CommandPreviewProblem(preview)) return Refusal(*problem);
+    if (auto problem = CommandPreviewProblem(preview)) return Refusal(*problem, "txtPreview");
     run = preview;
   }
   command += run + "\r\n";

@@ -28,20 +28,21 @@ std::string Trimmed(std::string_view text) { return std::string(TrimBlanks(text)
 // How a refusal names the value box of a proportion or a percentile.
 std::string SummaryValueBox(std::string_view statistic) { return "The value of the " + conv::AsciiLower(statistic); }
 
-// A starting or ending day: a day number from 1 to 366 (any other number is dropped), or a
-// column of one day a year, as its reference.
-std::variant<std::string, CommandOutcome> DayOption(std::string_view typed, std::string_view what) {
-  const std::string day = Trimmed(typed);
+// The starting or ending day in the box: a day number from 1 to 366 (any other number is
+// dropped), or a column of one day a year, as its reference.
+std::variant<std::string, CommandOutcome> DayOption(const ControlValues& v, const std::string& box,
+                                                    std::string_view what) {
+  const std::string day = Trimmed(v.Text(box));
   if (day.empty()) return std::string();
   if (conv::IsNumeric(day)) {
     const std::optional<double> value = conv::ParseNumber(day);
     // A day outside the year is refused, never dropped without a word (a summary of the whole year).
-    if (!value || *value < 1 || *value > 366) return CommandOutcome::Refuse(SummaryDayRangeMessage(what));
+    if (!value || *value < 1 || *value > 366) return CommandOutcome::Refuse(SummaryDayRangeMessage(what)).FocusOn(box);
     // Read here, so a decimal comma is written "."; a number of digits and a point as typed.
     return ui::NumberAsRead(day);
   }
   const std::string column = ElementFromListItem(day);
-  if (auto problem = TypedTextProblem(column, what)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(column, what, box)) return *refused;
   return column;
 }
 
@@ -73,7 +74,7 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
       // A column named Year of another length is no year index: writing years into it would
       // lose its values.
       const std::int32_t length = WsGetElementLength(ws, kColumns, column);
-      if (length != n) return CommandOutcome::Refuse(SummaryYearColumnMessage(length, n));
+      if (length != n) return CommandOutcome::Refuse(SummaryYearColumnMessage(length, n)).FocusOn("txtData");
     } else {
       year = ElementFromListItem(NextFreeElement(ws, kColumns, into));
       if (year.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoYearColumnMessage));
@@ -96,7 +97,14 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
     if (s <= 5) title = std::string(kSummaryStatistics[s].word) + "of " + v.Text("txtData");
     if (!TrimBlanks(v.Text("cboByFactor")).empty())
       title += " for " + v.Text("cboByFactor") + " = " + v.Text("cboByValue");
-    if (auto problem = QuotedTextProblem(title, "The plot's title")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = QuotedTextProblem(title, "The plot's title")) {
+      // The box whose text the title cannot carry.
+      std::string box;
+      ui::ForEachName("txtData|cboByFactor|cboByValue", [&](std::string_view name) {
+        if (box.empty() && QuotedTextProblem(v.Text(name), "")) box = name;
+      });
+      return CommandOutcome::Refuse(*problem).FocusOn(box);
+    }
     const std::string titleOption = title.empty() ? std::string() : ";tit \"" + title + "\"";
     text += "plot " + into + string + "'Year';nol" + reference + titleOption + std::string(kCrLf);
     if (!year.empty() || !r.empty()) text += "rem " + year + r + std::string(kCrLf);
@@ -112,11 +120,13 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
 std::variant<std::string, CommandOutcome> NewWorksheetPath(const CommandInputs& in, const std::string& typed) {
   try {
     std::string path = in.program.serverPathName ? in.program.serverPathName(typed) : typed;
-    if (path.empty()) return CommandOutcome::Refuse("The folder of the new worksheet " + typed + " does not exist");
-    if (auto problem = TypedTextProblem(path, "The new worksheet's file name")) return CommandOutcome::Refuse(*problem);
+    if (path.empty())
+      return CommandOutcome::Refuse("The folder of the new worksheet " + typed + " does not exist")
+          .FocusOn("txtImportFile");
+    if (auto refused = TypedRefusal(path, "The new worksheet's file name", "txtImportFile")) return *refused;
     return path;
   } catch (const std::runtime_error& error) {
-    return CommandOutcome::Refuse(error.what());
+    return CommandOutcome::Refuse(error.what()).FocusOn("txtImportFile");
   }
 }
 
@@ -221,21 +231,21 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
-  if (TrimBlanks(data).empty()) return CommandOutcome::Refuse(std::string(kSummaryNoDataMessage));
-  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
+  if (TrimBlanks(data).empty()) return CommandOutcome::Refuse(std::string(kSummaryNoDataMessage)).FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The data columns", "txtData")) return *refused;
   const std::int32_t n = CountElements(data);
   const std::string& txtInto = v.Text("txtInto");
-  if (txtInto.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoColumnsMessage));
-  if (auto problem = TypedTextProblem(txtInto, "The columns to summarise into")) return CommandOutcome::Refuse(*problem);
+  if (txtInto.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoColumnsMessage)).FocusOn("txtInto");
+  if (auto refused = TypedRefusal(txtInto, "The columns to summarise into", "txtInto")) return *refused;
 
   // The factor and its number of levels.
   const std::string& factor = v.Text("cboByFactor");
   std::int32_t levels = 0;
   if (!factor.empty()) {
-    if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(factor, "The factor", "cboByFactor")) return *refused;
     const std::int32_t column = ElementNumberFromReference(ws, ElementFromListItem(Trimmed(factor)));
     levels = WsGetElementDf(ws, kColumns, column) + 1;
-    if (levels < 2) return CommandOutcome::Refuse(std::string(kSummaryNoFactorMessage));
+    if (levels < 2) return CommandOutcome::Refuse(std::string(kSummaryNoFactorMessage)).FocusOn("cboByFactor");
   }
   const bool byPeriod = v.Ticked("OptTranspose", 1);
   const bool toNew = v.Ticked("optWs", 1);
@@ -243,7 +253,7 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   std::string newPath;  // and in the server's form
   if (toNew) {
     newFile = Trimmed(v.Text("txtImportFile"));
-    if (newFile.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoNewFileMessage));
+    if (newFile.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoNewFileMessage)).FocusOn("txtImportFile");
     auto path = NewWorksheetPath(in, newFile);
     if (auto* refused = std::get_if<CommandOutcome>(&path)) return *refused;
     newPath = std::get<std::string>(path);
@@ -258,7 +268,7 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
     // A proportion or percentile without its value would send a STAts line with no statistic.
     if (TrimBlanks(v.Text("txtPercentiles")).empty())
       return CommandOutcome::Refuse(SummaryNoValueMessage(kSummaryStatistics[s].caption)).FocusOn("txtPercentiles");
-    auto typed = TypedPiece(v.Text("txtPercentiles"), SummaryValueBox(kSummaryStatistics[s].caption));
+    auto typed = TypedPiece(v.Text("txtPercentiles"), SummaryValueBox(kSummaryStatistics[s].caption), "txtPercentiles");
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     value = std::get<std::string>(typed);
   }
@@ -268,25 +278,25 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   const bool oneLevel = !factor.empty() && v.Ticked("chkFor");
   std::int32_t level = 0;
   if (oneLevel) {
-    if (v.Text("cboByValue").empty()) return CommandOutcome::Refuse(std::string(kSummaryNoLevelMessage));
+    if (auto refused = RefuseFirstEmpty(v, "cboByValue", kSummaryNoLevelMessage)) return *refused;
     level = LevelNumber(ws, ElementFromListItem(Trimmed(factor)), v.Text("cboByValue"));
-    if (level < 1) return CommandOutcome::Refuse(std::string(kSummaryNoLevelMessage));
+    if (level < 1) return CommandOutcome::Refuse(std::string(kSummaryNoLevelMessage)).FocusOn("cboByValue");
   }
-  auto from = DayOption(v.Text("cboStartDay"), "The starting day");
+  auto from = DayOption(v, "cboStartDay", "The starting day");
   if (auto* refused = std::get_if<CommandOutcome>(&from)) return *refused;
-  auto to = DayOption(v.Text("cboEndDay"), "The ending day");
+  auto to = DayOption(v, "cboEndDay", "The ending day");
   if (auto* refused = std::get_if<CommandOutcome>(&to)) return *refused;
   std::string restrict;
   if (v.Ticked("chkRestrict") && !v.Text("txtRestrictBegin").empty()) {
-    auto low = TypedPiece(v.Text("txtRestrictBegin"), "The lower limit");
+    auto low = TypedPiece(v.Text("txtRestrictBegin"), "The lower limit", "txtRestrictBegin");
     if (auto* refused = std::get_if<CommandOutcome>(&low)) return *refused;
-    auto high = TypedPiece(v.Text("txtRestrictEnd"), "The upper limit");
+    auto high = TypedPiece(v.Text("txtRestrictEnd"), "The upper limit", "txtRestrictEnd");
     if (auto* refused = std::get_if<CommandOutcome>(&high)) return *refused;
     restrict = ";RES " + std::get<std::string>(low) + " " + std::get<std::string>(high);
   }
   std::string noMissing;
   if (v.Ticked("chkMiss") && !v.Text("txtNomiss").empty()) {
-    auto typed = TypedPiece(v.Text("txtNomiss"), "The maximum number missing");
+    auto typed = TypedPiece(v.Text("txtNomiss"), "The maximum number missing", "txtNomiss");
     if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
     if (conv::ParseNumber(std::get<std::string>(typed)).value_or(0) > 0)
       noMissing = ";NOMiss " + std::get<std::string>(typed);

@@ -51,36 +51,42 @@ bool ReductionRefused(const ControlValues& v) {
 Piece WaterLine(const ControlValues& v) {
   std::optional<CommandOutcome> refused;
   std::string line = "WATer " + v.Text("txtData") + ";EVAp ";
-  if (!AppendPiece(line, TypedPiece(NameFromListItem(v.Text("cboEvap")), "The evaporation"), refused))
+  if (!AppendPiece(line, TypedPiece(NameFromListItem(v.Text("cboEvap")), "The evaporation", "cboEvap"), refused))
     return *refused;
   if (v.Ticked("ChkReduced") && !Blank(v.Text("txtReduced"))) {
     line += " ";
-    if (!AppendPiece(line, TypedForCommand(v.Text("txtReduced"), "The reduction factor"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtReduced"), "The reduction factor", "txtReduced"), refused))
+      return *refused;
   }
   if (v.Ticked("chkSeparate")) line += ";SEP ";
   if (conv::ParseNumber(v.Text("txtCapacity")).value_or(60) != 60) {
     line += ";CAP ";
-    if (!AppendPiece(line, TypedForCommand(v.Text("txtCapacity"), "The capacity"), refused)) return *refused;
+    if (!AppendPiece(line, TypedForCommand(v.Text("txtCapacity"), "The capacity", "txtCapacity"), refused))
+      return *refused;
   }
   if (v.Ticked("chkCond")) {
     line += ";CONd ";
-    if (!AppendPiece(line, TypedPiece(v.Text("txtCondWater"), "The water balance of the condition"), refused))
+    if (!AppendPiece(line, TypedPiece(v.Text("txtCondWater"), "The water balance of the condition", "txtCondWater"),
+                     refused))
       return *refused;
     line += " ";
-    if (!AppendPiece(line, TypedPiece(v.Text("txtCondDay"), "The day of the condition"), refused)) return *refused;
+    if (!AppendPiece(line, TypedPiece(v.Text("txtCondDay"), "The day of the condition", "txtCondDay"), refused))
+      return *refused;
   }
   if (v.Ticked("chkRunoff") && (!Blank(v.Text("txtRainlow")) || !Blank(v.Text("txtRainHigh")))) {
     line += ";RUNoff ";
-    if (!AppendPiece(line, TypedPiece(v.Text("txtRainlow"), "The rainfall for runoff"), refused)) return *refused;
+    if (!AppendPiece(line, TypedPiece(v.Text("txtRainlow"), "The rainfall for runoff", "txtRainlow"), refused))
+      return *refused;
     line += " ";
-    if (!AppendPiece(line, TypedPiece(v.Text("txtRainHigh"), "The rainfall for runoff"), refused)) return *refused;
+    if (!AppendPiece(line, TypedPiece(v.Text("txtRainHigh"), "The rainfall for runoff", "txtRainHigh"), refused))
+      return *refused;
   }
   if (v.Ticked("optType", kWaterSimple)) return line + ";INTo " + v.Text("txtInto");
   line += ";DAYs " + v.Text("txtInto") + ";FIRst ";
-  if (!AppendPiece(line, TypedListForCommand(v.Text("txtEarly"), "The earliest possible day"), refused))
+  if (!AppendPiece(line, TypedPiece(v.Text("txtEarly"), "The earliest possible day", "txtEarly"), refused))
     return *refused;
   line += v.Ticked("optGreater", 0) ? ";LESs " : ";GREater ";
-  if (!AppendPiece(line, TypedPiece(v.Text("TxtValue"), "The criterion"), refused)) return *refused;
+  if (!AppendPiece(line, TypedPiece(v.Text("TxtValue"), "The criterion", "TxtValue"), refused)) return *refused;
   return line;
 }
 
@@ -123,20 +129,21 @@ CommandOutcome WaterCommand(const CommandInputs& in) {
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
   const std::int32_t n = CountElements(data);
-  if (n == 0) return CommandOutcome::Refuse(std::string(kWaterNoData));
+  if (n == 0) return CommandOutcome::Refuse(std::string(kWaterNoData)).FocusOn("txtData");
   const bool simple = v.Ticked("optType", kWaterSimple);
-  if (simple && CountElements(into) != n) return CommandOutcome::Refuse(std::string(kWaterIntoCount));
-  if (auto problem = TypedTextProblem(data, "The data")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The Into columns")) return CommandOutcome::Refuse(*problem);
+  if (simple && CountElements(into) != n)
+    return CommandOutcome::Refuse(std::string(kWaterIntoCount)).FocusOn("txtInto");
+  if (auto refused = TypedRefusal(data, "The data", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, "The Into columns", "txtInto")) return *refused;
   const std::optional<Capacity> capacity = CapacityOf(v);
-  if (!capacity) return CommandOutcome::Refuse(std::string(kWaterCapacityNotANumber));
+  if (!capacity) return CommandOutcome::Refuse(std::string(kWaterCapacityNotANumber)).FocusOn("txtCapacity");
 
   // The preview box's text, as edited, is the command.
   std::string command = v.Text("txtPreview");
   if (!command.empty()) {
-    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
   } else {
-    if (ReductionRefused(v)) return CommandOutcome::Refuse(std::string(kWaterReduction));
+    if (ReductionRefused(v)) return CommandOutcome::Refuse(std::string(kWaterReduction)).FocusOn("txtReduced");
     ControlValues filled = v;
     for (auto& [key, text] : WaterDefaultsToWrite(v)) filled.Set(std::move(key), std::move(text));
     Piece built = WaterLine(filled);

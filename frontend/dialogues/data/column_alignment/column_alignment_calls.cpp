@@ -31,6 +31,7 @@ AlignmentOutcome ColumnAlignmentCalls(const ControlValues& values) {
   const std::optional<std::int32_t> width = TypedWidth(values.Text("txtWidth"));
   if (!width) {
     outcome.refusal = kWidthMessage;
+    outcome.focus = "txtWidth";
     return outcome;
   }
   const std::int32_t alignment = AlignmentCode(values.Text("cboAlign"));
@@ -39,6 +40,7 @@ AlignmentOutcome ColumnAlignmentCalls(const ControlValues& values) {
     if (reference.front() != 'X') {
       outcome.calls.clear();
       outcome.refusal = "Only data columns (X) can be aligned: " + reference + " is not one";
+      outcome.focus = "txtData";
       return outcome;
     }
     outcome.calls.push_back({ElementNumber(reference), alignment, *width});
@@ -67,7 +69,7 @@ std::optional<std::string> ProposedWidthFor(const CommandInputs& in) {
 
 CommandOutcome ColumnAlignmentCommand(const CommandInputs& in) {
   AlignmentOutcome calls = ColumnAlignmentCalls(in.values);
-  if (!calls.refusal.empty()) return CommandOutcome::Refuse(std::move(calls.refusal));
+  if (!calls.refusal.empty()) return CommandOutcome::Refuse(std::move(calls.refusal)).FocusOn(std::move(calls.focus));
   CommandOutcome outcome = CommandOutcome::InWindowsOnly();
   outcome.worksheetAlignments = std::move(calls.calls);
   return outcome;

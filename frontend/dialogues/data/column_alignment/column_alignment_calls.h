@@ -25,6 +25,7 @@ using AlignmentCall = ColumnAlignment;
 struct AlignmentOutcome {
   std::vector<AlignmentCall> calls;
   std::string refusal;  // "" when the calls are to be made
+  std::string focus;    // with a refusal: the box it is about
 };
 
 // The alignment code of a cboAlign item ("Left" 0 to "General" 3); -1 for none.

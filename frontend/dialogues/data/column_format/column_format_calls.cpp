@@ -43,7 +43,8 @@ FormatOutcome ColumnFormatCalls(const ControlValues& values) {
 
 CommandOutcome ColumnFormatCommand(const CommandInputs& in) {
   FormatOutcome calls = ColumnFormatCalls(in.values);
-  if (!calls.refusal.empty()) return CommandOutcome::Refuse(std::move(calls.refusal));
+  // The one refusal is of what the data box names.
+  if (!calls.refusal.empty()) return CommandOutcome::Refuse(std::move(calls.refusal)).FocusOn("txtData");
   CommandOutcome outcome = CommandOutcome::InWindowsOnly();
   outcome.worksheetFormats = std::move(calls.calls);
   return outcome;

@@ -22,14 +22,16 @@ std::optional<std::int32_t> RowNumber(const std::string& text) {
 CommandOutcome DisplayCommand(const CommandInputs& inputs) {
   const ControlValues& v = inputs.values;
   const std::string& data = v.Text("txtData");
-  if (data.empty()) return CommandOutcome::Refuse("You must specify the data to be displayed");
-  if (auto problem = TypedTextProblem(data, "The data to be displayed")) return CommandOutcome::Refuse(*problem);
+  if (data.empty()) return CommandOutcome::Refuse("You must specify the data to be displayed").FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The data to be displayed", "txtData")) return *refused;
   std::string command = "DIS " + data;
 
   if (v.Ticked("chkRows")) {
     const std::optional<std::int32_t> first = RowNumber(v.Text("txtFrom"));
     const std::optional<std::int32_t> last = RowNumber(v.Text("txtTo"));
-    if (!first || !last) return CommandOutcome::Refuse("The rows to display are beyond the rows of a worksheet");
+    if (!first || !last)
+      return CommandOutcome::Refuse("The rows to display are beyond the rows of a worksheet")
+          .FocusOn(first ? "txtTo" : "txtFrom");
     if (*first > 0) command += ";FROm " + std::to_string(*first);
     if (*last > 0 && *last >= *first) command += ";TO " + std::to_string(*last);
   }

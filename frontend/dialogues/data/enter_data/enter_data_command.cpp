@@ -12,10 +12,12 @@ namespace {
 constexpr std::string_view kNothingToEnter = "You must specify the values to enter and where to enter them";
 constexpr std::string_view kEnterTargetWhat = "The element to enter into";
 
-// Why the row cannot go into the command, or nothing.
-std::optional<std::string> RowProblem(const std::string& target, const std::string& data) {
-  if (auto problem = TypedTextProblem(target, kEnterTargetWhat)) return problem;
-  return TypedTextProblem(data, "The entry for " + target);
+// Why the row of the target box and the data box cannot go into the command, with the focus on
+// the box at fault; or nothing.
+std::optional<CommandOutcome> RowProblem(const ControlValues& values, const std::string& into, const std::string& box) {
+  const std::string& target = values.Text(into);
+  if (auto refused = TypedRefusal(target, kEnterTargetWhat, into)) return refused;
+  return TypedRefusal(values.Text(box), "The entry for " + target, box);
 }
 
 }  // namespace
@@ -33,16 +35,19 @@ CommandOutcome EnterDataCommand(const CommandInputs& inputs) {
       const std::string& target = values.Text(into, row);
       const std::string& data = values.Text(box, row);
       if (target.empty() || data.empty()) continue;
-      if (auto problem = RowProblem(target, data)) return CommandOutcome::Refuse(*problem);
+      if (auto refused = RowProblem(values, ControlKey(into, row), ControlKey(box, row))) return *refused;
       command += "ENTer " + target + ";DATa " + data + "\r\n";
     }
   }
   if (EntersColumn(values)) {
     const std::string& typed = values.Text("cboInto");
-    if (auto problem = RowProblem(typed, values.Text("txtFormula"))) return CommandOutcome::Refuse(*problem);
+    if (auto refused = RowProblem(values, "cboInto", "txtFormula")) return *refused;
     command += "ENTer " + ElementFromListItem(typed) + ";DATa " + values.Text("txtFormula");
   }
-  if (command.empty()) return CommandOutcome::Refuse(std::string(kNothingToEnter));
+  // Nothing given: the column's entry is the one to fill.
+  if (command.empty())
+    return CommandOutcome::Refuse(std::string(kNothingToEnter))
+        .FocusOn(values.Text("cboInto").empty() ? "cboInto" : "txtFormula");
   return CommandOutcome::Send(std::move(command)).ScrollTo(ElementFromListItem(values.Text("cboInto")), 1);
 }
 

@@ -21,10 +21,7 @@ void dlg_Export::AfterLoad() {
 bool dlg_Export::CarryOut(Trigger /*trigger*/) {
   ProgramContext& program = Services().program;
   const ExportPlan plan = PlanExport(CurrentValues(), program.WorkingFolder());
-  if (!plan.refusal.empty()) {
-    ShowBox(plan.refusal);
-    return false;
-  }
+  if (!plan.refusal.empty()) return Send(CommandOutcome::Refuse(plan.refusal).FocusOn(plan.focus));
   if (FindConverter(program).empty()) {
     ShowBox(std::string(kConverterMissingMessage));
     return false;

@@ -13,10 +13,12 @@ ExportPlan PlanExport(const ControlValues& values, std::string_view workingFolde
   // Both names go into the note between double quotes and to the converter in its quoted form.
   if (auto problem = QuotedTextProblem(plan.worksheet, "The name of the worksheet")) {
     plan.refusal = *problem;
+    plan.focus = "txtWorksheet";
     return plan;
   }
   if (auto problem = QuotedTextProblem(plan.output, "The name of the export file")) {
     plan.refusal = *problem;
+    plan.focus = "txtExport";
     return plan;
   }
   plan.arguments = {*ConverterFileArgument(plan.worksheet, "", false), *ConverterFileArgument(plan.output, "", false)};

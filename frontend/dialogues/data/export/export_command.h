@@ -14,6 +14,7 @@ inline constexpr std::string_view kExportErrorLead = "Error when exporting: ";
 
 struct ExportPlan {
   std::string refusal;                 // not empty: shown, nothing runs
+  std::string focus;                   // with a refusal: the box it is about
   std::vector<std::string> arguments;  // the converter's arguments
   std::string worksheet;               // absolute
   std::string output;                  // absolute

@@ -137,10 +137,7 @@ bool dlg_Import::CarryOut(Trigger /*trigger*/) {
                                   program.WarningsOn(), [](const std::string& path) { return FileExists(path); },
                                   SameWorksheet, sheetNames_, rangeNames_};
   const ImportPlan plan = PlanImport(CurrentValues(), situation);
-  if (!plan.refusal.empty()) {
-    ShowBox(plan.refusal);
-    return false;
-  }
+  if (!plan.refusal.empty()) return Send(CommandOutcome::Refuse(plan.refusal).FocusOn(plan.focus));
   if (!plan.question.empty() && ShowMessage(Services().prompts, plan.question, 4, Caption()) != ui::Reply::Yes)
     return false;
   ConverterCall call = CallConverter(Services(), plan.arguments,

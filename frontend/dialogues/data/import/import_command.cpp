@@ -80,8 +80,9 @@ std::optional<std::string> MissingValueOption(const std::string (&boxes)[3]) {
 
 ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situation) {
   ImportPlan plan;
-  auto refuse = [&plan](std::string message) {
+  auto refuse = [&plan](std::string message, std::string box) {
     plan.refusal = std::move(message);
+    plan.focus = std::move(box);
     return plan;
   };
   const std::string input = AbsoluteIn(situation.workingFolder, values.Text("txtImportFile"));
@@ -91,11 +92,12 @@ ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situat
 
   // Both paths go into the note between double quotes, and the worksheet's into the converter's
   // quoted argument.
-  if (auto problem = QuotedTextProblem(input, "The name of the file to be imported")) return refuse(*problem);
-  if (auto problem = QuotedTextProblem(output, "The name of the worksheet")) return refuse(*problem);
+  if (auto problem = QuotedTextProblem(input, "The name of the file to be imported"))
+    return refuse(*problem, "txtImportFile");
+  if (auto problem = QuotedTextProblem(output, "The name of the worksheet")) return refuse(*problem, "txtSaveAsFile");
 
   if (!situation.currentWorksheetPath.empty() && situation.sameFile(output, situation.currentWorksheetPath))
-    return refuse(std::string(kOpenWorksheetMessage));
+    return refuse(std::string(kOpenWorksheetMessage), "txtSaveAsFile");
 
   const bool spreadsheet = IsSpreadsheet(input);
   const bool sheetChosen = values.Ticked("optSheet");
@@ -105,7 +107,7 @@ ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situat
   const std::string cells = TrimBlanks(values.Text("txtRange"));
   const bool withSheetPart = spreadsheet && values.Ticked("chkSpread");
   if (withSheetPart && sheetChosen && !cells.empty() && sheet.empty())
-    return refuse(std::string(kRangeWithoutSheetMessage));
+    return refuse(std::string(kRangeWithoutSheetMessage), "cboSheet");
 
   std::string options;
   // The sheet part as the note shows it, and the converter's sheet and range arguments. A name
@@ -117,19 +119,23 @@ ImportPlan PlanImport(const ControlValues& values, const ImportSituation& situat
     const std::string boxes[3] = {values.Text("txtMissing", 0), values.Text("txtMissing", 1),
                                   values.Text("txtMissing", 2)};
     const std::optional<std::string> missing = MissingValueOption(boxes);
-    if (!missing) return refuse(NotANumberIn(kMissingValueWhat[*MissingValueBoxWithoutNumber(boxes)]));
+    if (!missing) {
+      const int box = *MissingValueBoxWithoutNumber(boxes);
+      return refuse(NotANumberIn(kMissingValueWhat[box]), ControlKey("txtMissing", box));
+    }
     options = *missing;
     if (withSheetPart && sheetChosen && !sheet.empty()) {
-      if (auto problem = QuotedTextProblem(sheet, "The sheet name")) return refuse(*problem);
+      if (auto problem = QuotedTextProblem(sheet, "The sheet name")) return refuse(*problem, "cboSheet");
       sheetPart = " \"" + sheet + "\"";
       sheetArguments.push_back(Listed(situation.sheetNames, sheet) ? "S:" + sheet : sheet);
       if (!cells.empty()) {
-        if (auto problem = TypedTextProblem(WithFirstColonAsTo(cells), "The cell range")) return refuse(*problem);
+        if (auto problem = TypedTextProblem(WithFirstColonAsTo(cells), "The cell range"))
+          return refuse(*problem, "txtRange");
         sheetPart += " " + cells;
         sheetArguments.push_back(cells);
       }
     } else if (withSheetPart && rangeChosen && !namedRange.empty()) {
-      if (auto problem = QuotedTextProblem(namedRange, "The range name")) return refuse(*problem);
+      if (auto problem = QuotedTextProblem(namedRange, "The range name")) return refuse(*problem, "cboNamedRange");
       sheetPart = " \"" + namedRange + "\"";
       sheetArguments.push_back(Listed(situation.rangeNames, namedRange) ? "R:" + namedRange : namedRange);
     }

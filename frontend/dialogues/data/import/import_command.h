@@ -65,6 +65,7 @@ struct ImportSituation {
 // converter run and, when it succeeds, the note and the new worksheet's path.
 struct ImportPlan {
   std::string refusal;                 // not empty: shown, nothing runs
+  std::string focus;                   // with a refusal: the box it is about
   std::string question;                // not empty: asked with Yes and No before running
   std::vector<std::string> arguments;  // the converter's arguments
   std::string output;                  // the worksheet it writes (absolute)

@@ -96,21 +96,23 @@ CommandOutcome NamesCommand(const CommandInputs& inputs) {
   NameLines lines(ws);
   if (v.Ticked("optType", 0)) {
     const std::string& chosen = v.Text("cboData");
-    if (TrimBlanks(chosen).empty()) return CommandOutcome::Refuse("You must specify the column to be named");
+    if (TrimBlanks(chosen).empty())
+      return CommandOutcome::Refuse("You must specify the column to be named").FocusOn("cboData");
     const std::string column = ElementFromListItem(chosen);
-    if (auto problem = TypedTextProblem(column, "The data column")) return CommandOutcome::Refuse(*problem);
-    if (!lines.Add(column, std::string(typed))) return CommandOutcome::Refuse(lines.refusal);
+    if (auto refused = TypedRefusal(column, "The data column", "cboData")) return *refused;
+    if (!lines.Add(column, std::string(typed))) return CommandOutcome::Refuse(lines.refusal).FocusOn("txtName");
     return CommandOutcome::Send(lines.text);
   }
 
   const std::string& list = v.Text("txtData");
-  if (auto problem = TypedTextProblem(list, "The columns to be named")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(list, "The columns to be named", "txtData")) return *refused;
   const std::vector<std::string> columns = ElementNames(list);
-  if (columns.empty()) return CommandOutcome::Refuse("You must specify the columns to be named");
+  if (columns.empty()) return CommandOutcome::Refuse("You must specify the columns to be named").FocusOn("txtData");
 
   SplitName name = columns.size() > 1 ? SplitNumericEnding(typed) : SplitName{std::string(typed), ""};
   for (const std::string& column : columns) {
-    if (!lines.Add(ElementFromListItem(column), name.stem + name.ending)) return CommandOutcome::Refuse(lines.refusal);
+    if (!lines.Add(ElementFromListItem(column), name.stem + name.ending))
+      return CommandOutcome::Refuse(lines.refusal).FocusOn("txtName");
     if (!name.ending.empty()) name.ending = conv::CStr(conv::ParseNumber(name.ending).value_or(0) + 1);
     else if (!name.stem.empty()) name.ending = "2";
   }

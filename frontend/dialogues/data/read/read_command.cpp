@@ -64,23 +64,30 @@ class ReadCommandBuilder {
     }
     ReadCommandParts refused;
     refused.refusal = std::move(parts_.refusal);
+    refused.focus = std::move(parts_.focus);
     return refused;
   }
 
  private:
-  bool Refuse(std::string_view message) {
+  // The refusal, about the box `box` ("" for none).
+  bool Refuse(std::string_view message, std::string_view box = {}) {
     parts_.refusal = message;
+    parts_.focus = box;
     return false;
   }
-  bool Typed(const std::string& text, std::string_view what) {
-    if (auto problem = TypedTextProblem(text, what)) return Refuse(*problem);
+  bool Typed(const std::string& text, std::string_view what, std::string_view box) {
+    if (auto problem = TypedTextProblem(text, what)) return Refuse(*problem, box);
     return true;
+  }
+  // A count that must be the target columns': the targets' box while it names none, else `box`.
+  bool CountMismatch(std::string_view message, std::string_view box) {
+    return Refuse(message, intoCount_ == 0 ? std::string_view("txtInto") : box);
   }
   bool SingleColumn() const { return v_.Ticked("OptType", 1); }
 
   bool Head() {
     into_ = v_.Text("txtInto");
-    if (!Typed(into_, "The columns to import into")) return false;
+    if (!Typed(into_, "The columns to import into", "txtInto")) return false;
     intoCount_ = CountElements(into_);
     if (SingleColumn()) {
       parts_.main = "ent " + into_;
@@ -96,13 +103,13 @@ class ReadCommandBuilder {
     if (!v_.Ticked("ChkOmit")) return true;
     const std::string text = Trimmed(v_.Text("TxtOmit", 1));
     if (!text.empty()) {
-      if (auto problem = QuotedTextProblem(text, "The text to skip to")) return Refuse(*problem);
+      if (auto problem = QuotedTextProblem(text, "The text to skip to")) return Refuse(*problem, "TxtOmit1");
       parts_.main += ";omit \"" + text + "\"";
       return true;
     }
     const std::string& number = v_.Text("TxtOmit", 0);
     if (!NumberAbove0(number)) return true;
-    if (auto problem = TypedTextProblem(number, "The number of lines to omit")) return Refuse(*problem);
+    if (auto problem = TypedTextProblem(number, "The number of lines to omit")) return Refuse(*problem, "TxtOmit0");
     parts_.main += ";omit " + number;
     return true;
   }
@@ -112,7 +119,7 @@ class ReadCommandBuilder {
     if (SingleColumn() || !v_.Ticked("chkLines")) return true;
     const std::string& lines = v_.Text("txtLines");
     if (!NumberAbove0(lines)) return true;
-    if (auto problem = TypedTextProblem(lines, "The number of lines")) return Refuse(*problem);
+    if (auto problem = TypedTextProblem(lines, "The number of lines")) return Refuse(*problem, "txtLines");
     parts_.main += ";lines " + lines;
     return true;
   }
@@ -120,6 +127,7 @@ class ReadCommandBuilder {
   bool Fields() {
     if (SingleColumn() || !v_.Ticked("ChkFields")) return true;
     std::string fields = NameFromListItem(v_.Text("CboFields"));
+    const std::string_view box = fields.empty() ? "txtFields" : "CboFields";
     std::int32_t count = 0;
     if (!fields.empty()) {
       count = ColumnLength(ws_, v_.Text("CboFields"));
@@ -128,10 +136,10 @@ class ReadCommandBuilder {
       count = CountWords(fields);
     }
     if (!fields.empty()) {
-      if (!Typed(fields, "The fields to import")) return false;
+      if (!Typed(fields, "The fields to import", box)) return false;
       parts_.main += ";fields " + fields;
     }
-    if (count != intoCount_) return Refuse(kFieldsMismatch);
+    if (count != intoCount_) return CountMismatch(kFieldsMismatch, box);
     return true;
   }
 
@@ -148,9 +156,12 @@ class ReadCommandBuilder {
     if (!ColumnOrTypedList("CboLengths", "TxtLengths", "The lengths", {}, lengths, lengthCount)) return false;
     if (lengthCount > 0) {
       parts_.main += " " + lengths;
-      if (startCount != lengthCount) return Refuse(kLengthsMismatch);
+      // A column of no starting points is the one at fault.
+      if (startCount != lengthCount)
+        return Refuse(kLengthsMismatch,
+                      startCount == 0 ? ListInUse("cboStarts", "TxtStarts") : ListInUse("CboLengths", "TxtLengths"));
     }
-    if (startCount != intoCount_) return Refuse(kFixedMismatch);
+    if (startCount != intoCount_) return CountMismatch(kFixedMismatch, ListInUse("cboStarts", "TxtStarts"));
     return true;
   }
 
@@ -161,13 +172,13 @@ class ReadCommandBuilder {
     std::string codes = Trimmed(v_.Text("CboTexts"));
     std::int32_t codeCount = 0;
     if (!codes.empty()) {
-      if (!Typed(codes, "The codes")) return false;
+      if (!Typed(codes, "The codes", "CboTexts")) return false;
       codeCount = WsGetElementLength(ws_, kLabelColumns, ElementNumber(codes));
     } else {
       codes = Trimmed(v_.Text("txtTexts"));
       codeCount = CountWords(codes);
-      if (codeCount == 0) return Refuse(kNoCodes);
-      if (!Typed(codes, "The codes")) return false;
+      if (codeCount == 0) return Refuse(kNoCodes, "txtTexts");
+      if (!Typed(codes, "The codes", "txtTexts")) return false;
       const std::string label = NextFreeElement(ws_, kLabelColumns);
       if (label.empty()) return Refuse(kNoFreeLabelColumns);
       parts_.pre += "ent " + label + ";data " + codes + std::string(kCrLf);
@@ -181,7 +192,10 @@ class ReadCommandBuilder {
     std::int32_t numberCount = 0;
     if (!ColumnOrTypedList("cboNumbers", "txtNumbers", "The values", kNoValues, numbers, numberCount)) return false;
     parts_.main += " " + numbers;
-    if (codeCount != numberCount) return Refuse(kValuesMismatch);
+    // A label column of no codes is the one at fault.
+    if (codeCount != numberCount)
+      return Refuse(kValuesMismatch,
+                    codeCount == 0 ? std::string_view("CboTexts") : ListInUse("cboNumbers", "txtNumbers"));
     return true;
   }
 
@@ -200,10 +214,15 @@ class ReadCommandBuilder {
   bool EnoughFreeColumns() { return outOfColumns_ ? Refuse(kNoFreeColumns) : true; }
 
   bool File(const ServerFile& file) {
-    if (!file.problem.empty()) return Refuse(file.problem);
-    if (!Typed(file.path, "The file's name")) return false;
+    if (!file.problem.empty()) return Refuse(file.problem, "txtImportFile");
+    if (!Typed(file.path, "The file's name", "txtImportFile")) return false;
     parts_.main += ";file @" + file.path + std::string(kCrLf);
     return true;
+  }
+
+  // The box of a column chosen in the combo box or a list typed in the text box: the one in use.
+  std::string_view ListInUse(std::string_view combo, std::string_view typed) const {
+    return v_.Text(combo).empty() ? typed : combo;
   }
 
   // A column chosen in the combo box (by its name when it has one, `count` its values), else
@@ -214,12 +233,12 @@ class ReadCommandBuilder {
     list = NameFromListItem(v_.Text(combo));
     if (!list.empty()) {
       count = ColumnLength(ws_, v_.Text(combo));
-      return Typed(list, what);
+      return Typed(list, what, combo);
     }
     list = Trimmed(v_.Text(typed));
     count = CountWords(list);
-    if (count == 0) return whenEmpty.empty() || Refuse(whenEmpty);
-    if (!Typed(list, what)) return false;
+    if (count == 0) return whenEmpty.empty() || Refuse(whenEmpty, typed);
+    if (!Typed(list, what, typed)) return false;
     list = TemporaryColumn(list);
     return true;
   }
@@ -259,7 +278,11 @@ CommandOutcome ReadCommand(const CommandInputs& inputs) {
   if (!serverPathName) serverPathName = [](const std::string& path) { return path; };
   const ServerFile file = ServerFileOf(inputs.values.Text("txtImportFile"), serverPathName);
   const ReadCommandParts parts = ReadCommandPieces(inputs.values, inputs.worksheet, file);
-  if (!parts.refusal.empty()) return CommandOutcome::Refuse(parts.refusal, BoxStyle::kInformation);
+  if (!parts.refusal.empty()) {
+    CommandOutcome refusal = CommandOutcome::Refuse(parts.refusal, BoxStyle::kInformation);
+    if (!parts.focus.empty()) refusal.FocusOn(parts.focus);
+    return refusal;
+  }
   return CommandOutcome::Send(parts.Text());
 }
 

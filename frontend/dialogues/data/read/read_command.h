@@ -32,6 +32,7 @@ namespace tolvar::dialogues::data {
 // a temporary label column, the removal of the temporary data columns; or why it is refused.
 struct ReadCommandParts {
   std::string refusal;
+  std::string focus;  // with a refusal: the box it is about ("" for none)
   std::string pre;
   std::string main;
   std::string post;

@@ -367,8 +367,8 @@ CommandOutcome RegularSequenceCommand(const CommandInputs& inputs) {
   const WorksheetView& worksheet = inputs.worksheet;
   const ControlValues v = WithCompletions(values, CompletedEntries(values, worksheet));
   const std::string& typed = v.Text("cboInto");
-  if (IsBlank(typed)) return CommandOutcome::Refuse(std::string(kNoTarget));
-  if (auto problem = TypedTextProblem(typed, kTargetWhat)) return CommandOutcome::Refuse(*problem);
+  if (IsBlank(typed)) return CommandOutcome::Refuse(std::string(kNoTarget)).FocusOn("cboInto");
+  if (auto refusal = TypedRefusal(typed, kTargetWhat, "cboInto")) return *refusal;
   // A column chosen from the list, X2(Rain), goes in by its reference.
   const std::string target = ElementFromListItem(typed);
   const Read<Settings> settings = ReadSettings(v, worksheet);

@@ -29,17 +29,18 @@ CommandOutcome RemoveCommand(const CommandInputs& inputs) {
   const ControlValues& v = inputs.values;
   const std::string& data = v.Text("txtData");
   const bool matrix = v.Ticked("chkvc");
-  if (data.empty() && !matrix) return CommandOutcome::Refuse("You must specify the data to be removed");
+  if (data.empty() && !matrix)
+    return CommandOutcome::Refuse("You must specify the data to be removed").FocusOn("txtData");
 
   std::string command;
   if (!data.empty()) {
-    if (auto problem = TypedTextProblem(data, "The data to be removed")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(data, "The data to be removed", "txtData")) return *refused;
     const bool columns = Chosen(v, "optType", kKindCount - 1, kColumns) == kColumns;
     const int mode = Chosen(v, "OptColumn", 3, kWholeColumns);
     if (columns && mode != kWholeColumns) {
       const double first = TypedRow(v.Text("txtrow", 0));
       // Without a first row the command would remove other rows than the user meant.
-      if (!(first > 0)) return CommandOutcome::Refuse(std::string(kInvalidStartRow));
+      if (!(first > 0)) return CommandOutcome::Refuse(std::string(kInvalidStartRow)).FocusOn(ControlKey("txtrow", 0));
       const double last = std::max(TypedRow(v.Text("txtrow", 1)), first);
       command = "DELete " + conv::CStr(first) + " " + conv::CStr(last) + " " + data;
       if (mode == kBlankRows) command += ";MISsing inserted ";

@@ -128,7 +128,9 @@ std::optional<CommandOutcome> SettingsLines(const ControlValues& v, std::string_
   const std::array<std::string_view, 3>& settings = sizeColumn ? kSymbolSettings : kLineSettings;
   for (std::int32_t row = 1; row < v.Rows(grid); ++row) {
     const std::string& element = v.Cell(grid, row, 0);
-    if (auto problem = TypedTextProblem(element, "The plotted element")) return CommandOutcome::Refuse(*problem);
+    if (auto refused =
+            TypedRefusal(element, "The plotted element", std::string(grid) + "[" + std::to_string(row) + ",0]"))
+      return *refused;
     lines += std::string(word) + " " + element;
     const auto refused = [&](std::int32_t column, std::string_view number) {
       return CommandOutcome::Refuse("The " + std::string(settings[column - 1]) + " of " + element + " must be " +

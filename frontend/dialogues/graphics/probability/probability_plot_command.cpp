@@ -26,8 +26,7 @@ CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
     if (v.Ticked("OptProb", option)) model = option;
 
   const std::string column = ElementFromListItem(v.Text("cboYvar"));
-  if (auto problem = TypedTextProblem(column, "The variable"))
-    return CommandOutcome::Refuse(*problem).FocusOn("cboYvar");
+  if (auto refused = TypedRefusal(column, "The variable", "cboYvar")) return *refused;
 
   std::string line = "1 1 76";
   std::string symbol = "11 1 12";
@@ -49,7 +48,7 @@ CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
   const macros::MacroText plot = macros::DrawProbabilityPlot(
       in.worksheet, column, model, "", v.Ticked("Chk1to1"), v.Ticked("ChkXaxis"), limits ? v.Text("TxtLimit", 0) : "",
       limits ? v.Text("TxtLimit", 1) : "", !v.Ticked("ChkKeep"), line, symbol, "");
-  if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);
+  if (plot.refusal) return macros::RefusalOutcome(*plot.refusal, {"cboYvar"});
   return CommandOutcome::Send(plot.text);
 }
 

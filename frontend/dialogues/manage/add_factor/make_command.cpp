@@ -44,7 +44,7 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
       break;
     }
   const std::string into = ElementFromListItem(TrimmedText(v.Text("cboInto")));
-  if (auto problem = TypedTextProblem(into, "The column to save into")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(into, "The column to save into", "cboInto")) return *refused;
   // The form read the count as a whole number when it showed the box; the count goes as typed.
   const std::string& periodText = v.Text("txtPeriod");
   std::optional<std::int32_t> periods;
@@ -55,10 +55,10 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
   std::string command = "MAKe " + into;
   const std::string label = ElementFromListItem(TrimmedText(v.Text("cboLabel")));
   if (v.Ticked("chkLabel") && !label.empty()) {
-    if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(label, "The label column", "cboLabel")) return *refused;
     command += " " + label;
     if (periods.value_or(0) > WsGetKindLength(ws, kLabelColumns))
-      return CommandOutcome::Refuse(std::string(kLabelsTooShortMessage));
+      return CommandOutcome::Refuse(std::string(kLabelsTooShortMessage)).FocusOn("cboLabel");
   }
   const int month = MonthNumber(v.Text("cboMonths"));
   if (month > 1) command += ";STArt " + std::to_string(month);
@@ -67,8 +67,8 @@ CommandOutcome MakeCommand(const CommandInputs& in) {
     if (periods && (month > 1 || *periods < kPeriodCounts[static_cast<std::size_t>(p)])) command += " " + periodText;
   } else {
     const std::string date = ElementFromListItem(TrimmedText(v.Text("cboDate")));
-    if (date.empty()) return CommandOutcome::Refuse(std::string(kNoDateColumnMessage));
-    if (auto problem = TypedTextProblem(date, "The column of dates")) return CommandOutcome::Refuse(*problem);
+    if (date.empty()) return CommandOutcome::Refuse(std::string(kNoDateColumnMessage)).FocusOn("cboDate");
+    if (auto refused = TypedRefusal(date, "The column of dates", "cboDate")) return *refused;
     command += ";DATe " + date;
   }
 

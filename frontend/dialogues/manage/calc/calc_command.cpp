@@ -8,12 +8,12 @@ namespace tolvar::dialogues::manage {
 CommandOutcome CalcCommand(const CommandInputs& in) {
   const ControlValues& values = in.values;
   const std::string& formula = values.Text("txtFormula");
-  if (auto problem = TypedTextProblem(formula, "The formula")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(formula, "The formula", "txtFormula")) return *refused;
   const std::string& result = values.Text("cboResult");
   const bool saving = values.Ticked("chkResult");
   const bool inColumn = values.Ticked("optResult", 1);
   if (saving && !result.empty()) {
-    if (auto problem = TypedTextProblem(result, "The result")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(result, "The result", "cboResult")) return *refused;
     CommandOutcome outcome = CommandOutcome::Send(NameFromListItem(result) + " = " + formula);
     if (inColumn) outcome.ScrollTo(result);
     return outcome;

@@ -14,11 +14,13 @@ CommandOutcome DuplicatesCommand(const CommandInputs& in) {
   const std::string& into = v.Text("txtInto");
   const bool save = v.Ticked("chkSave");
   const std::vector<std::string> columns = ElementNames(data);
-  if (columns.empty()) return CommandOutcome::Refuse(std::string(kColumnsNotRecognisedMessage), BoxStyle::kInformation);
-  if (auto problem = TypedTextProblem(data, "The data to be checked")) return CommandOutcome::Refuse(*problem);
+  if (columns.empty())
+    return CommandOutcome::Refuse(std::string(kColumnsNotRecognisedMessage), BoxStyle::kInformation).FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The data to be checked", "txtData")) return *refused;
   const std::vector<std::string> targets = ElementNames(into);
   if (save && targets.size() != columns.size())
-    return CommandOutcome::Refuse(std::string(kOneFrequencyColumnEachMessage), BoxStyle::kInformation);
+    return CommandOutcome::Refuse(std::string(kOneFrequencyColumnEachMessage), BoxStyle::kInformation)
+        .FocusOn("txtInto");
 
   std::string options;
   if (v.Ticked("chkCumulative")) options += ";CUM";

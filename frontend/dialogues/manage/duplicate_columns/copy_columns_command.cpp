@@ -17,20 +17,21 @@ CommandOutcome WithinTheWorksheet(const ControlValues& v, const WorksheetView& w
   const std::string& into = v.Text("txtInto");
   const std::int32_t needed = NeededTargets(v, ws);
   if (needed != CountElements(into))
-    return CommandOutcome::Refuse(std::to_string(needed) + std::string(kColumnsNeededMessage));
+    return CommandOutcome::Refuse(std::to_string(needed) + std::string(kColumnsNeededMessage)).FocusOn("txtInto");
   const std::string command = Transposed(v) ? "SELect " + data + ";TRA" : "COPy " + data;
   return CommandOutcome::Send(command + ";INTo " + into);
 }
 
 CommandOutcome FromAnotherWorksheet(const ControlValues& v, const ServerFile& file) {
-  if (Blank(v.Text("txtFileName"))) return CommandOutcome::Refuse(std::string(kNoWorksheetNameMessage));
-  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem, BoxStyle::kInformation);
+  if (Blank(v.Text("txtFileName")))
+    return CommandOutcome::Refuse(std::string(kNoWorksheetNameMessage)).FocusOn("txtFileName");
+  if (!file.problem.empty()) return CommandOutcome::Refuse(file.problem, BoxStyle::kInformation).FocusOn("txtFileName");
   std::string command = "INPut @" + file.path;
   if (v.Ticked("chkWhole")) return CommandOutcome::Send(command);
   const std::string& data = v.Text("txtData");
   if (!data.empty()) {
     if (data.find('\'') != std::string::npos)
-      return CommandOutcome::Refuse(std::string(kNoOtherNamesMessage), BoxStyle::kInformation);
+      return CommandOutcome::Refuse(std::string(kNoOtherNamesMessage), BoxStyle::kInformation).FocusOn("txtData");
     command += " " + data;
   }
   command += ";INTo " + v.Text("txtInto");
@@ -55,9 +56,8 @@ CommandOutcome CopyColumnsCommand(const CommandInputs& in) {
   const WorksheetView& ws = in.worksheet;
   const bool whole = FromAnother(v) && v.Ticked("chkWhole");
   if (!whole) {
-    if (auto problem = TypedTextProblem(v.Text("txtData"), "The columns to copy")) return CommandOutcome::Refuse(*problem);
-    if (auto problem = TypedTextProblem(v.Text("txtInto"), "The columns to paste into"))
-      return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(v.Text("txtData"), "The columns to copy", "txtData")) return *refused;
+    if (auto refused = TypedRefusal(v.Text("txtInto"), "The columns to paste into", "txtInto")) return *refused;
   }
   CommandOutcome outcome = FromAnother(v)
                                ? FromAnotherWorksheet(v, ServerFileOf(v.Text("txtFileName"), in.program.serverPathName))

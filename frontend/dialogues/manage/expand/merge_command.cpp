@@ -11,7 +11,7 @@ CommandOutcome MergeCommand(const CommandInputs& in) {
                                                          {"cboFrom", "The matching column"},
                                                          {"cboTo", "The column to match with"}};
   for (const auto& [name, what] : checked)
-    if (auto problem = TypedTextProblem(v.Text(name), what)) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(v.Text(name), what, name)) return *refused;
   const std::string& into = v.Text("txtInto");
   std::string command = "COPy " + v.Text("txtData") + ";INTo " + into + ";MATch ";
   if (v.Ticked("optMatch", 0)) command += NameFromListItem(v.Text("cboFrom")) + " ";

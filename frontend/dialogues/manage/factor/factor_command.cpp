@@ -46,12 +46,13 @@ int ChosenLevelsOption(const ControlValues& v) {
 CommandOutcome FactorCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("cboData");
-  if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The data column", "cboData")) return *refused;
   std::string column = NameFromListItem(Trimmed(data));
   std::string command;
 
   const std::string copy = ChosenElement(v, "cboCopy");
-  if (v.Ticked("chkCopy") && copy.empty()) return CommandOutcome::Refuse(std::string(kNoCopyColumnMessage));
+  if (v.Ticked("chkCopy") && copy.empty())
+    return CommandOutcome::Refuse(std::string(kNoCopyColumnMessage)).FocusOn("cboCopy");
   const bool copying = v.Ticked("chkCopy");
   if (copying) {
     command = copy + "=" + column + "\r\n";
@@ -62,7 +63,8 @@ CommandOutcome FactorCommand(const CommandInputs& in) {
   const std::string newLabels = ChosenElement(v, "cboNew");
   if (option == kNewLabels && !newLabels.empty()) {
     auto lines = TypedDataLines(v.Text("txtLabelData"), "A label");
-    if (const auto* problem = std::get_if<std::string>(&lines)) return CommandOutcome::Refuse(*problem);
+    if (const auto* problem = std::get_if<std::string>(&lines))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtLabelData");
     command += "ENTer " + newLabels + "\r\n" + DataBlock(std::get<std::vector<std::string>>(lines));
   }
 
@@ -70,28 +72,31 @@ CommandOutcome FactorCommand(const CommandInputs& in) {
 
   command += "FAC " + column;
   std::string argument;
+  std::string_view argumentBox;  // where the argument is given
   switch (option) {
     case kLevelCount: {
       // The form read the number; it goes as typed.
       const std::string& levels = v.Text("txtLevels");
-      if (auto problem = TypedTextProblem(levels, "The number of levels"))
-        return CommandOutcome::Refuse(*problem).FocusOn("txtLevels");
+      if (auto refused = TypedRefusal(levels, "The number of levels", "txtLevels")) return *refused;
       if (!Trimmed(levels).empty()) argument = levels;
+      argumentBox = "txtLevels";
       break;
     }
-    case kExistingLabels: argument = ChosenElement(v, "cboExisting"); break;
-    case kNewLabels: argument = newLabels; break;
-    case kLabelsFromData: argument = ";LEVel " + newLabels; break;
+    case kExistingLabels: argument = ChosenElement(v, "cboExisting"), argumentBox = "cboExisting"; break;
+    case kNewLabels: argument = newLabels, argumentBox = "cboNew"; break;
+    case kLabelsFromData: argument = ";LEVel " + newLabels, argumentBox = "cboNew"; break;
     default: break;
   }
-  if (argument.empty()) return CommandOutcome::Refuse(std::string(kLevelsMissingMessage));
+  if (argument.empty())
+    return CommandOutcome::Refuse(std::string(kLevelsMissingMessage)).FocusOn(std::string(argumentBox));
   command += " " + argument;
 
   if (v.Ticked("chkMoved")) {
     command += "\r\nWARn OFF:RECode " + column + " " + column + ";REOrder ";
     if (copying) {
       const std::string copyLabels = ChosenElement(v, "cboCopyLabel");
-      if (copyLabels.empty()) return CommandOutcome::Refuse(std::string(kReorderLabelMissingMessage));
+      if (copyLabels.empty())
+        return CommandOutcome::Refuse(std::string(kReorderLabelMissingMessage)).FocusOn("cboCopyLabel");
       command += copyLabels;
     }
     std::vector<std::string> pairs;

@@ -12,14 +12,15 @@ CommandOutcome GroupingCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
   const std::vector<std::string> columns = ElementNames(data);
-  if (columns.empty()) return CommandOutcome::Refuse(std::string(kGroupsNotRecognisedMessage), BoxStyle::kInformation);
-  if (auto problem = TypedTextProblem(data, "The data to be grouped")) return CommandOutcome::Refuse(*problem);
+  if (columns.empty())
+    return CommandOutcome::Refuse(std::string(kGroupsNotRecognisedMessage), BoxStyle::kInformation).FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The data to be grouped", "txtData")) return *refused;
   const bool save = v.Ticked("chkSave");
   const bool saveLevels = save && v.Ticked("chkSaveLevels");
   const std::vector<std::string> groups = ElementNames(v.Text("txtInto"));
   const std::vector<std::string> levels = ElementNames(v.Text("txtLevelsInto"));
   if (save && groups.size() != columns.size())
-    return CommandOutcome::Refuse(std::string(kOneGroupColumnEachMessage), BoxStyle::kInformation);
+    return CommandOutcome::Refuse(std::string(kOneGroupColumnEachMessage), BoxStyle::kInformation).FocusOn("txtInto");
 
   std::string options;
   if (v.Ticked("chkBound") || v.Ticked("chkValue")) {
@@ -27,10 +28,10 @@ CommandOutcome GroupingCommand(const CommandInputs& in) {
     const std::string& column = v.Text("cboBound");
     const std::string& typed = v.Text("txtBound");
     if (v.Ticked("optWhere", 0) && !column.empty()) {
-      if (auto problem = TypedTextProblem(column, "The column of boundaries or values")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(column, "The column of boundaries or values", "cboBound")) return *refused;
       options += keyword + NameFromListItem(column);
     } else if (v.Ticked("optWhere", 1) && !typed.empty()) {
-      if (auto problem = TypedTextProblem(typed, "The boundaries or values")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(typed, "The boundaries or values", "txtBound")) return *refused;
       options += keyword + typed;
     }
   }

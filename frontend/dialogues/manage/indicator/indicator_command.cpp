@@ -13,14 +13,14 @@ CommandOutcome IndicatorCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& factor = v.Text("cboData");
   const std::string& into = v.Text("txtInto");
-  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
-  if (Blank(into)) return CommandOutcome::Refuse(std::string(kNoIndicatorColumnsMessage));
-  if (auto problem = TypedTextProblem(into, "The columns for the indicators")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(factor, "The factor", "cboData")) return *refused;
+  if (Blank(into)) return CommandOutcome::Refuse(std::string(kNoIndicatorColumnsMessage)).FocusOn("txtInto");
+  if (auto refused = TypedRefusal(into, "The columns for the indicators", "txtInto")) return *refused;
   std::string command = "INDicator " + NameFromListItem(factor) + " " + into;
 
   const std::string& variable = v.Text("cboData2");
   if (v.Ticked("chkOptions") && !Blank(variable)) {
-    if (auto problem = TypedTextProblem(variable, "The x variable")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(variable, "The x variable", "cboData2")) return *refused;
     command += ";VARiable " + NameFromListItem(variable);
   }
 
@@ -31,8 +31,7 @@ CommandOutcome IndicatorCommand(const CommandInputs& in) {
   } else if (v.Ticked("optLevel") && !Blank(v.Text("txtLevel"))) {
     // The server reads the level: it goes as typed, a decimal comma too.
     const std::string& level = v.Text("txtLevel");
-    if (auto problem = TypedTextProblem(level, "The level number"))
-      return CommandOutcome::Refuse(*problem).FocusOn("txtLevel");
+    if (auto refused = TypedRefusal(level, "The level number", "txtLevel")) return *refused;
     command += ";BASe " + level;
   }
   return CommandOutcome::Send(command).ScrollTo(into);

@@ -44,11 +44,11 @@ CommandOutcome JoinDatesCommand(const CommandInputs& in) {
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("cboInto");
   const std::string& dateColumn = v.Text("cboDate");
-  if (auto problem = TypedTextProblem(data, "The year columns to join")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The column for the joined values")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The year columns to join", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, "The column for the joined values", "cboInto")) return *refused;
   const bool withDates = v.Ticked("chkDate") && !dateColumn.empty();
   if (withDates)
-    if (auto problem = TypedTextProblem(dateColumn, "The column for the dates")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(dateColumn, "The column for the dates", "cboDate")) return *refused;
 
   std::string command = "JOIn " + data + ";INTo " + into + ";OMIt " +
                         conv::CStrSingle(static_cast<float>(WsGetMissingValue(ws, 2)));

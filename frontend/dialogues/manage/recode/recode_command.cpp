@@ -37,21 +37,24 @@ CommandOutcome RecodeCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& from = v.Text("cboFrom");
   const std::string& into = v.Text("cboInto");
-  if (auto problem = TypedTextProblem(from, "The column to recode")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The column for the result")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(from, "The column to recode", "cboFrom")) return *refused;
+  if (auto refused = TypedRefusal(into, "The column for the result", "cboInto")) return *refused;
   const std::string intoColumn = ElementFromListItem(into);
   std::string command = "RECode " + ElementFromListItem(from) + " " + intoColumn;
   if (v.Ticked("chkFactor")) {
     command += ";FAC";
     const std::string label = TrimmedCell(v.Text("cboLabel"));
     if (v.Ticked("chkLabel") && !label.empty()) {
-      if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(label, "The label column", "cboLabel")) return *refused;
       command += " " + label;
     }
   }
+  std::int32_t gridRow = kFixedRows;
   for (const RecodeRow& row : RecodeRows(v)) {
-    for (const std::string& cell : row)
-      if (auto problem = conv::DataLineProblem(cell, "A value of the recoding table")) return CommandOutcome::Refuse(*problem);
+    for (std::size_t col = 0; col < row.size(); ++col)
+      if (auto problem = conv::DataLineProblem(row[col], "A value of the recoding table"))
+        return CommandOutcome::Refuse(*problem).FocusOn(ui::CellKey("fg", gridRow, static_cast<std::int32_t>(col)));
+    ++gridRow;
     const std::string start = CellItem(row[0]);
     if (start.empty()) continue;
     const std::string end = CellItem(row[1]);

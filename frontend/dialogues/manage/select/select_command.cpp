@@ -41,8 +41,9 @@ std::string LinePerColumn(const ControlValues& v, const std::string& condition) 
 
 CommandOutcome ByCondition(const ControlValues& v) {
   const std::string& condition = v.Text("txtFormula");
-  if (condition.empty() && !v.Ticked("chkTranspose")) return CommandOutcome::Refuse(std::string(kNoConditionMessage));
-  if (auto problem = TypedTextProblem(condition, "The condition")) return CommandOutcome::Refuse(*problem);
+  if (condition.empty() && !v.Ticked("chkTranspose"))
+    return CommandOutcome::Refuse(std::string(kNoConditionMessage)).FocusOn("txtFormula");
+  if (auto refused = TypedRefusal(condition, "The condition", "txtFormula")) return *refused;
   if (!HasColumnPlaceholder(condition))
     return CommandOutcome::Send("SELect " + v.Text("txtData") + ";INTo " + v.Text("txtInto") +
                                 (condition.empty() ? "" : ";IF " + condition) + Options(v));
@@ -54,9 +55,9 @@ CommandOutcome ByFactorValues(const ControlValues& v, const WorksheetView& ws) {
   const std::string& into = v.Text("txtInto");
   const std::string scratch = ElementFromListItem(LastElementNotInList(ws, kColumns, into));
   const std::string levels = Trimmed(v.Text("txtFactorValue"));
-  if (levels.empty()) return CommandOutcome::Refuse(std::string(kNoFactorValueMessage));
-  if (auto problem = TypedTextProblem(levels, "The factor values")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(v.Text("cboFactor"), "The factor")) return CommandOutcome::Refuse(*problem);
+  if (levels.empty()) return CommandOutcome::Refuse(std::string(kNoFactorValueMessage)).FocusOn("txtFactorValue");
+  if (auto refused = TypedRefusal(levels, "The factor values", "txtFactorValue")) return *refused;
+  if (auto refused = TypedRefusal(v.Text("cboFactor"), "The factor", "cboFactor")) return *refused;
   // The factor box shows list items ("X3(tension)"); the command names the column.
   const std::string factor = ElementFromListItem(v.Text("cboFactor"));
   if (scratch.empty()) return CommandOutcome::Refuse(std::string(kNoScratchColumnMessage));
@@ -79,8 +80,8 @@ CommandOutcome SelectCommand(const CommandInputs& in) {
   const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
-  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The columns to select into")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The data columns", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, "The columns to select into", "txtInto")) return *refused;
   if (!data.empty() && CommonColumnLength(ws, data) == 0)
     return std::move(CommandOutcome::Refuse(std::string(kSameLengthMessage)).FocusOn("txtData", true));
   CommandOutcome outcome = v.Ticked("optMethod", 1) ? ByFactorValues(v, ws) : ByCondition(v);

@@ -16,7 +16,7 @@ CommandOutcome SelectAndStackCommand(const CommandInputs& in) {
                                                          {"cboCarryInto", "The column to carry into"},
                                                          {"txtFormula", "The condition"}};
   for (const auto& [name, what] : checked)
-    if (auto problem = TypedTextProblem(v.Text(name), what)) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(v.Text(name), what, name)) return *refused;
 
   // The server reads the counts: each goes as typed, a decimal comma too.
   std::string options = ";APP";
@@ -26,8 +26,7 @@ CommandOutcome SelectAndStackCommand(const CommandInputs& in) {
     options += option;
     const std::string& count = v.Text("txtFirst", index);
     if (count.empty()) continue;
-    if (auto problem = TypedTextProblem(count, what))
-      return CommandOutcome::Refuse(*problem).FocusOn(ControlKey("txtFirst", index));
+    if (auto refused = TypedRefusal(count, what, ControlKey("txtFirst", index))) return *refused;
     options += " " + count;
   }
 

@@ -21,9 +21,9 @@ CommandOutcome ShiftCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
-  if (into.empty()) return CommandOutcome::Refuse(std::string(kNoResultColumnsMessage));
-  if (auto problem = TypedTextProblem(data, "The data to be shifted")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The columns to shift into")) return CommandOutcome::Refuse(*problem);
+  if (into.empty()) return CommandOutcome::Refuse(std::string(kNoResultColumnsMessage)).FocusOn("txtInto");
+  if (auto refused = TypedRefusal(data, "The data to be shifted", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, "The columns to shift into", "txtInto")) return *refused;
 
   std::string command = "SHIft " + data + ";INTo " + into;
   std::string titleEnd;
@@ -37,7 +37,7 @@ CommandOutcome ShiftCommand(const CommandInputs& in) {
     // The days to the nearest whole number; a text that is no number or beyond 32 bits is none.
     const std::optional<std::int32_t> days =
         conv::TypedWholeNumber(v.Text("txtDays"), conv::kWholeNumberMin, conv::kWholeNumberMax);
-    if (!days || *days <= 0) return CommandOutcome::Refuse(std::string(kNoDaysMessage));
+    if (!days || *days <= 0) return CommandOutcome::Refuse(std::string(kNoDaysMessage)).FocusOn("txtDays");
     command += ";ROWs " + std::to_string(*days);
     titleEnd = " shifted by " + std::to_string(*days) + " days";
   }

@@ -23,9 +23,9 @@ CommandOutcome SplitDatesCommand(const CommandInputs& in) {
   const std::string values = NameFromListItem(v.Text("cboValues"));
   const std::string dates = NameFromListItem(v.Text("cboDate"));
   const std::string& into = v.Text("txtInto");
-  if (auto problem = TypedTextProblem(values, "The column to be split")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(dates, "The date column")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The columns to split into")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(values, "The column to be split", "cboValues")) return *refused;
+  if (auto refused = TypedRefusal(dates, "The date column", "cboDate")) return *refused;
+  if (auto refused = TypedRefusal(into, "The columns to split into", "txtInto")) return *refused;
 
   std::string command = "SPLit " + values + ";INTo " + into + ";DATe " + dates;
   if (const int month = MonthNumber(v.Text("cboMonth")); month != 1) command += " " + std::to_string(month);

@@ -30,17 +30,17 @@ CommandOutcome StackCommand(const CommandInputs& in) {
   const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("cboInto");
-  if (auto problem = TypedTextProblem(data, "The columns to stack")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The column to stack into")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The columns to stack", "txtData")) return *refused;
+  if (auto refused = TypedRefusal(into, "The column to stack into", "cboInto")) return *refused;
   std::string command = "JOIn " + data + ";INTo " + into;
 
   const std::string& factor = v.Text("cboSubscripts");
   if (v.Ticked("chkSubscripts") && !factor.empty()) {
-    if (auto problem = TypedTextProblem(factor, "The factor column")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(factor, "The factor column", "cboSubscripts")) return *refused;
     command += ";FACtor " + factor;
     const std::string& label = v.Text("cboLabel");
     if (v.Ticked("chkLabel") && !label.empty()) {
-      if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(label, "The label column", "cboLabel")) return *refused;
       command += " " + label;
     }
   }
@@ -48,16 +48,15 @@ CommandOutcome StackCommand(const CommandInputs& in) {
   const std::string& repeat = v.Text("txtData1");
   const std::string& repeatInto = v.Text("txtInto1");
   if (v.Ticked("chkRepeat") && !repeat.empty() && !repeatInto.empty()) {
-    if (auto problem = TypedTextProblem(repeat, "The columns to repeat")) return CommandOutcome::Refuse(*problem);
-    if (auto problem = TypedTextProblem(repeatInto, "The columns to repeat into")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(repeat, "The columns to repeat", "txtData1")) return *refused;
+    if (auto refused = TypedRefusal(repeatInto, "The columns to repeat into", "txtInto1")) return *refused;
     if (CountElements(repeat) != CountElements(repeatInto))
-      return CommandOutcome::Refuse(std::string(kRepeatCountMessage));
+      return CommandOutcome::Refuse(std::string(kRepeatCountMessage)).FocusOn("txtInto1");
     command += ";REPeat " + repeat + ";RINto " + repeatInto;
   }
 
   if (v.Ticked("chkOmit") && !TrimmedValue(v.Text("TxtOmit")).empty()) {
-    if (auto problem = TypedTextProblem(v.Text("TxtOmit"), "The value to omit"))
-      return CommandOutcome::Refuse(*problem).FocusOn("TxtOmit");
+    if (auto refused = TypedRefusal(v.Text("TxtOmit"), "The value to omit", "TxtOmit")) return *refused;
     command += ";omit " + OmittedValue(v.Text("TxtOmit"), ws);
   }
   return CommandOutcome::Send(command).ScrollTo(into);

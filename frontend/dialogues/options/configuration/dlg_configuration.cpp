@@ -179,10 +179,8 @@ bool dlg_Configuration::cmdApply_Click() {
     if (form.empty()) throw std::runtime_error("The folder " + folder + " cannot be given to the server");
     return form;
   });
-  if (!outcome.refusal.empty()) {
-    ShowBox(outcome.refusal, BoxStyle::kInformation);
-    return false;
-  }
+  if (!outcome.refusal.empty())
+    return Send(CommandOutcome::Refuse(outcome.refusal, BoxStyle::kInformation).FocusOn(outcome.focus));
   for (const std::string& command : outcome.commands) {
     try {
       Services().commands.SendCommand(command);

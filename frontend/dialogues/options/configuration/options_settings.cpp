@@ -47,6 +47,7 @@ std::string NumberRefusal(std::string_view box, std::int32_t low, std::int32_t h
 
 struct NumberBox {
   std::string_view what;
+  std::string_view box;
   const std::string* typed;
   std::int32_t low;
   std::int32_t high;
@@ -56,18 +57,24 @@ constexpr std::int32_t kMemoryMost = 32767;
 constexpr std::int32_t kSymbolSizeMost = 99;
 constexpr std::int32_t kTextSizeMost = 127;
 
-// The refusal of the first box of the tab that holds no whole number in its range.
-std::string CheckNumbers(OptionsTab tab, const OptionsValues& v) {
+// The refusal of the first box of the tab that holds no whole number in its range, about that box.
+bool CheckNumbers(OptionsTab tab, const OptionsValues& v, ApplyOutcome& outcome) {
   std::vector<NumberBox> boxes;
-  if (tab == OptionsTab::kGeneral) boxes.push_back({"memory allocation for the server", &v.memory, 1, kMemoryMost});
-  if (tab == OptionsTab::kGraphics) boxes.push_back({"symbol size", &v.symbolSize, 0, kSymbolSizeMost});
+  if (tab == OptionsTab::kGeneral)
+    boxes.push_back({"memory allocation for the server", "txtTolvarMemory", &v.memory, 1, kMemoryMost});
+  if (tab == OptionsTab::kGraphics)
+    boxes.push_back({"symbol size", "txtSymbolSize", &v.symbolSize, 0, kSymbolSizeMost});
   if (tab == OptionsTab::kTables) {
-    boxes.push_back({"text size for headings", &v.headingSize, 1, kTextSizeMost});
-    boxes.push_back({"text size for data", &v.dataSize, 1, kTextSizeMost});
+    boxes.push_back({"text size for headings", "txtTableHeadingSize", &v.headingSize, 1, kTextSizeMost});
+    boxes.push_back({"text size for data", "txtTableDataSize", &v.dataSize, 1, kTextSizeMost});
   }
   for (const NumberBox& box : boxes)
-    if (!WholeNumber(*box.typed, box.low, box.high)) return NumberRefusal(box.what, box.low, box.high);
-  return {};
+    if (!WholeNumber(*box.typed, box.low, box.high)) {
+      outcome.refusal = NumberRefusal(box.what, box.low, box.high);
+      outcome.focus = box.box;
+      return false;
+    }
+  return true;
 }
 
 // A box that CheckNumbers passed.
@@ -131,8 +138,7 @@ OptionsValues ValuesFrom(const config::Configuration& config, ValueSet from, con
 
 ApplyOutcome ApplyTab(OptionsTab tab, const OptionsValues& v, config::Configuration& c, const FolderForm& folderForm) {
   ApplyOutcome outcome;
-  outcome.refusal = CheckNumbers(tab, v);
-  if (!outcome.refusal.empty()) return outcome;
+  if (!CheckNumbers(tab, v, outcome)) return outcome;
 
   switch (tab) {
     case OptionsTab::kGeneral: {
@@ -142,18 +148,21 @@ ApplyOutcome ApplyTab(OptionsTab tab, const OptionsValues& v, config::Configurat
       if (!working.empty()) {
         if (!IsFolder(working)) {
           outcome.refusal = "The working folder " + working + " does not exist";
+          outcome.focus = "txtWorkingDir";
           return outcome;
         }
         try {
           workingForm = WithSlash(folderForm ? folderForm(working) : working);
         } catch (const std::exception& error) {
           outcome.refusal = error.what();
+          outcome.focus = "txtWorkingDir";
           return outcome;
         }
       }
       const std::string library = WithSlash(v.libraryFolder);
       if (!library.empty() && !IsFolder(library)) {
         outcome.refusal = "The library folder " + library + " does not exist";
+        outcome.focus = "txtLibraryDir";
         return outcome;
       }
 

@@ -84,6 +84,7 @@ OptionsValues ValuesFrom(const config::Configuration& config, ValueSet from, con
 
 struct ApplyOutcome {
   std::string refusal;                // not empty: nothing was changed; the user is told this
+  std::string focus;                  // with a refusal: the box it is about
   std::vector<std::string> commands;  // in the order to send
   bool writeServerSettings = false;   // the sizes and missing values go into the server's copy
 };

@@ -25,13 +25,14 @@ SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, Colu
   if (!whileTicked.empty() && !values.Ticked(whileTicked)) return result;
   for (int i = 0; i < static_cast<int>(table.tags.size()); ++i) {
     if (values.Value(table.boxes, i) != 1) continue;
-    const std::string& column = values.Text(table.columns, i);
+    const std::string box = ui::ControlKey(table.columns, i);
+    const std::string& column = values.Text(box);
     if (column.empty()) {
-      result.saved.columnMissing = true;
+      if (result.saved.missingColumn.empty()) result.saved.missingColumn = box;
       continue;
     }
-    if (auto problem = TypedTextProblem(column, "The column to save into")) {
-      result.problem = std::move(problem);
+    if (auto refused = TypedRefusal(column, "The column to save into", box)) {
+      result.refusal = std::move(refused);
       return result;
     }
     const std::string written = form == ColumnText::kName      ? NameFromListItem(column)
@@ -48,6 +49,13 @@ SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, Colu
 std::string WithNaming(std::string_view text, std::string_view naming) {
   if (naming.empty()) return std::string(text);
   return ":restore:warn off\r\n" + std::string(text) + "\r\n" + std::string(naming.substr(1));
+}
+
+std::optional<CommandOutcome> PureErrorRefusal(const ControlValues& values) {
+  const bool meanSquare = LeadingNumber(values.Text("TxtPure", 0)) > 0;
+  if (meanSquare && LeadingNumber(values.Text("TxtPure", 1)) >= 1) return std::nullopt;
+  return CommandOutcome::Refuse(std::string(kLackOfFitMessage), BoxStyle::kInformation)
+      .FocusOn(ui::ControlKey("TxtPure", meanSquare ? 1 : 0));
 }
 
 double LeadingNumber(std::string_view text) { return conv::TypedValue(text).value_or(0.0); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/support/model/command_text.h"
 #include "platform/forms/control_values.h"
 
 namespace tolvar::dialogues::statistics {
@@ -40,15 +41,15 @@ struct SavedStatistics {
   std::string columnList;  // SaveColumnList: the references run together, "X5X6"
   std::string naming;      // ":name X5 'fva:name X6 'sre" (closing apostrophes as asked)
   std::string columns;     // the columns' texts run together, for scrolling the worksheet
-  bool columnMissing = false;  // a ticked box names no column (skipped)
+  std::string missingColumn;  // the first ticked box's column box that names no column (skipped); "" for none
 };
 
 // The saved statistics of the ticked boxes (`whileTicked`: a master box, "" for none, that must
-// be ticked for any to count). A typed column that could alter the command is a problem, with
-// the message TypedTextProblem gives for `what`.
+// be ticked for any to count). A typed column that could alter the command is refused, with the
+// message TypedTextProblem gives and the focus on its box.
 struct SaveResult {
   SavedStatistics saved;
-  std::optional<std::string> problem;
+  std::optional<CommandOutcome> refusal;
 };
 SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, ColumnText form,
                        bool closingApostrophe, std::string_view whileTicked = {});
@@ -56,6 +57,11 @@ SaveResult SaveOptions(const ControlValues& values, const SaveBoxes& table, Colu
 // The command text with the naming lines after it: ":restore:warn off" CR LF, the text, CR LF,
 // the naming lines without their first ":". The text unchanged when there are none.
 std::string WithNaming(std::string_view text, std::string_view naming);
+
+// The refusal of a lack-of-fit test's "Pure error" boxes, under the program's name
+// (kLackOfFitMessage): a mean square (TxtPure(0)) not above 0 or degrees of freedom (TxtPure(1))
+// below 1, the focus on the first of them at fault; nothing when both read well.
+std::optional<CommandOutcome> PureErrorRefusal(const ControlValues& values);
 
 // The number a dialogue reads itself from a typed text (a level, a limit, a count): the leading
 // number as every dialogue reads a typed number (`conv::TypedValue`: "." or "," as its decimal

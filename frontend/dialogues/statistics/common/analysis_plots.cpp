@@ -2,10 +2,6 @@
 
 namespace tolvar::dialogues::statistics {
 
-CommandOutcome RefusalOf(const macros::PlotRefusal& refusal) {
-  return CommandOutcome::Refuse(refusal.message, refusal.style);
-}
-
 std::string PlotText(const macros::TolvarPlot& plot, bool keepColumns) {
   return plot.AddCommand + plot.RemoveStart + plot.Plotline + (keepColumns ? std::string() : plot.RemoveEnd);
 }

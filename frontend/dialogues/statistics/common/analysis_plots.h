@@ -21,9 +21,6 @@ struct PlotBlock {
   std::optional<CommandOutcome> refused;
 };
 
-// The refusal of a plot as the frame shows it.
-CommandOutcome RefusalOf(const macros::PlotRefusal& refusal);
-
 // AddCommand, RemoveStart and Plotline of a plot object that wrote its macro, then its RemoveEnd
 // unless the work columns are kept.
 std::string PlotText(const macros::TolvarPlot& plot, bool keepColumns);

@@ -40,9 +40,9 @@ constexpr FormRule kRules[] = {SaveStatistics("chkStats", "cboStatInto"), OkWhil
                                UntickWhile(Not(Ticked("chkSave")), "chkStats")};
 
 CommandOutcome SampleAnalysis(const CommandInputs& in) {
-  if (auto problem = TypedTextProblem(in.values.Text("txtData"), "The data")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(in.values.Text("txtData"), "The data", "txtData")) return *refused;
   const SaveResult save = SaveOptions(in.values, kSaveBoxes, ColumnText::kElement, false);
-  if (save.problem) return CommandOutcome::Refuse(*save.problem);
+  if (save.refusal) return *save.refusal;
   CommandOutcome outcome = CommandOutcome::Send(WithNaming("Reg " + in.values.Text("txtData") + save.saved.options, save.saved.naming));
   if (!save.saved.columns.empty()) outcome.ScrollTo(save.saved.columns);
   if (!save.saved.naming.empty()) outcome.UntickAfterSending("chkSave");

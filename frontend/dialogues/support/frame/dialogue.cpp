@@ -445,14 +445,10 @@ void Dialogue::WireLevelsOfFactor(const FormRule& rule) {
 }
 
 bool Dialogue::HostHolds(const Condition& condition, const ControlValues& values) const {
-  switch (condition.hostTest) {
-    case kOfOneLength: {
-      const std::string& text = values.Text(condition.controls);
-      return text.empty() || CommonColumnLength(Worksheet(), text) > 0;
-    }
-    case kProgramHolds: return ProgramTestHolds(condition, values);
-    default: return TableForm::HostHolds(condition, values);
-  }
+  if (const std::optional<bool> holds =
+          WithInputs(values, [&](const CommandInputs& in) { return DialogueTestHolds(condition, in); }))
+    return *holds;
+  return TableForm::HostHolds(condition, values);
 }
 
 void Dialogue::ProposeFreeColumnsAsMany(const FormRule& rule) {

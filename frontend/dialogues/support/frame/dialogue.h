@@ -238,8 +238,6 @@ class Dialogue : public ui::TableForm {
   // answer goes in with the window effects.
   void WireAnswersItsCaller(const FormRule& rule);
   void EmptyAnswer(const FormRule& rule);
-  // The condition ProgramHolds (program_conditions.cpp).
-  bool ProgramTestHolds(const Condition& condition, const ControlValues& values) const;
   // What an outcome does in the program's own windows besides the command (outcome_effects.cpp),
   // and the graphs' x column it sets as the command goes (giving back the one before; none when
   // it sets none).

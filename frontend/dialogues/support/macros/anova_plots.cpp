@@ -29,11 +29,24 @@ std::string Trimmed(const std::string& text) { return std::string(conv::TrimBlan
 
 std::string Line(std::string text) { return text + std::string(kCrLf); }
 
-// The first of `references` that cannot be written into the macro, as a refusal.
+// The first of `references` (the data items from the first on) that cannot be written into the
+// macro, as a refusal about that item.
 PlotStatus ReferencesProblem(std::initializer_list<std::string_view> references) {
-  for (std::string_view r : references)
-    if (PlotStatus problem = ReferenceProblem(r, kColumnWhat)) return problem;
+  int item = 0;
+  for (std::string_view r : references) {
+    if (PlotStatus problem = ReferenceProblem(r, kColumnWhat)) {
+      problem->dataItem = item;
+      return problem;
+    }
+    ++item;
+  }
   return std::nullopt;
+}
+
+// A refusal about data item `item`.
+PlotStatus AboutItem(PlotStatus problem, int item) {
+  if (problem) problem->dataItem = item;
+  return problem;
 }
 
 // The text without one leading and one trailing apostrophe.
@@ -118,8 +131,9 @@ PlotStatus TolvarPlot::PlotMeansAnova(bool data, bool line, std::string_view se,
     const std::string& upper = p.GetExtraData(limitsBesideBars ? 4 : 2);
     const std::string& lower = p.GetExtraData(limitsBesideBars ? 5 : 3);
     if (PlotStatus problem = ReferencesProblem({d0, d1, d2, d3})) return problem;
+    // The label of the factor, data item 3.
     const std::string factor = WithoutOuterApostrophes(p.FactorLabel1);
-    if (PlotStatus problem = TitleTextProblem(factor, "The name of the factor")) return problem;
+    if (PlotStatus problem = AboutItem(TitleTextProblem(factor, "The name of the factor"), 3)) return problem;
 
     const std::int16_t n = FactorLevels(p.ws_, p.FactorLevel1);
     const std::string meanLine = line ? "1 1 76" : "0";
@@ -227,12 +241,12 @@ PlotStatus TolvarPlot::PlotResidsAnova(bool otherX, bool standardised, std::stri
     p.Plotline += Line(standardised ? "par 5 -2 -1 0 1 2" : "par 5 0");
     if (PlotStatus refusal = p.FindFreeStructuresAnova(1, true, true, false)) return refusal;
     const std::string &d1 = p.GetData(1), &d2 = p.GetData(2);
-    if (PlotStatus problem = ReferencesProblem({d1, d2})) return problem;
+    if (PlotStatus problem = ReferencesProblem({{}, d1, d2})) return problem;
     if (otherX) {
       std::string against = dialogues::NameFromListItem(d1);
       if (!against.empty() && against.back() == '\'') against.pop_back();
       if (const std::size_t quote = against.find('\''); quote != std::string::npos) against.erase(quote, 1);
-      if (PlotStatus problem = TitleTextProblem(against, "The name of the column")) return problem;
+      if (PlotStatus problem = AboutItem(TitleTextProblem(against, "The name of the column"), 1)) return problem;
       p.AddCommand = Line(";" + option + d2);
       p.SetColumnforPlot(d2, {}, option, "0", "11,2,76");
       title += against;

@@ -109,9 +109,13 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
       p.IntoColumns += newColumn;
       p.dataItems_[0] = data = newColumn;
     } else {
-      if (PlotStatus problem = ReferenceProblem(data, "The data to plot")) return problem;
-      if (worksheet::CountElements(data) == 0)
-        return Refusal("The data to plot, \"" + data + "\", name no column of the worksheet");
+      PlotStatus problem = ReferenceProblem(data, "The data to plot");
+      if (!problem && worksheet::CountElements(data) == 0)
+        problem = Refusal("The data to plot, \"" + data + "\", name no column of the worksheet");
+      if (problem) {
+        problem->dataItem = 0;
+        return problem;
+      }
     }
 
     std::string limits;

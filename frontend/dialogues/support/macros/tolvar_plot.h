@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +28,22 @@ namespace tolvar::dialogues::macros {
 struct PlotRefusal {
   std::string message;
   dialogues::BoxStyle style = dialogues::BoxStyle::kValidation;
+  int dataItem = -1;  // the data item (SetData's index) whose text it refuses; -1: none of them
   friend bool operator==(const PlotRefusal&, const PlotRefusal&) = default;
 };
 // Nothing when the step succeeded.
 using PlotStatus = std::optional<PlotRefusal>;
+
+// The refusal as a dialogue's outcome; one about a data item puts the focus on the box the
+// caller took that item from (`dataBoxes` by the items' indexes; "" or none: no box).
+inline CommandOutcome RefusalOutcome(const PlotRefusal& refusal,
+                                     std::initializer_list<std::string_view> dataBoxes = {}) {
+  CommandOutcome outcome = CommandOutcome::Refuse(refusal.message, refusal.style);
+  if (refusal.dataItem >= 0 && static_cast<std::size_t>(refusal.dataItem) < dataBoxes.size())
+    if (const std::string_view box = dataBoxes.begin()[refusal.dataItem]; !box.empty())
+      outcome.FocusOn(std::string(box));
+  return outcome;
+}
 
 // A macro's text, or why there is none.
 struct MacroText {

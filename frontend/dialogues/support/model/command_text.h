@@ -232,4 +232,11 @@ struct CommandOutcome {
 using conv::QuotedTextProblem;
 using conv::TypedTextProblem;
 
+// The refusal of a text typed into `box` that could alter the command (TypedTextProblem, naming
+// it by `what`), with the focus on the box; nothing when it can go.
+inline std::optional<CommandOutcome> TypedRefusal(std::string_view typed, std::string_view what, std::string_view box) {
+  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem).FocusOn(std::string(box));
+  return std::nullopt;
+}
+
 }  // namespace tolvar::dialogues

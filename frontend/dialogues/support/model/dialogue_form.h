@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +168,18 @@ struct CommandInputs {
 
 using CommandBuilder = CommandOutcome (*)(const CommandInputs& inputs);
 using DialogueForm = ui::FormTable<CommandBuilder>;
+
+// A builder's refusal of boxes left empty: `message` with the focus on the first of the boxes
+// ("a|b", control keys) that is empty; nothing when none is.
+inline std::optional<CommandOutcome> RefuseFirstEmpty(const ControlValues& v, std::string_view boxes,
+                                                      std::string_view message) {
+  std::optional<CommandOutcome> refusal;
+  ui::ForEachName(boxes, [&](std::string_view box) {
+    if (!refusal && v.Text(box).empty())
+      refusal = CommandOutcome::Refuse(std::string(message)).FocusOn(std::string(box));
+  });
+  return refusal;
+}
 
 // ---- The dialogues' own rules -------------------------------------------------------------
 
@@ -771,7 +784,7 @@ constexpr FormRule TellWhenAndAtOpening(Condition when, std::string_view message
 constexpr FormRule AnswersItsCaller() { return ui::HostRule(kAnswersItsCaller, {}); }
 
 // A condition on the worksheet and the program's facts: the frame asks `Test` with the form's
-// values (frame/program_conditions.cpp). It serves EnableWhile, ShowWhile, SetAtOpening and the
+// values (DialogueTestHolds). It serves EnableWhile, ShowWhile, SetAtOpening and the
 // other rules that take a condition; `controls` names the controls whose Click or Change it
 // follows (at least one, for the table's check): a worksheet without a Date column gives no
 // plots only: `EnableWhile(ProgramHolds<HasDateColumn>("optPlot"), "optPlot1")`.
@@ -781,6 +794,23 @@ constexpr Condition ProgramHolds(std::string_view controls) {
   Condition condition = ui::HostTest(kProgramHolds, controls);
   condition.hostData = &kHostFunction<Test>;
   return condition;
+}
+
+// Whether one of the dialogues' own conditions (OfOneLength, ProgramHolds) holds for the values,
+// the worksheet and the program's facts: what the frame answers the form, and the test bench too.
+// Nothing for a test that a dialogue's own class answers.
+inline std::optional<bool> DialogueTestHolds(const Condition& condition, const CommandInputs& in) {
+  switch (condition.hostTest) {
+    case kOfOneLength: {
+      const std::string& text = in.values.Text(condition.controls);
+      return text.empty() || CommonColumnLength(in.worksheet, text) > 0;
+    }
+    case kProgramHolds:
+      if (!condition.hostData)
+        throw std::logic_error("the test on " + std::string(condition.controls) + " has no function");
+      return HostFunction<ProgramTestFunction>(condition.hostData)(in);
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace tolvar::dialogues

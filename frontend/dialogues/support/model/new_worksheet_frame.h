@@ -42,6 +42,7 @@ std::string OverwriteQuestion(std::string_view typed);
 // The command, or its refusal, with the lines that write into the other worksheet when "Other"
 // (optWs(1)) is chosen: `frame(command, other)` gives the command with them for the named file
 // (CommandOutcome::Send) or refuses; a file that exists is asked about first. Scrolls to `into`.
+// A name that cannot be used is refused with the focus on its box.
 template <class Frame>
 CommandOutcome IntoChosenWorksheet(const CommandInputs& in, std::string_view nameBox, std::string command,
                                    const std::string& into, Frame frame) {
@@ -49,7 +50,7 @@ CommandOutcome IntoChosenWorksheet(const CommandInputs& in, std::string_view nam
   if (in.values.Ticked("optWs", 1)) {
     const std::string& typed = in.values.Text(nameBox);
     const OtherWorksheet other = NameOtherWorksheet(in.program, typed);
-    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
+    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal).FocusOn(std::string(nameBox));
     CommandOutcome framed = frame(command, other);
     if (framed.Refused()) return framed;
     command = std::move(framed.text);

@@ -41,7 +41,11 @@ struct GoldenRow {
 };
 
 // Each row through the form's builder, under the C locale and under a locale with "," as the
-// decimal separator (commands always use ".").
+// decimal separator (commands always use "."). From each row that sends its command, wrong texts
+// ("abc", "2.50", "1.2", an empty box, "-1", "0", ";", ":" and a double quote) are typed into
+// every box a user can type into as the form's rules stand (shown, enabled, OK still enabled):
+// a refusal that follows puts the focus in that box, or in another box the refusal is about as
+// well (the same text typed there too changes what is refused).
 void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows,
                   const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
 

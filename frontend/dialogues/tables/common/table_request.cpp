@@ -87,7 +87,10 @@ std::string LayOutTable(TablesBackend& engine, const TableRequest& request, grid
 }
 
 CommandOutcome TableCommandOutcome(const TableOutcome& ok) {
-  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal) : CommandOutcome{};
+  if (!ok.Refused()) return {};
+  CommandOutcome refusal = CommandOutcome::Refuse(ok.refusal);
+  if (!ok.focus.empty()) refusal.FocusOn(ok.focus);
+  return refusal;
 }
 
 }  // namespace tolvar::dialogues::tables

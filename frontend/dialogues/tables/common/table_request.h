@@ -55,7 +55,14 @@ struct TableRequest {
 struct TableOutcome {
   TableRequest request;
   std::string refusal;
+  std::string focus;  // with a refusal: the box it is about ("" for none)
   bool Refused() const { return !refusal.empty(); }
+  // Refuses with the message, about the box.
+  TableOutcome& Refuse(std::string message, std::string box) {
+    refusal = std::move(message);
+    focus = std::move(box);
+    return *this;
+  }
 };
 
 // What a table-making form's builder answers: the refusal, or no command at all (OK makes the

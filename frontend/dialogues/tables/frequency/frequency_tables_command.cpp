@@ -44,8 +44,7 @@ TableRequest FrequencyTablesRequest(const ControlValues& v) {
 TableOutcome FrequencyTablesOk(const ControlValues& v) {
   TableOutcome out;
   if (!FilterColumnOf(v, "Chkfilter", "CboFilter")) {
-    out.refusal = std::string(kFilterNotRecognised);
-    return out;
+    return out.Refuse(std::string(kFilterNotRecognised), "CboFilter");
   }
   out.request = FrequencyTablesRequest(v);
   return out;

@@ -53,7 +53,7 @@ void dlg_GeneralTables::MissingClicked() {
 void dlg_GeneralTables::AddStatistic() {
   const EntryOutcome added = GeneralTablesEntry(CurrentValues());
   if (!added.refusal.empty()) {
-    ShowBox(added.refusal);
+    Send(CommandOutcome::Refuse(added.refusal).FocusOn(added.focus));
     return;
   }
   auto& entries = Named<ui::ListBox>("lstExisting");

@@ -79,6 +79,7 @@ EntryOutcome GeneralTablesEntry(const ControlValues& v) {
       v.Ticked("ChkWeights") && !Trimmed(ElementFromListItem(v.Text("cboWeights"))).empty() ? v.Text("cboWeights") : "";
   if (Trimmed(v.Text("txtData")).empty() && code != kCount && code != kPercent && code != kMissing && code != kAllcount) {
     out.refusal = kGiveADataColumn;
+    out.focus = "txtData";
     return out;
   }
   double value = 0;
@@ -86,6 +87,7 @@ EntryOutcome GeneralTablesEntry(const ControlValues& v) {
   if (code == kPercentile) {
     if (const auto problem = PercentileProblem(v.Text("txtPercentile"))) {
       out.refusal = *problem;
+      out.focus = "txtPercentile";
       return out;
     }
     value = *NumberIn(v.Text("txtPercentile")) / 100;
@@ -94,6 +96,7 @@ EntryOutcome GeneralTablesEntry(const ControlValues& v) {
     const std::optional<double> p = NumberIn(v.Text("txtProb"));
     if (!p) {
       out.refusal = NotANumberIn(kProportionValueWhat);
+      out.focus = "txtProb";
       return out;
     }
     value = *p;
@@ -101,9 +104,10 @@ EntryOutcome GeneralTablesEntry(const ControlValues& v) {
   const std::string total = Category(v) == 1 && v.Ticked("optOverall", 1) ? v.Text("cboTotal") : "";
   const std::string data = code == kAllcount ? "" : v.Text("txtData");
   // The entry's fields are read back at ";" and its end at ")": texts holding either are refused.
-  for (const std::string* field : {&total, &data, &weights}) {
+  for (const auto& [field, box] : {std::pair{&total, "cboTotal"}, {&data, "txtData"}, {&weights, "cboWeights"}}) {
     if (field->find_first_of(";)") != std::string::npos || field->find_first_of("\r\n") != std::string::npos) {
       out.refusal = "A column list cannot contain \";\" or \")\"";
+      out.focus = box;
       return out;
     }
   }
@@ -121,13 +125,11 @@ TableOutcome GeneralTablesOk(const ControlValues& v, const std::vector<std::stri
   TableOutcome out;
   const std::int32_t n = CountElements(v.Text("txtFactor"));
   if (n < 1) {
-    out.refusal = "Not enough factors for the tabular display";
-    return out;
+    return out.Refuse("Not enough factors for the tabular display", "txtFactor");
   }
   const std::optional<double> columns = NumberIn(v.Text("txtNumColFac"));
   if (columns && *columns > n) {
-    out.refusal = "Must have no more column factors than factors overall";
-    return out;
+    return out.Refuse("Must have no more column factors than factors overall", "txtNumColFac");
   }
   if (entries.empty()) {
     out.refusal = "No summary statistics have been declared";
@@ -135,8 +137,7 @@ TableOutcome GeneralTablesOk(const ControlValues& v, const std::vector<std::stri
   }
   const std::optional<std::int32_t> filter = FilterColumnOf(v, "Chkfilter", "CboFilter");
   if (!filter) {
-    out.refusal = kFilterNotRecognised;
-    return out;
+    return out.Refuse(std::string(kFilterNotRecognised), "CboFilter");
   }
   TableRequest& r = out.request;
   r.factors = ElementNames(v.Text("txtFactor"));

@@ -28,6 +28,7 @@ inline constexpr std::string_view kGeneralCategories[] = {"Counts",  "Percentage
 struct EntryOutcome {
   std::string entry;
   std::string refusal;
+  std::string focus;  // with a refusal: the box it is about
 };
 EntryOutcome GeneralTablesEntry(const ControlValues& values);
 

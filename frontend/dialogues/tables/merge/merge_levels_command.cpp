@@ -82,7 +82,7 @@ CommandOutcome MergeLevelsCommand(const CommandInputs& in) {
   for (const ListItem& item : in.values.Items("lstTerms")) terms.push_back(item.text);
   if (!window || terms.empty()) return {};
   if (Trimmed(in.values.Text("TxtNewName")).empty()) {
-    return CommandOutcome::Refuse(std::string(kMergeNeedsAName), BoxStyle::kInformation);
+    return CommandOutcome::Refuse(std::string(kMergeNeedsAName), BoxStyle::kInformation).FocusOn("TxtNewName");
   }
   return CommandOutcome::ChangeWindow(
       [window, factor = in.values.Text("CboFactor"), terms = std::move(terms), values = in.values]() -> std::optional<std::string> {

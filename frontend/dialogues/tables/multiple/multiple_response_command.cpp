@@ -74,7 +74,8 @@ std::string LayOutMultipleTable(TablesBackend& engine, const MultipleRequest& r,
 
 CommandOutcome MultipleResponseCommand(const CommandInputs& in) {
   const MultipleOutcome ok = MultipleResponseOk(in.values);
-  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal) : CommandOutcome{};
+  // The one refusal is the filter's.
+  return ok.Refused() ? CommandOutcome::Refuse(ok.refusal).FocusOn("CboFilter") : CommandOutcome{};
 }
 
 namespace {

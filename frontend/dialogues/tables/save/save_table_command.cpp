@@ -49,17 +49,25 @@ class Script {
       : engine_(engine), ws_(ws), targets_(std::move(targetList)) {}
 
   std::string refusal;
+  std::string focus;  // the box the refusal is about ("" for none)
   std::string text = "restore:comm off\r\n";
 
   bool Ok() const { return refusal.empty(); }
-  void Refuse(std::string message) {
-    if (refusal.empty()) refusal = std::move(message);
+  void Refuse(std::string message, std::string box = {}) {
+    if (!refusal.empty()) return;
+    refusal = std::move(message);
+    focus = std::move(box);
+  }
+  CommandOutcome Refusal() const {
+    CommandOutcome outcome = CommandOutcome::Refuse(refusal);
+    if (!focus.empty()) outcome.FocusOn(focus);
+    return outcome;
   }
 
   // The next target column ("X12"); "" and a refusal when the list has run out.
   std::string NextTarget() {
     const std::string c = NextElementNameSecondary(targets_, position_, cursor_);
-    if (c.empty()) Refuse(std::string(kInconsistentColumns));
+    if (c.empty()) Refuse(std::string(kInconsistentColumns), "txtInto");
     return c;
   }
 
@@ -223,7 +231,8 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
 
   if (standard) {
     const std::int32_t n = what == 1 ? S : F + S;
-    if (what != 2 && CountElements(targetList) != n) return CommandOutcome::Refuse(std::string(kInconsistentColumns));
+    if (what != 2 && CountElements(targetList) != n)
+      return CommandOutcome::Refuse(std::string(kInconsistentColumns)).FocusOn("txtInto");
     if (what != 1) {
       for (std::int32_t j = 0; j < F; ++j) {
         const std::string c = script.NextTarget();
@@ -244,7 +253,8 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
     if (b < 0 || bc < 1 || L < 1 || L != engine.Factors().at(static_cast<std::size_t>(b)).NumLevels) {
       return CommandOutcome::Refuse("The factor " + v.Text("cboMeans") +
                                     " has not the same levels in the worksheet as in the table, so the table cannot be "
-                                    "saved with a column for each of its levels");
+                                    "saved with a column for each of its levels")
+          .FocusOn("cboMeans");
     }
     const std::int32_t bl = byColumn->labelColumn;
     const std::int32_t key = v.Ticked("ChkSummary") && S > 1 && F > 1 ? F : -1;
@@ -287,7 +297,7 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
       }
     }
   }
-  if (!script.Ok()) return CommandOutcome::Refuse(script.refusal);
+  if (!script.Ok()) return script.Refusal();
 
   if (!newWorksheet) {
     CommandOutcome out = CommandOutcome::Send(script.text);
@@ -296,13 +306,15 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
   }
 
   // The opening part for a new worksheet.
-  if (Trimmed(v.Text("txtImportFile")).empty()) return CommandOutcome::Refuse(std::string(kNoNewWorksheet));
+  if (Trimmed(v.Text("txtImportFile")).empty())
+    return CommandOutcome::Refuse(std::string(kNoNewWorksheet)).FocusOn("txtImportFile");
   if (const std::string name = FileNameFromPath(Trimmed(v.Text("txtImportFile"))); !conv::IsSafeForServer(name)) {
     return CommandOutcome::Refuse("The worksheet name " + name +
-                                  " cannot be used: give a name of letters, digits and the characters . _ + ~ -");
+                                  " cannot be used: give a name of letters, digits and the characters . _ + ~ -")
+        .FocusOn("txtImportFile");
   }
   const auto file = ServerForm(script, ws, v.Text("txtImportFile"));
-  if (!file) return CommandOutcome::Refuse(script.refusal);
+  if (!file) return script.Refusal().FocusOn("txtImportFile");
   std::string opening = "par 0;miss\r\nCREate @" + *file + ";miss %p0";
   if (ws.labelColumns > 0) opening += ";lab " + Digits(ws.labelColumns) + " " + Digits(ws.labelLength);
   opening += ";COL " + conv::Str(static_cast<double>(F) + S >= 10 ? 100 : 40) + " " +
@@ -323,7 +335,7 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
   }
   if (!labels.empty()) {
     const auto current = ServerForm(script, ws, ws.path);
-    if (!current) return CommandOutcome::Refuse(script.refusal);
+    if (!current) return script.Refusal();
     opening += "input @" + *current + " " + labels + ";into " + labels;
   }
   if (!names.empty()) opening += "\r\n" + names;
@@ -334,7 +346,7 @@ CommandOutcome BuildScript(const ControlValues& v, TablesBackend& engine, const 
     text += "ded on\r\n";
   } else {
     const auto original = ServerForm(script, ws, ws.path);
-    if (!original) return CommandOutcome::Refuse(script.refusal);
+    if (!original) return script.Refusal();
     text = "CLO;KEEP\r\n" + text + "open @" + *original + ":ded on\r\n";
   }
   return CommandOutcome::Send(text);
@@ -357,7 +369,8 @@ CommandOutcome SaveTableCommand(const CommandInputs& in) {
     if (std::filesystem::equivalent(target.lexically_normal(), in.program.currentWorksheet, error)) {
       return CommandOutcome::Refuse("The new worksheet cannot be the current worksheet " + in.program.currentWorksheet +
                                         ": choose another file, or save the summary values into the same worksheet",
-                                    BoxStyle::kInformation);
+                                    BoxStyle::kInformation)
+          .FocusOn("txtImportFile");
     }
   }
   CommandOutcome outcome =

@@ -77,17 +77,14 @@ TableOutcome SummaryTablesOk(const ControlValues& v) {
   const bool dataAsFactor = v.Ticked("chkDataAsFactor");
   const std::int32_t factors = dialogues::CountElements(v.Text("txtFactor"));
   if (factors < 1 && !dataAsFactor) {
-    out.refusal = "Not enough factors for twoway display";
-    return out;
+    return out.Refuse("Not enough factors for twoway display", "txtFactor");
   }
   const double columnFactors = conv::TypedValue(v.Text("txtNumColFac")).value_or(1e300);
   if (columnFactors > factors + 1 || (columnFactors > factors && !dataAsFactor)) {
-    out.refusal = "Must have no more column factors than factors overall";
-    return out;
+    return out.Refuse("Must have no more column factors than factors overall", "txtNumColFac");
   }
   if (!FilterColumnOf(v, "Chkfilter", "CboFilter")) {
-    out.refusal = std::string(kFilterNotRecognised);
-    return out;
+    return out.Refuse(std::string(kFilterNotRecognised), "CboFilter");
   }
   out.request = SummaryTablesRequest(v, true);
   return out;

@@ -39,10 +39,8 @@ std::string dlg_AddMacro::ChosenFolder() const { return host_.MacroFolderOf(Chos
 // OK changes the menu; nothing goes to the server.
 bool dlg_AddMacro::CarryOut(Trigger /*trigger*/) {
   UserMacroItem item = AddMacroItem(CurrentValues(), ChosenFolder());
-  if (!item.refusal.empty()) {
-    ShowBox(item.refusal, BoxStyle::kInformation);
-    return false;
-  }
+  if (!item.refusal.empty())
+    return Send(CommandOutcome::Refuse(item.refusal, BoxStyle::kInformation).FocusOn(item.focus));
   // The item's position among equal captions, which the chosen text cannot tell.
   const auto& before = Named<ui::ComboBox>("cboBefore");
   InsertUserMacro(host_.UserMacros(item.menu), std::move(item.entry), before.Text().empty() ? -1 : before.ListIndex());

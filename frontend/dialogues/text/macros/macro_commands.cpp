@@ -15,11 +15,17 @@ bool HasControlCharacter(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
+// A refusal under the program's name, about the box (none: about no box).
+CommandOutcome MacroRefusal(std::string message, std::string_view box) {
+  CommandOutcome refusal = CommandOutcome::Refuse(std::move(message), BoxStyle::kInformation);
+  if (!box.empty()) refusal.FocusOn(std::string(box));
+  return refusal;
+}
+
 // The values after the path: each checked, then each after a blank.
-CommandOutcome WithValues(std::string command, const std::vector<std::string>& values) {
+CommandOutcome WithValues(std::string command, const std::vector<std::string>& values, std::string_view box) {
   for (const std::string& value : values) {
-    if (auto problem = conv::TypedTextProblem(value, "A macro parameter value"))
-      return CommandOutcome::Refuse(*problem, BoxStyle::kInformation);
+    if (auto problem = conv::TypedTextProblem(value, "A macro parameter value")) return MacroRefusal(*problem, box);
     command += ' ';
     command += value;
   }
@@ -77,7 +83,7 @@ CommandOutcome RunMacroCommand(const CommandInputs& inputs) {
   const std::vector<std::string> values =
       v.Ticked("optRuntime") ? LinesUntilEmpty(v.Text("txtPrompts")) : std::vector<std::string>();
   return MacroRunCommand(MacroPath(v.Text("txtMacroFolder"), v.Text("txtFileName")), values,
-                         inputs.program.serverPathName);
+                         inputs.program.serverPathName, "txtFileName", "txtPrompts");
 }
 
 bool RunMacroAidShown(const ControlValues& values) {
@@ -92,23 +98,22 @@ std::string EditMacroPath(const std::string& folder, const std::string& name) {
 }
 
 CommandOutcome MacroRunCommand(const std::string& macroPath, const std::vector<std::string>& values,
-                               const ServerPathNamer& serverPathName) {
+                               const ServerPathNamer& serverPathName, std::string_view pathBox,
+                               std::string_view valuesBox) {
   std::string serverForm;
   try {
     serverForm = serverPathName(macroPath);
   } catch (const std::exception& error) {
-    return CommandOutcome::Refuse("The macro " + macroPath + " cannot be named in a command: " + error.what(),
-                                  BoxStyle::kInformation);
+    return MacroRefusal("The macro " + macroPath + " cannot be named in a command: " + error.what(), pathBox);
   }
   if (serverForm.empty()) {
     // Neither the macro nor its folder exists: the server says so, as long as the command can
     // carry the name.
     if (!conv::IsSafeForServer(macroPath))
-      return CommandOutcome::Refuse("The macro " + macroPath + " cannot be found: neither it nor its folder exists",
-                                    BoxStyle::kInformation);
+      return MacroRefusal("The macro " + macroPath + " cannot be found: neither it nor its folder exists", pathBox);
     serverForm = macroPath;
   }
-  return WithValues("@" + serverForm, values);
+  return WithValues("@" + serverForm, values, valuesBox);
 }
 
 // ---- User macro items -----------------------------------------------------------------------
@@ -207,11 +212,13 @@ UserMacroItem AddMacroItem(const ControlValues& values, const std::string& folde
   const std::string path = MacroPath(folder, values.Text("txtFileName"));
   const std::string& caption = values.Text("txtNewItem");
   const bool fixed = values.Ticked("optFixed");
-  std::string problem = MacroTagPathProblem(path);
-  if (problem.empty()) problem = MenuCaptionProblem(caption);
-  if (problem.empty() && fixed)
-    if (auto typed = conv::TypedTextProblem(values.Text("txtParams"), "A macro parameter value")) problem = *typed;
-  if (!problem.empty()) return {.refusal = problem};
+  if (std::string problem = MacroTagPathProblem(path); !problem.empty())
+    return {.refusal = problem, .focus = "txtFileName"};
+  if (std::string problem = MenuCaptionProblem(caption); !problem.empty())
+    return {.refusal = problem, .focus = "txtNewItem"};
+  if (fixed)
+    if (auto typed = conv::TypedTextProblem(values.Text("txtParams"), "A macro parameter value"))
+      return {.refusal = *typed, .focus = "txtParams"};
   const MacroParameters parameters = fixed                           ? MacroParameters::kFixed
                                      : values.Ticked("optRuntime") ? MacroParameters::kRuntime
                                                                    : MacroParameters::kNone;

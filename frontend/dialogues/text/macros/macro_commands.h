@@ -49,9 +49,11 @@ using ServerPathNamer = std::function<std::string(const std::string&)>;
 
 // "@", the server's form of the macro path, then each value after a blank. A path whose
 // folder does not exist goes as it is when a command can carry it; otherwise, and for a value
-// that could end the command, the outcome refuses with a plain box.
+// that could end the command, the outcome refuses with a plain box, the focus on the box the
+// path or the values were typed in (`pathBox`, `valuesBox`; none for a run from a menu).
 CommandOutcome MacroRunCommand(const std::string& macroPath, const std::vector<std::string>& values,
-                               const ServerPathNamer& serverPathName);
+                               const ServerPathNamer& serverPathName, std::string_view pathBox = {},
+                               std::string_view valuesBox = {});
 
 // ---- The macro dialogues' values ------------------------------------------------------------
 // txtMacroFolder holds the folder the macro is taken from (macro_forms.h).
@@ -119,6 +121,7 @@ UserMacroMenu ChosenUserMacroMenu(const ControlValues& values);
 // it (refused now rather than when the item is used).
 struct UserMacroItem {
   std::string refusal;
+  std::string focus;  // with a refusal: the box it is about
   UserMacroMenu menu = UserMacroMenu::kSubmit;
   config::MenuListEntry entry;
 };

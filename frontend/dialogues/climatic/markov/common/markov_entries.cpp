@@ -40,12 +40,12 @@ Piece CommandItems::Result() const { return refused_ ? Piece(*refused_) : Piece(
 std::variant<ColumnOrValues, CommandOutcome> ReadColumnOrValues(const CommandInputs& in, std::string_view combo,
                                                                 std::string_view what) {
   const std::string& item = in.values.Text(combo);
-  if (auto problem = TypedTextProblem(item, what)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(item, what, combo)) return *refused;
   if (ElementNumberFromReference(in.worksheet, ElementFromListItem(conv::TrimBlanks(item))) > 0)
     return ColumnOrValues{.column = NameFromListItem(conv::TrimBlanks(item))};
   const std::optional<std::int32_t> count = NumbersTyped(item);
-  if (!count) return CommandOutcome::Refuse(ColumnOrValuesMessage(what));
-  return ColumnOrValues{.values = std::get<std::string>(TypedNumbersForCommand(conv::TrimBlanks(item), what)),
+  if (!count) return CommandOutcome::Refuse(ColumnOrValuesMessage(what)).FocusOn(std::string(combo));
+  return ColumnOrValues{.values = std::get<std::string>(TypedNumbersForCommand(conv::TrimBlanks(item), what, combo)),
                         .count = *count};
 }
 

@@ -39,7 +39,7 @@ std::variant<XValues, CommandOutcome> ChosenColumn(const CommandInputs& in, std:
 std::variant<XValues, CommandOutcome> TypedValues(const CommandInputs& in, std::string_view box,
                                                   std::string_view what) {
   const std::string& typed = in.values.Text(box);
-  std::variant<std::string, CommandOutcome> checked = TypedListForCommand(typed, what);
+  std::variant<std::string, CommandOutcome> checked = TypedPiece(typed, what, box);
   if (auto* refused = std::get_if<CommandOutcome>(&checked)) return *refused;
   return XValues{.typed = std::get<std::string>(checked), .count = CountWords(typed)};
 }
@@ -102,7 +102,7 @@ CommandOutcome CommandWithGraph(const CommandInputs& in,
                                 const std::optional<ResultGraph>& graph) {
   std::string command = in.values.Text("txtPreview");
   if (!command.empty()) {
-    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
   } else {
     std::variant<std::string, CommandOutcome> built = build(in);
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;

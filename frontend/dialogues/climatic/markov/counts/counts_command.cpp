@@ -4,11 +4,12 @@
 #include <string_view>
 #include <variant>
 
+#include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/common/daily_display.h"
 #include "frontend/dialogues/climatic/markov/counts/counts_form.h"
-#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/dialogues/support/model/command_preview.h"
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/typed_entries.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/blanks.h"
 
@@ -42,18 +43,18 @@ std::string CarriedColumns(const ControlValues& v) {
 Piece StateOptions(const ControlValues& v) {
   std::string options;
   if (const std::string& threshold = v.Text("cboThresh"); !threshold.empty()) {
-    Piece typed = TypedListForCommand(threshold, "The threshold for rain");
+    Piece typed = TypedPiece(threshold, "The threshold for rain", "cboThresh");
     if (std::holds_alternative<CommandOutcome>(typed)) return typed;
     // Read as a number (number_boxes.h) to leave out 0.
     if (TypedNumberValue(threshold).value_or(1) != 0) options += ";THR " + std::get<std::string>(typed);
   }
   if (v.Ticked("chkSeparate")) options += ";SEP ";
   if (const std::string& first = v.Text("txtPrev1"); v.Ticked("chkPrevious") && !Trimmed(first).empty()) {
-    Piece typed = TypedListForCommand(first, "The previous value");
+    Piece typed = TypedPiece(first, "The previous value", "txtPrev1");
     if (std::holds_alternative<CommandOutcome>(typed)) return typed;
     options += ";PREvious " + std::get<std::string>(typed);
     if (const std::string& second = v.Text("txtPrev2"); !Trimmed(second).empty() && ChainOrder(v) == 2) {
-      Piece typed2 = TypedListForCommand(second, "The previous value");
+      Piece typed2 = TypedPiece(second, "The previous value", "txtPrev2");
       if (std::holds_alternative<CommandOutcome>(typed2)) return typed2;
       options += " " + std::get<std::string>(typed2);
     }
@@ -68,8 +69,10 @@ Piece AmountOptions(const ControlValues& v) {
   const std::array<std::string, 4> columns = AmountColumns(v);
   for (int k = 0; k < 4; ++k) {
     if (!inUse[k]) continue;
-    if (columns[k].empty()) return CommandOutcome::Refuse(std::string(kAmountsNoColumns));
-    if (auto problem = TypedTextProblem(columns[k], "The amount columns")) return CommandOutcome::Refuse(*problem);
+    const std::string box = ControlKey("cboAmount", k);
+    if (columns[k].empty()) return CommandOutcome::Refuse(std::string(kAmountsNoColumns)).FocusOn(box);
+    Piece typed = TypedPiece(columns[k], "The amount columns", box);
+    if (std::holds_alternative<CommandOutcome>(typed)) return typed;
   }
   auto pair = [&](int dry, int rain) { return columns[dry] + (inUse[rain] ? " " + columns[rain] : std::string()); };
   std::string options = ";TOT " + pair(0, 2);
@@ -80,7 +83,7 @@ Piece AmountOptions(const ControlValues& v) {
 Piece MarkovLine(const ControlValues& v) {
   const std::string& into = v.Text("txtInto");
   if (CountElements(into) == 0) return CommandOutcome::Refuse(std::string(kCountsNoColumns)).FocusOn("txtInto");
-  if (auto problem = TypedTextProblem(into, "The counts columns")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(into, "The counts columns", "txtInto")) return *refused;
   std::string line = "MARkov " + v.Text("txtData") + ";ORDer " + std::to_string(ChainOrder(v)) + ";COUnts " + into;
   for (Piece piece : {StateOptions(v), AmountOptions(v)}) {
     if (std::holds_alternative<CommandOutcome>(piece)) return piece;
@@ -94,13 +97,13 @@ Piece MarkovLine(const ControlValues& v) {
 CommandOutcome CountsCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
-  if (CountElements(data) == 0) return CommandOutcome::Refuse(std::string(kCountsNoData));
-  if (auto problem = TypedTextProblem(data, "The rainfall data")) return CommandOutcome::Refuse(*problem);
+  if (CountElements(data) == 0) return CommandOutcome::Refuse(std::string(kCountsNoData)).FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The rainfall data", "txtData")) return *refused;
 
   // The preview box's text, as edited, is the command.
   std::string command = v.Text("txtPreview");
   if (!command.empty()) {
-    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem);
+    if (auto problem = CommandPreviewProblem(command)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
   } else {
     Piece built = MarkovLine(v);
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;

@@ -61,10 +61,8 @@ CommandOutcome MarPrepCommand(const CommandInputs& in) {
   std::optional<std::string> scrollTo;
 
   if (!v.Ticked("optPlot", kPlotsOnly)) {
-    if (auto problem = TypedTextProblem(v.Text("txtData"), "The data to prepare"))
-      return CommandOutcome::Refuse(*problem).FocusOn("txtData");
-    if (auto problem = TypedTextProblem(v.Text("cboInto"), "The column for the day numbers"))
-      return CommandOutcome::Refuse(*problem).FocusOn("cboInto");
+    if (auto refused = TypedRefusal(v.Text("txtData"), "The data to prepare", "txtData")) return *refused;
+    if (auto refused = TypedRefusal(v.Text("cboInto"), "The column for the day numbers", "cboInto")) return *refused;
     const std::string data(conv::TrimBlanks(v.Text("txtData")));
     // A column chosen from the list goes by its reference (X9 of "X9(name)").
     const std::string day = ElementFromListItem(conv::TrimBlanks(v.Text("cboInto")));

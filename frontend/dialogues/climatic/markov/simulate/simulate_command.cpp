@@ -19,10 +19,11 @@ namespace {
 
 using Piece = CommandPiece;
 
-// A shape value read with "." or ",", in the sign form: " .72", "-1.5".
-Piece Shape(std::string_view typed) {
-  const std::optional<double> value = conv::ParseNumber(typed);
-  if (!value || !std::isfinite(*value)) return CommandOutcome::Refuse(std::string(kSimulateShapeNotANumber));
+// The shape value in the box read with "." or ",", in the sign form: " .72", "-1.5".
+Piece Shape(const ControlValues& v, const std::string& box) {
+  const std::optional<double> value = conv::ParseNumber(v.Text(box));
+  if (!value || !std::isfinite(*value))
+    return CommandOutcome::Refuse(std::string(kSimulateShapeNotANumber)).FocusOn(box);
   return conv::Str(*value);
 }
 
@@ -34,28 +35,33 @@ double ValueOf(std::string_view typed) { return TypedNumberValue(typed).value_or
 Piece SimulateLine(const ControlValues& v, const std::string& into) {
   std::optional<CommandOutcome> refused;
   std::string command = "MSIm ";
-  if (!AppendPiece(command, TypedPiece(v.Text("txtData"), "The fitted probabilities"), refused)) return *refused;
+  if (!AppendPiece(command, TypedPiece(v.Text("txtData"), "The fitted probabilities", "txtData"), refused))
+    return *refused;
   command += ";ORDer ";
-  if (!AppendPiece(command, TypedPiece(v.Text("txtOrderProb"), "The order for probabilities"), refused))
+  if (!AppendPiece(command, TypedPiece(v.Text("txtOrderProb"), "The order for probabilities", "txtOrderProb"), refused))
     return *refused;
 
   const bool orderOne = AmountsOfOrderOne(v);
   if (v.Ticked("optType", kRainAndAmounts) && !Blank(v.Text("cboData", 1))) {
     command += ";MEAns ";
-    if (!AppendPiece(command, ChosenColumnPiece(v.Text("cboData", 1), "The fitted means"), refused)) return *refused;
+    if (!AppendPiece(command, ChosenColumnPiece(v.Text("cboData", 1), "The fitted means", ControlKey("cboData", 1)),
+                     refused))
+      return *refused;
     if (orderOne && !Blank(v.Text("cboData", 2))) {
       command += " ";
-      if (!AppendPiece(command, ChosenColumnPiece(v.Text("cboData", 2), "The fitted means given rain"), refused))
+      if (!AppendPiece(command,
+                       ChosenColumnPiece(v.Text("cboData", 2), "The fitted means given rain", ControlKey("cboData", 2)),
+                       refused))
         return *refused;
     }
     // A shape of exactly 1 is the server's own: no item.
     const std::string& shape = v.Text("txtFit", 1);
     if (!Blank(shape) && conv::TrimBlanks(shape) != "1") {
       command += ";SHApe ";
-      if (!AppendPiece(command, Shape(shape), refused)) return *refused;
+      if (!AppendPiece(command, Shape(v, "txtFit1"), refused)) return *refused;
       if (orderOne && !Blank(v.Text("txtFit", 2))) {
         command += " ";
-        if (!AppendPiece(command, Shape(v.Text("txtFit", 2)), refused)) return *refused;
+        if (!AppendPiece(command, Shape(v, "txtFit2"), refused)) return *refused;
       }
     }
   }
@@ -68,16 +74,16 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
   if (options && v.Ticked("chkSeparate")) command += ";SEP ";
   if (const std::string& seed = v.Text("txtSeed", 1); !seed.empty()) {
     command += ";SEEd ";
-    if (!AppendPiece(command, TypedPiece(seed, "The random number seed"), refused)) return *refused;
+    if (!AppendPiece(command, TypedPiece(seed, "The random number seed", "txtSeed1"), refused)) return *refused;
   }
   if (options) {
     if (const std::string& from = v.Text("txtFrom"); !Blank(from) && ValueOf(from) > 1) {
       command += ";FROm ";
-      if (!AppendPiece(command, TypedPiece(from, "The first row"), refused)) return *refused;
+      if (!AppendPiece(command, TypedPiece(from, "The first row", "txtFrom"), refused)) return *refused;
     }
     if (const std::string& days = v.Text("txtDays"); !Blank(days) && ValueOf(days) < 366) {
       command += ";DAYs ";
-      if (!AppendPiece(command, TypedPiece(days, "The number of days"), refused)) return *refused;
+      if (!AppendPiece(command, TypedPiece(days, "The number of days", "txtDays"), refused)) return *refused;
     }
   }
   return command;
@@ -87,7 +93,7 @@ Piece SimulateLine(const ControlValues& v, const std::string& into) {
 Piece MsimText(const ControlValues& v, const std::string& into) {
   const std::string& preview = v.Text("txtPreview");
   if (preview.empty()) return SimulateLine(v, into);
-  if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem);
+  if (auto problem = CommandPreviewProblem(preview)) return CommandOutcome::Refuse(*problem).FocusOn("txtPreview");
   return preview;
 }
 
@@ -96,17 +102,18 @@ Piece MsimText(const ControlValues& v, const std::string& into) {
 CommandOutcome SimulateCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::int32_t years = TypedYears(v.Text("txtYears"));
-  if (years < 1) return CommandOutcome::Refuse(std::string(kSimulateNoYears));
+  if (years < 1) return CommandOutcome::Refuse(std::string(kSimulateNoYears)).FocusOn("txtYears");
 
   if (v.Ticked("optWs", kNewWorksheet)) {
     const std::string& typed = v.Text("txtImportFile");
-    if (Blank(typed)) return CommandOutcome::Refuse(std::string(kSimulateNoNewFile));
+    if (Blank(typed)) return CommandOutcome::Refuse(std::string(kSimulateNoNewFile)).FocusOn("txtImportFile");
     if (in.program.currentWorksheet.empty()) return CommandOutcome::Refuse(std::string(kSimulateNoWorksheet));
     // A name without an extension is a worksheet file as File > Open lists it: ".wor" is added.
     const std::string named = ServerFileToWriteOf(typed, ".wor", {}).named;
     const OtherWorksheet other = NameOtherWorksheet(in.program, named);
-    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal);
-    if (other.target == other.current) return CommandOutcome::Refuse(std::string(kSimulateNewIsCurrent));
+    if (!other.refusal.empty()) return CommandOutcome::Refuse(other.refusal).FocusOn("txtImportFile");
+    if (other.target == other.current)
+      return CommandOutcome::Refuse(std::string(kSimulateNewIsCurrent)).FocusOn("txtImportFile");
 
     const Piece msim = MsimText(v, "@" + other.target + " X1-X" + std::to_string(years));
     if (const auto* refused = std::get_if<CommandOutcome>(&msim)) return *refused;
@@ -123,8 +130,9 @@ CommandOutcome SimulateCommand(const CommandInputs& in) {
   }
 
   const std::string& into = v.Text("txtInto");
-  if (Blank(into)) return CommandOutcome::Refuse(TooFewColumnsMessage(years, FreeColumnCount(in.worksheet)));
-  if (auto problem = TypedTextProblem(into, "The columns for the results")) return CommandOutcome::Refuse(*problem);
+  if (Blank(into))
+    return CommandOutcome::Refuse(TooFewColumnsMessage(years, FreeColumnCount(in.worksheet))).FocusOn("txtInto");
+  if (auto refused = TypedRefusal(into, "The columns for the results", "txtInto")) return *refused;
   const Piece msim = MsimText(v, into);
   if (const auto* refused = std::get_if<CommandOutcome>(&msim)) return *refused;
   CommandOutcome outcome = CommandOutcome::Send(std::get<std::string>(msim));

@@ -16,28 +16,30 @@ Piece SpellLengthsLine(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const bool simple = v.Ticked("optType", kSpellLengthsSimple);
   CommandItems command("MSpell ");
-  command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
-      .Add(";ORDer ", TypedListForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
-      .Add(simple ? ";INTo " : ";PROb ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
+  command.Add("", TypedPiece(v.Text("txtData"), "The fitted probabilities", "txtData"))
+      .Add(";ORDer ", TypedPiece(v.Text("txtOrderProb"), "The order for probabilities", "txtOrderProb"))
+      .Add(simple ? ";INTo " : ";PROb ", TypedPiece(v.Text("txtInto"), "The results columns", "txtInto"));
   if (v.Ticked("optCond", 1)) command.Add(";CONd");
   if (v.Ticked("chkSeparate")) command.Add(";SEP ");
   if (simple) {
     // As typed: the initial day as the form read it, the lengths for the server to read.
-    if (NotOne(v.Text("txtFro"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFro"), "The initial day"));
-    if (!IsBlank(v.Text("txtDay"))) command.Add(";DAYs ", TypedListForCommand(v.Text("txtDay"), "The length of period"));
-    if (!IsBlank(v.Text("txtLen"))) command.Add(";LENgth ", TypedListForCommand(v.Text("txtLen"), "The length of spell"));
+    if (NotOne(v.Text("txtFro"))) command.Add(";FROm ", TypedPiece(v.Text("txtFro"), "The initial day", "txtFro"));
+    if (!IsBlank(v.Text("txtDay")))
+      command.Add(";DAYs ", TypedPiece(v.Text("txtDay"), "The length of period", "txtDay"));
+    if (!IsBlank(v.Text("txtLen")))
+      command.Add(";LENgth ", TypedPiece(v.Text("txtLen"), "The length of spell", "txtLen"));
     if (v.Ticked("optBarrier", 1)) command.Add(";REFlect");
     return command.Result();
   }
-  if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
+  if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedPiece(v.Text("txtFrom"), "The initial days", "txtFrom"));
   else if (!v.Text("cboFrom").empty())
     command.Add(";FROm ", ColumnOrValuesPiece(in, "cboFrom", "The column of initial days"));
   if (!IsBlank(v.Text("txtDays")))
-    command.Add(";DAYs ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
+    command.Add(";DAYs ", TypedPiece(v.Text("txtDays"), "The lengths of period", "txtDays"));
   else if (!v.Text("cboDays").empty())
     command.Add(";DAYs ", ColumnOrValuesPiece(in, "cboDays", "The column of period lengths"));
   if (!IsBlank(v.Text("TxtLengths")))
-    command.Add(";LENgth ", TypedListForCommand(v.Text("TxtLengths"), "The lengths of spell"));
+    command.Add(";LENgth ", TypedPiece(v.Text("TxtLengths"), "The lengths of spell", "TxtLengths"));
   else if (!v.Text("cboLengths").empty())
     command.Add(";LEN ", ColumnOrValuesPiece(in, "cboLengths", "The column of spell lengths"));
   return command.Result();

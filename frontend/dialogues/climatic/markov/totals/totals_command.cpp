@@ -17,13 +17,15 @@
 namespace tolvar::dialogues::climatic::markov {
 namespace {
 
-// The shape as the server takes it: read with "." or "," as the decimal point, written with
-// "." to seven significant digits, a blank before it when it is not negative (" .72",
+// The shape in the box as the server takes it: read with "." or "," as the decimal point, written
+// with "." to seven significant digits, a blank before it when it is not negative (" .72",
 // " 2.345679").
-Piece ShapeText(std::string_view typed) {
-  if (auto problem = TypedTextProblem(typed, "The shape")) return CommandOutcome::Refuse(*problem);
+Piece ShapeText(const ControlValues& v, const std::string& box) {
+  const std::string& typed = v.Text(box);
+  if (auto refused = TypedRefusal(typed, "The shape", box)) return *refused;
   const std::optional<double> shape = conv::ParseNumber(typed);
-  if (!shape || !(std::fabs(*shape) <= 3.4e38)) return CommandOutcome::Refuse(std::string(kTotalsShapeNotANumber));
+  if (!shape || !(std::fabs(*shape) <= 3.4e38))
+    return CommandOutcome::Refuse(std::string(kTotalsShapeNotANumber)).FocusOn(box);
   return conv::StrSingle(static_cast<float>(*shape));
 }
 
@@ -39,28 +41,28 @@ bool ThresholdGiven(std::string_view typed) {
 Piece TotalsLine(const CommandInputs& in) {
   const ControlValues& v = in.values;
   CommandItems command("MStats ");
-  command.Add("", TypedListForCommand(v.Text("txtData"), "The fitted probabilities"))
-      .Add(";ORDer ", TypedListForCommand(v.Text("txtOrderProb"), "The order for probabilities"))
-      .Add(";INTo ", TypedListForCommand(v.Text("txtInto"), "The results columns"));
+  command.Add("", TypedPiece(v.Text("txtData"), "The fitted probabilities", "txtData"))
+      .Add(";ORDer ", TypedPiece(v.Text("txtOrderProb"), "The order for probabilities", "txtOrderProb"))
+      .Add(";INTo ", TypedPiece(v.Text("txtInto"), "The results columns", "txtInto"));
   if (v.Ticked("optType", kTotalsWithAmounts)) {
     if (!IsBlank(v.Text("cboData", 1)))
-      command.Add(";MEAns ", ChosenColumnPiece(v.Text("cboData", 1), "The fitted means"));
+      command.Add(";MEAns ", ChosenColumnPiece(v.Text("cboData", 1), "The fitted means", ControlKey("cboData", 1)));
     const std::string& shape = v.Text("txtFit", 1);
-    if (!IsBlank(shape) && conv::TrimBlanks(shape) != "1") command.Add(";SHApe ", ShapeText(shape));
+    if (!IsBlank(shape) && conv::TrimBlanks(shape) != "1") command.Add(";SHApe ", ShapeText(v, "txtFit1"));
   }
   if (v.Ticked("chkSeparate")) command.Add(";SEP ");
   if (ThresholdGiven(v.Text("cboThresh")))
-    command.Add(";THR ", TypedListForCommand(v.Text("cboThresh"), "The threshold for rain"));
-  if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedListForCommand(v.Text("txtFrom"), "The initial days"));
+    command.Add(";THR ", TypedPiece(v.Text("cboThresh"), "The threshold for rain", "cboThresh"));
+  if (NotOne(v.Text("txtFrom"))) command.Add(";FROm ", TypedPiece(v.Text("txtFrom"), "The initial days", "txtFrom"));
   else if (!v.Text("cboFrom").empty())
     command.Add(";FROm ", ColumnOrValuesPiece(in, "cboFrom", "The column of initial days"));
   if (!IsBlank(v.Text("txtDays")))
-    command.Add(";days ", TypedListForCommand(v.Text("txtDays"), "The lengths of period"));
+    command.Add(";days ", TypedPiece(v.Text("txtDays"), "The lengths of period", "txtDays"));
   else if (!v.Text("cboDays").empty())
     command.Add(";days ", ColumnOrValuesPiece(in, "cboDays", "The column of period lengths"));
   if (!v.Ticked("OptProb", kTotalsDistribution)) {
     const std::string_view key = v.Ticked("OptProb", kTotalsPercentages) ? ";PERc " : ";PROb ";
-    if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedListForCommand(v.Text("TxtProbs"), "The limits"));
+    if (!IsBlank(v.Text("TxtProbs"))) command.Add(key, TypedPiece(v.Text("TxtProbs"), "The limits", "TxtProbs"));
     else if (!v.Text("cboProbs").empty()) command.Add(key, ColumnOrValuesPiece(in, "cboProbs", "The column of limits"));
   }
   return command.Result();

@@ -37,17 +37,18 @@ std::optional<CommandOutcome> SaveStatisticsOf(const ControlValues& v, BalancedS
   if (!v.Ticked("chkSave")) return std::nullopt;
   const SaveBoxes& boxes = kBalancedAnovaSaveBoxes;
   for (int i = 0; i < static_cast<int>(std::size(kBalancedAnovaSaveTags)); ++i) {
-    const std::string& column = v.Text(boxes.columns, i);
+    const std::string box = ControlKey(boxes.columns, i);
+    const std::string& column = v.Text(box);
     if (v.Value(boxes.boxes, i) != 1 || Blank(column)) continue;
-    if (auto problem = TypedTextProblem(column, "The column to save into")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(column, "The column to save into", box)) return refused;
     const std::string_view tag = kBalancedAnovaSaveTags[i];
     const std::string element = ElementFromListItem(column);
     saved.options += tag;
     if (i == BalancedBox::kMeans) {
       const std::string& factor = v.Text("cboMeans");
-      if (Blank(factor)) return CommandOutcome::Refuse(std::string(kMeansFactorMessage), BoxStyle::kInformation);
-      if (auto problem = TypedTextProblem(factor, "The factor whose means are saved"))
-        return CommandOutcome::Refuse(*problem);
+      if (Blank(factor))
+        return CommandOutcome::Refuse(std::string(kMeansFactorMessage), BoxStyle::kInformation).FocusOn("cboMeans");
+      if (auto refused = TypedRefusal(factor, "The factor whose means are saved", "cboMeans")) return *refused;
       saved.options += " " + ElementFromListItem(factor);
       saved.columns.means = column;
       saved.columns.meansFactor = factor;
@@ -59,9 +60,10 @@ std::optional<CommandOutcome> SaveStatisticsOf(const ControlValues& v, BalancedS
     if (i == BalancedBox::kFitted) saved.columns.fitted = column;
     if (i == BalancedBox::kResiduals) saved.columns.residuals = column;
     if (i == BalancedBox::kSumsOfSquares) {
-      const std::string& df = v.Text(boxes.columns, BalancedBox::kDf);
-      if (Blank(df)) return CommandOutcome::Refuse(std::string(kSaveWhereMessage));
-      if (auto problem = TypedTextProblem(df, "The column to save into")) return CommandOutcome::Refuse(*problem);
+      const std::string dfBox = ControlKey(boxes.columns, BalancedBox::kDf);
+      const std::string& df = v.Text(dfBox);
+      if (Blank(df)) return CommandOutcome::Refuse(std::string(kSaveWhereMessage)).FocusOn(dfBox);
+      if (auto refused = TypedRefusal(df, "The column to save into", dfBox)) return refused;
       const std::string dfElement = ElementFromListItem(df);
       saved.options += " " + dfElement;
       saved.columns.columnList += dfElement;
@@ -78,24 +80,26 @@ CommandOutcome BalancedAnovaCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& response = v.Text("cboData");
   const std::string& model = v.Text("txtFactor");
-  if (Blank(response) || Blank(model)) return CommandOutcome::Refuse(std::string(kResponseAndModelMessage));
-  if (auto problem = TypedTextProblem(response, "The response variable")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(model, "The factors and interactions")) return CommandOutcome::Refuse(*problem);
+  if (Blank(response) || Blank(model))
+    return CommandOutcome::Refuse(std::string(kResponseAndModelMessage))
+        .FocusOn(Blank(response) ? "cboData" : "txtFactor");
+  if (auto refused = TypedRefusal(response, "The response variable", "cboData")) return *refused;
+  if (auto refused = TypedRefusal(model, "The factors and interactions", "txtFactor")) return *refused;
   std::string c = "YVA " + NameFromListItem(response) + std::string(kCrLf) + "ANO " + NameFromListItem(model);
 
   if (v.Ticked("chkContrast")) {
     const std::string& factor = v.Text("cboContrastFactor");
     const std::string& coefficients = v.Text("txtContrast");
     if (!factor.empty() && !coefficients.empty()) {
-      if (auto problem = TypedTextProblem(factor, "The factor of the contrasts")) return CommandOutcome::Refuse(*problem);
-      if (auto problem = TypedTextProblem(coefficients, "The contrasts")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(factor, "The factor of the contrasts", "cboContrastFactor")) return *refused;
+      if (auto refused = TypedRefusal(coefficients, "The contrasts", "txtContrast")) return *refused;
       c += ";CON " + NameFromListItem(factor) + " " + coefficients;
     }
   }
 
   if (v.Ticked("chkSplit")) {
     const std::string& errors = v.Text("txtError");
-    if (auto problem = TypedTextProblem(errors, "The error terms")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(errors, "The error terms", "txtError")) return *refused;
     if (v.Ticked("optStrip")) {
       if (CountElements(errors) != 2) return CommandOutcome::Refuse(std::string(kStripPlotMessage)).FocusOn("txtError");
       c += ";STR";

@@ -8,17 +8,12 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-// A typed combo box that could alter the command.
-std::optional<CommandOutcome> TypedProblem(const ControlValues& v, std::string_view box, std::string_view what) {
-  if (auto problem = TypedTextProblem(v.Text(box), what)) return CommandOutcome::Refuse(*problem).FocusOn(std::string(box));
-  return std::nullopt;
-}
-
 PlotBlock ResidualPlots(const CommandInputs& in, const AnovaPlotStart& start, const BalancedSavedColumns& saved) {
   const ControlValues& v = in.values;
   ResidualsPlot plot{.against = ResidualsAgainst::kFittedValues, .residuals = saved.residuals, .fitted = saved.fitted};
   if (v.Ticked("OptDiagPlot", 1)) {
-    if (auto problem = TypedProblem(v, "CboOtherX", "The column to plot the residuals against")) return {{}, problem};
+    if (auto refused = TypedRefusal(v.Text("CboOtherX"), "The column to plot the residuals against", "CboOtherX"))
+      return {{}, refused};
     plot.against = ResidualsAgainst::kOtherColumn;
     plot.otherX = v.Text("CboOtherX");
   } else if (v.Ticked("OptDiagPlot", 3)) {
@@ -29,8 +24,8 @@ PlotBlock ResidualPlots(const CommandInputs& in, const AnovaPlotStart& start, co
 
 PlotBlock MeansPlots(const CommandInputs& in, const AnovaPlotStart& start, const BalancedSavedColumns& saved) {
   const ControlValues& v = in.values;
-  if (auto problem = TypedProblem(v, "cboX0", "The factor on the x-axis")) return {{}, problem};
-  if (auto problem = TypedProblem(v, "cboX1", "The second factor")) return {{}, problem};
+  if (auto refused = TypedRefusal(v.Text("cboX0"), "The factor on the x-axis", "cboX0")) return {{}, refused};
+  if (auto refused = TypedRefusal(v.Text("cboX1"), "The second factor", "cboX1")) return {{}, refused};
   const std::string& xFactor = v.Text("cboX", 0);
   // The second factor is offered only for a model of more than one term.
   const std::string lineFactor =
@@ -51,6 +46,7 @@ PlotBlock MeansPlots(const CommandInputs& in, const AnovaPlotStart& start, const
   return OneFactorMeansPlotBlock(start, {.response = v.Text("cboData"),
                                          .means = sameFactor ? saved.means : std::string(),
                                          .factor = xFactor,
+                                         .factorBox = "cboX0",
                                          .meansOption = ";MEA " + ElementFromListItem(xFactor),
                                          .dataPoints = dataPoints,
                                          .connect = connect,

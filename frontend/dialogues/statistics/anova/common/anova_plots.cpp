@@ -28,8 +28,11 @@ void SetFirstFactor(TolvarPlot& plot, const std::string& factor) {
   plot.FactorLevel1 = static_cast<std::int16_t>(ElementNumber(factor));
 }
 
-PlotBlock Finished(const TolvarPlot& plot, const PlotStatus& refusal, bool keepColumns) {
-  if (refusal) return {{}, RefusalOf(*refusal)};
+// The block's text, or its refusal; one about a data item puts the focus on the box the item
+// came from (`dataBoxes`, by the items' indexes).
+PlotBlock Finished(const TolvarPlot& plot, const PlotStatus& refusal, bool keepColumns,
+                   std::initializer_list<std::string_view> dataBoxes = {}) {
+  if (refusal) return {{}, macros::RefusalOutcome(*refusal, dataBoxes)};
   return {PlotText(plot, keepColumns), std::nullopt};
 }
 
@@ -43,7 +46,7 @@ PlotBlock ResidualsPlotBlock(const AnovaPlotStart& start, const ResidualsPlot& c
     case ResidualsAgainst::kNormalProbability: {
       const MacroText probability = DrawProbabilityPlot(start.worksheet, residuals, 1, kResidualsOption, true, false,
                                                         "", "", !start.keepColumns, "", "", start.saveColumnList);
-      if (probability.refusal) return {{}, RefusalOf(*probability.refusal)};
+      if (probability.refusal) return {{}, macros::RefusalOutcome(*probability.refusal)};
       return {plot.AddCommand + probability.text, std::nullopt};
     }
     case ResidualsAgainst::kOtherColumn:
@@ -51,7 +54,7 @@ PlotBlock ResidualsPlotBlock(const AnovaPlotStart& start, const ResidualsPlot& c
       if (choice.otherX.empty())
         return {{}, CommandOutcome::Refuse(std::string(kOtherXMissingMessage)).FocusOn("CboOtherX")};
       plot.SetData(NameFromListItem(choice.otherX), 1);
-      return Finished(plot, plot.PlotResidsAnova(true, false, ""), start.keepColumns);
+      return Finished(plot, plot.PlotResidsAnova(true, false, ""), start.keepColumns, {{}, "CboOtherX"});
     case ResidualsAgainst::kFittedValues:
       break;
   }
@@ -69,7 +72,7 @@ PlotBlock OneFactorMeansPlotBlock(const AnovaPlotStart& start, const OneFactorMe
   plot.PercentagePoints = choice.meansOption;
   plot.FactorLabel2 = choice.errorsOption;
   const PlotStatus refusal = plot.PlotMeansAnova(choice.dataPoints, choice.connect, choice.limits, choice.sedLsd);
-  return Finished(plot, refusal, start.keepColumns);
+  return Finished(plot, refusal, start.keepColumns, {{}, {}, {}, choice.factorBox});
 }
 
 PlotBlock TwoFactorMeansPlotBlock(const AnovaPlotStart& start, const TwoFactorMeansPlot& choice) {

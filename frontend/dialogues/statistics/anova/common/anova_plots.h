@@ -47,6 +47,7 @@ struct OneFactorMeansPlot {
   std::string means{};           // the column the means are saved into, or ""
   std::string standardErrors{};  // the column the standard errors are saved into, or "" (one-way only)
   std::string factor{};
+  std::string_view factorBox{};      // the box the factor came from
   std::string meansOption = ";MEA";  // the option the plot gives the means column it adds
   std::string errorsOption{};        // ";SE " where standard errors are plotted
   bool dataPoints = false, connect = false;

@@ -31,6 +31,7 @@ PlotBlock PlotBlockOf(const CommandInputs& in, int plot, const std::string& save
                                    {.response = v.Text("cboData"),
                                     .means = SavedColumn(v, 0),
                                     .factor = v.Text("cboFactor"),
+                                    .factorBox = "cboFactor",
                                     .dataPoints = v.Value("PlotData", 0) == 1,
                                     .connect = v.Value("PlotData", 1) == 1});
   }
@@ -53,14 +54,14 @@ CommandOutcome GeneralAnovaCommand(const CommandInputs& in) {
   std::string command;
   if (!dummy) {
     const std::string response = NameFromListItem(v.Text("cboData"));
-    if (auto problem = TypedTextProblem(response, "The response variable")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(response, "The response variable", "cboData")) return *refused;
     command = "YVA " + response + "\r\n";
   }
   const std::string treatment = NameFromListItem(v.Text("cboFactor"));
-  if (auto problem = TypedTextProblem(treatment, "The treatment factor")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(treatment, "The treatment factor", "cboFactor")) return *refused;
   command += "SWE " + treatment;
   if (const std::string& blocks = v.Text("cboFactor2"); !blocks.empty()) {
-    if (auto problem = TypedTextProblem(blocks, "The blocking factor")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(blocks, "The blocking factor", "cboFactor2")) return *refused;
     command += ";BLO " + NameFromListItem(blocks);
   }
   if (dummy) {
@@ -73,22 +74,23 @@ CommandOutcome GeneralAnovaCommand(const CommandInputs& in) {
     for (int i = 0; i < 2; ++i) {
       const std::string& covariate = v.Text("cboCovariate", i);
       if (covariate.empty()) continue;  // an adjustment without its covariate is not sent
-      if (auto problem = TypedTextProblem(covariate, "The covariate")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(covariate, "The covariate", ControlKey("cboCovariate", i))) return *refused;
       command += ";COV " + ElementFromListItem(covariate);
       if (const std::string& adjustment = v.Text("txtAdjustment", i); !adjustment.empty()) {
-        if (auto problem = TypedTextProblem(adjustment, "The adjustment")) return CommandOutcome::Refuse(*problem);
+        if (auto refused = TypedRefusal(adjustment, "The adjustment", ControlKey("txtAdjustment", i))) return *refused;
         command += " " + adjustment;
       }
     }
   }
   if (const std::string& contrast = v.Text("txtContrast"); v.Ticked("chkContrast") && !contrast.empty()) {
-    if (auto problem = TypedTextProblem(contrast, "The contrast")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(contrast, "The contrast", "txtContrast")) return *refused;
     command += ";CON " + contrast;
   }
 
   const SaveResult save = SaveOptions(v, kGeneralAnovaSaves, ColumnText::kName, false, "chkSave");
-  if (save.problem) return CommandOutcome::Refuse(*save.problem);
-  if (save.saved.columnMissing) return CommandOutcome::Refuse(std::string(kSaveWhereMessage));
+  if (save.refusal) return *save.refusal;
+  if (!save.saved.missingColumn.empty())
+    return CommandOutcome::Refuse(std::string(kSaveWhereMessage)).FocusOn(save.saved.missingColumn);
   command += save.saved.options;
 
   bool plotted = false;

@@ -59,28 +59,30 @@ std::string CombineLine(std::string_view first, std::string_view second, std::st
 CommandOutcome InteractionCommand(const CommandInputs& inputs) {
   const ControlValues& v = inputs.values;
   const std::string& factorText = v.Text("txtFactor");
-  if (auto problem = TypedTextProblem(factorText, "The factors")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(factorText, "The factors", "txtFactor")) return *refused;
   const std::string& intoText = v.Text("txtInto");
-  if (auto problem = TypedTextProblem(intoText, "The columns for the results")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(intoText, "The columns for the results", "txtInto")) return *refused;
   if (!factorText.empty() && CommonColumnLength(inputs.worksheet, factorText) == 0)
     return CommandOutcome::Refuse(std::string(kFactorLengthsMessage)).FocusOn("txtFactor", true);
 
   const std::vector<std::string> factors = ElementNames(factorText);
   const auto count = static_cast<std::int32_t>(factors.size());
-  if (count > kMostInteractionFactors) return CommandOutcome::Refuse(std::string(kTooManyFactorsMessage));
-  if (count < 2) return CommandOutcome::Refuse("At least two factors must be specified");
+  if (count > kMostInteractionFactors)
+    return CommandOutcome::Refuse(std::string(kTooManyFactorsMessage)).FocusOn("txtFactor");
+  if (count < 2) return CommandOutcome::Refuse("At least two factors must be specified").FocusOn("txtFactor");
   const bool combine = v.Ticked("optCombine");
   const std::int32_t needed = InteractionResultCount(count, combine);
   const std::vector<std::string> results = ElementNames(intoText);
   if (static_cast<std::int32_t>(results.size()) < needed)
-    return CommandOutcome::Refuse(std::to_string(needed) + " Columns must be specified to hold the results");
+    return CommandOutcome::Refuse(std::to_string(needed) + " Columns must be specified to hold the results")
+        .FocusOn("txtInto");
 
   std::string text;
   if (combine) {
     std::string label;
     if (v.Ticked("chkLabel")) {
       label = NameFromListItem(conv::TrimBlanks(v.Text("cboLabel")));
-      if (auto problem = TypedTextProblem(label, "The label column")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(label, "The label column", "cboLabel")) return *refused;
     }
     text = CombineLine(factors[0], factors[1], results[0], label, v.Ticked("chkPresent"));
   } else {

@@ -41,11 +41,10 @@ void Saves(OnewaySave& save, std::string_view tag, const std::string& column) {
 std::optional<CommandOutcome> SaveResults(const ControlValues& v, OnewaySave& save) {
   if (!v.Ticked("chkSave")) return std::nullopt;
   auto column = [&v](int i) -> std::optional<CommandOutcome> {
-    const std::string& text = v.Text(kOnewaySaveBoxes.columns, i);
-    if (text.empty())
-      return CommandOutcome::Refuse(std::string(kSaveWhereMessage)).FocusOn(ControlKey(kOnewaySaveBoxes.columns, i));
-    if (auto problem = TypedTextProblem(text, "The column to save into")) return CommandOutcome::Refuse(*problem);
-    return std::nullopt;
+    const std::string box = ControlKey(kOnewaySaveBoxes.columns, i);
+    const std::string& text = v.Text(box);
+    if (text.empty()) return CommandOutcome::Refuse(std::string(kSaveWhereMessage)).FocusOn(box);
+    return TypedRefusal(text, "The column to save into", box);
   };
   for (int i = 0; i < static_cast<int>(std::size(kOnewaySaveTags)); ++i) {
     if (!v.Ticked(kOnewaySaveBoxes.boxes, i)) continue;
@@ -73,6 +72,7 @@ PlotBlock OnewayPlot(const CommandInputs& in, const std::string& saveColumnList)
                                            .means = SavedColumn(v, 1),
                                            .standardErrors = SavedColumn(v, 2),
                                            .factor = factor,
+                                           .factorBox = "cboFactor",
                                            .meansOption = std::string(kOnewaySaveTags[1]),
                                            .errorsOption = std::string(kOnewaySaveTags[2]),
                                            .dataPoints = v.Ticked("PlotData", 0),
@@ -83,8 +83,8 @@ PlotBlock OnewayPlot(const CommandInputs& in, const std::string& saveColumnList)
                                      : v.Ticked("OptDiagPlot", 3) ? ResidualsAgainst::kNormalProbability
                                                                   : ResidualsAgainst::kFittedValues;
     if (against == ResidualsAgainst::kOtherColumn)
-      if (auto problem = TypedTextProblem(v.Text("CboOtherX"), "The column to plot the residuals against"))
-        return {{}, CommandOutcome::Refuse(*problem)};
+      if (auto refused = TypedRefusal(v.Text("CboOtherX"), "The column to plot the residuals against", "CboOtherX"))
+        return {{}, std::move(refused)};
     return ResidualsPlotBlock(start, {.against = against,
                                       .residuals = SavedColumn(v, 4),
                                       .fitted = SavedColumn(v, 3),
@@ -104,9 +104,10 @@ CommandOutcome OnewayCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& response = v.Text("cboYvar");
   const std::string& factor = v.Text("cboFactor");
-  if (response.empty() || factor.empty()) return CommandOutcome::Refuse("You must specify the Y variate and the factor");
-  if (auto problem = TypedTextProblem(response, "The Y variate")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = RefuseFirstEmpty(v, "cboYvar|cboFactor", "You must specify the Y variate and the factor"))
+    return *refused;
+  if (auto refused = TypedRefusal(response, "The Y variate", "cboYvar")) return *refused;
+  if (auto refused = TypedRefusal(factor, "The factor", "cboFactor")) return *refused;
 
   std::string text = "YVAr " + NameFromListItem(response) + std::string(kCrLf) + "ONEway " + NameFromListItem(factor);
   OnewaySave save;

@@ -24,7 +24,7 @@ ControlValues Boxes(std::initializer_list<std::pair<int, std::string>> ticked) {
 
 TEST(SaveOptions, WritesTheTickedStatisticsInIndexOrderWithTheirNamingLines) {
   const SaveResult named = SaveOptions(Boxes({{2, "X6"}, {0, "X5(Fit)"}}), kBoxes, ColumnText::kElement, false);
-  ASSERT_FALSE(named.problem);
+  ASSERT_FALSE(named.refusal);
   EXPECT_EQ(named.saved.options, ";FVA X5;SRE X6");
   EXPECT_EQ(named.saved.columnList, "X5X6");
   EXPECT_EQ(named.saved.naming, ":name X5 'fva:name X6 'sre");
@@ -37,7 +37,7 @@ TEST(SaveOptions, WritesTheTickedStatisticsInIndexOrderWithTheirNamingLines) {
 
 TEST(SaveOptions, SkipsABoxWithoutAColumnAndAllBoxesWhileTheMasterBoxIsClear) {
   const SaveResult skipped = SaveOptions(Boxes({{0, ""}, {1, "X7"}}), kBoxes, ColumnText::kAsTyped, false);
-  EXPECT_TRUE(skipped.saved.columnMissing);
+  EXPECT_EQ(skipped.saved.missingColumn, "cboStatInto0");
   EXPECT_EQ(skipped.saved.options, ";RES X7");
 
   ControlValues off = Boxes({{1, "X7"}});
@@ -48,7 +48,8 @@ TEST(SaveOptions, SkipsABoxWithoutAColumnAndAllBoxesWhileTheMasterBoxIsClear) {
 
 TEST(SaveOptions, RefusesATypedColumnThatWouldAlterTheCommand) {
   const SaveResult typed = SaveOptions(Boxes({{0, "X5:QUIt"}}), kBoxes, ColumnText::kAsTyped, false);
-  ASSERT_TRUE(typed.problem);
+  ASSERT_TRUE(typed.refusal);
+  EXPECT_EQ(typed.refusal->focus, "cboStatInto0");
   EXPECT_EQ(typed.saved.options, "");
 }
 

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "frontend/dialogues/statistics/descriptive/chisquare/chisquare_form.h"
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -16,26 +17,26 @@ CommandOutcome ChiData(const ControlValues& v, int layout) {
   const std::string& column = v.Text("cboData");
   const std::string& rows = v.Text("cboFactor");
   const std::string& cols = v.Text("cboFactor2");
-  std::optional<std::string> problem;
   switch (layout) {
     case 0:
-      if (columns.empty()) return CommandOutcome::Refuse("Data columns must be specified");
-      if ((problem = TypedTextProblem(columns, "The data columns"))) break;
+      if (auto refused = RefuseFirstEmpty(v, "txtData", "Data columns must be specified")) return *refused;
+      if (auto refused = TypedRefusal(columns, "The data columns", "txtData")) return *refused;
       return CommandOutcome::Send(columns);
     case 1:
-      if (column.empty() || rows.empty() || cols.empty())
-        return CommandOutcome::Refuse("Data column and two factors must be specified");
-      if ((problem = TypedTextProblem(column, "The data column")) || (problem = TypedTextProblem(rows, "The row factor")) ||
-          (problem = TypedTextProblem(cols, "The column factor")))
-        break;
+      if (auto refused =
+              RefuseFirstEmpty(v, "cboData|cboFactor|cboFactor2", "Data column and two factors must be specified"))
+        return *refused;
+      for (const auto& [text, what, box] :
+           {std::tuple{&column, "The data column", "cboData"}, std::tuple{&rows, "The row factor", "cboFactor"},
+            std::tuple{&cols, "The column factor", "cboFactor2"}})
+        if (auto refused = TypedRefusal(*text, what, box)) return *refused;
       return CommandOutcome::Send(NameFromListItem(column) + ";FAC " + NameFromListItem(rows) + " " + NameFromListItem(cols));
     case 2:
-      if (column.empty()) return CommandOutcome::Refuse("Data column must be specified");
-      if ((problem = TypedTextProblem(column, "The data column"))) break;
+      if (auto refused = RefuseFirstEmpty(v, "cboData", "Data column must be specified")) return *refused;
+      if (auto refused = TypedRefusal(column, "The data column", "cboData")) return *refused;
       return CommandOutcome::Send(NameFromListItem(column));
     default: return CommandOutcome::Refuse("Choose the layout of the data");
   }
-  return CommandOutcome::Refuse(*problem);
 }
 
 }  // namespace
@@ -50,8 +51,9 @@ CommandOutcome ChisquareCommand(const CommandInputs& in) {
   if (layout != 0)
     for (int i = kChiCounts; i < static_cast<int>(std::size(kChiSaveTags)); ++i) usable.Set(ControlKey("chkStats", i), "0");
   const SaveResult save = SaveOptions(usable, kChiSaveBoxes, ColumnText::kName, false, "chkSave");
-  if (save.problem) return CommandOutcome::Refuse(*save.problem);
-  if (save.saved.columnMissing) return CommandOutcome::Refuse(std::string(kSaveWhereMessage));
+  if (save.refusal) return *save.refusal;
+  if (!save.saved.missingColumn.empty())
+    return CommandOutcome::Refuse(std::string(kSaveWhereMessage)).FocusOn(save.saved.missingColumn);
 
   std::string text = "CHI " + data.text + save.saved.options;
   if (in.values.Ticked("chkContinuity")) text += ";CON";

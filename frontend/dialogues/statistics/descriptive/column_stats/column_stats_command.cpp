@@ -28,9 +28,11 @@ struct ColumnStatsText {
 };
 
 // Appends " column" for a save box's text; a typed text that would alter the command is refused.
-std::optional<CommandOutcome> SaveInto(ColumnStatsText& out, std::string_view prefix, const std::string& box) {
-  if (auto problem = TypedTextProblem(box, "The column to save into")) return CommandOutcome::Refuse(*problem);
-  const std::string column = SummarySaveColumn(box);
+std::optional<CommandOutcome> SaveInto(ColumnStatsText& out, std::string_view prefix, const ControlValues& v,
+                                       std::string_view box) {
+  const std::string& typed = v.Text(box);
+  if (auto refused = TypedRefusal(typed, "The column to save into", box)) return refused;
+  const std::string column = SummarySaveColumn(typed);
   out.command += std::string(prefix) + column;
   out.names += column + " ";
   out.saved += column + " ";
@@ -46,13 +48,16 @@ std::optional<CommandOutcome> Factor(const CommandInputs& in, ColumnStatsText& o
   const bool by = v.Ticked("chkBy");
   const std::string& level = v.Text("cboByValue");
   if (!by && (!v.Ticked("chkFor") || level.empty())) return std::nullopt;
-  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(factor, "The factor", "cboByFactor")) return *refused;
   if (by) {
     out.command += ";BY " + NameFromListItem(factor);
     return std::nullopt;
   }
   const std::int32_t number = LevelNumber(in.worksheet, factor, level);
-  if (number == 0) return CommandOutcome::Refuse(std::string(kColumnStatsUnknownLevelMessage)).FocusOn("cboByValue");
+  // A level of no factor: the factor box is the one to mend.
+  if (number == 0)
+    return CommandOutcome::Refuse(std::string(kColumnStatsUnknownLevelMessage))
+        .FocusOn(FactorLevels(in.worksheet, factor) ? "cboByValue" : "cboByFactor");
   out.command += ";FOR " + NameFromListItem(factor) + " " + std::to_string(number);
   return std::nullopt;
 }
@@ -63,12 +68,12 @@ std::optional<CommandOutcome> Percentiles(const ControlValues& v, ColumnStatsTex
   if (!percentiles && !v.Ticked("chkProportions")) return std::nullopt;
   const std::string values = Trimmed(v.Text("txtPercentiles"));
   if (values.empty()) return std::nullopt;
-  if (auto problem = TypedTextProblem(values, percentiles ? "The percentages" : "The values"))
-    return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(values, percentiles ? "The percentages" : "The values", "txtPercentiles"))
+    return *refused;
   const bool saving = v.Ticked("chkSaveStats");
   const std::string saveList = Trimmed(v.Text("txtPercentInto"));
   if (saving)
-    if (auto problem = TypedTextProblem(saveList, "The columns to save into")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(saveList, "The columns to save into", "txtPercentInto")) return *refused;
   out.command += ColumnStatsPercentiles(percentiles ? "PER" : "PRO", values, saveList, saving);
   if (!percentiles) {
     if (v.Text("cboCriterion") == ">") out.command += ";GRE";
@@ -112,7 +117,7 @@ CommandOutcome ColumnStatsCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
   if (data.empty()) return CommandOutcome::Refuse("You must specify the columns to summarise").FocusOn("txtData");
-  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The data columns", "txtData")) return *refused;
 
   ColumnStatsText out{.command = "STA " + data};
   const bool saving = v.Ticked("chkSaveStats");
@@ -121,9 +126,9 @@ CommandOutcome ColumnStatsCommand(const CommandInputs& in) {
     if (!v.Ticked("chkStats", i)) continue;
     any = true;
     out.command += kColumnStatsTags[i];
-    const std::string& into = v.Text("cboStatInto", i);
-    if (saving && !into.empty())
-      if (auto refused = SaveInto(out, " ", into)) return std::move(*refused);
+    const std::string into = ControlKey("cboStatInto", i);
+    if (saving && !v.Text(into).empty())
+      if (auto refused = SaveInto(out, " ", v, into)) return std::move(*refused);
   }
   if (!any && !v.Ticked("chkPercentiles") && !v.Ticked("chkProportions"))
     return CommandOutcome::Refuse("You must specify at least one statistic");
@@ -133,7 +138,7 @@ CommandOutcome ColumnStatsCommand(const CommandInputs& in) {
   if (v.Ticked("chkSaveFitted")) {
     for (auto [option, box] : {std::pair{";FIT ", "cboFittedInto"}, std::pair{";DEV ", "cboDevInto"}})
       if (!v.Text(box).empty())
-        if (auto refused = SaveInto(out, option, v.Text(box))) return std::move(*refused);
+        if (auto refused = SaveInto(out, option, v, box)) return std::move(*refused);
   }
   auto restriction = RestrictionOption(v);
   if (auto* refused = std::get_if<CommandOutcome>(&restriction)) return std::move(*refused);

@@ -18,9 +18,8 @@ std::variant<std::string, CommandOutcome> RestrictionOption(const ui::ControlVal
   const std::string& begin = values.Text("txtRestrictBegin");
   if (!values.Ticked("chkRestrict") || begin.empty()) return std::string();
   const std::string& end = values.Text("txtRestrictEnd");
-  for (const std::string* bound : {&begin, &end})
-    if (auto problem = TypedTextProblem(*bound, "The values to restrict the data between"))
-      return CommandOutcome::Refuse(*problem);
+  for (const char* box : {"txtRestrictBegin", "txtRestrictEnd"})
+    if (auto refused = TypedRefusal(values.Text(box), "The values to restrict the data between", box)) return *refused;
   return ";RES " + begin + " " + end;
 }
 

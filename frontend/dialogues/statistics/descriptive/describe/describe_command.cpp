@@ -23,7 +23,7 @@ std::optional<CommandOutcome> DescribeOptions(const ControlValues& v, std::strin
 
   const std::string& percentages = v.Text("cboPercentiles");
   if (v.Ticked("chkPercentiles") && !percentages.empty()) {
-    if (auto problem = TypedTextProblem(percentages, "The percentiles")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(percentages, "The percentiles", "cboPercentiles")) return *refused;
     line += ";PER " + percentages;
   }
 
@@ -31,8 +31,7 @@ std::optional<CommandOutcome> DescribeOptions(const ControlValues& v, std::strin
   const bool counts = v.Ticked("chkCount");
   const bool proportions = v.Ticked("chkProportions");
   if ((counts || proportions) && !Blank(values)) {
-    if (auto problem = TypedTextProblem(values, "The values for counts and proportions"))
-      return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(values, "The values for counts and proportions", "txtProportions")) return *refused;
     if (proportions) line += ";PRO " + values;
     if (counts) line += ";COU " + values;
     if (v.Text("cboCriterion") == ">") line += ";GRE";
@@ -41,7 +40,8 @@ std::optional<CommandOutcome> DescribeOptions(const ControlValues& v, std::strin
 
   const std::string& units = v.Text("cboUnits");
   if (!Blank(units)) {
-    if (auto problem = QuotedTextProblem(units, "The units")) return CommandOutcome::Refuse(*problem);
+    if (auto problem = QuotedTextProblem(units, "The units"))
+      return CommandOutcome::Refuse(*problem).FocusOn("cboUnits");
     line += ";TIT \"" + units + "\"";
   }
   return std::nullopt;
@@ -69,15 +69,15 @@ void CumulativePlots(const CommandInputs& in, const std::string& data, std::stri
 CommandOutcome DescribeCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
-  if (Blank(data)) return CommandOutcome::Refuse("You must specify the data to describe");
-  if (auto problem = TypedTextProblem(data, "The data to describe")) return CommandOutcome::Refuse(*problem);
+  if (Blank(data)) return CommandOutcome::Refuse("You must specify the data to describe").FocusOn("txtData");
+  if (auto refused = TypedRefusal(data, "The data to describe", "txtData")) return *refused;
 
   std::string text = "DES " + data;
   if (auto refused = DescribeOptions(v, text)) return std::move(*refused);
 
   const std::string& precision = v.Text("txtPrecision");
   if (!Blank(precision)) {
-    if (auto problem = TypedTextProblem(precision, "The precision")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(precision, "The precision", "txtPrecision")) return *refused;
     const std::string word = v.Ticked("optDecimals") ? "FIX" : "ACC";
     text = word + " " + precision + std::string(kCrLf) + text + std::string(kCrLf) + word;
   }

@@ -55,19 +55,19 @@ CommandOutcome DiversityCommand(const CommandInputs& in) {
 
   const struct {
     bool checked;
-    const std::string& text;
+    const char* box;
     const char* what;
   } kTyped[] = {
-      {true, data, "The data"},
-      {layout == kDiversityStacked, v.Text("cboFactor"), "The samples factor"},
-      {layout == kDiversityStacked, v.Text("cboFactor2"), "The species factor"},
-      {jackknife, v.Text("cboConfidence"), "The confidence level"},
-      {savePseudoValues, v.Text("cboJackknife"), "The column for the estimates"},
-      {saveIndices, v.Text("cboInto"), "The column for the indices"},
+      {true, fromCombo ? "cboData" : "txtData", "The data"},
+      {layout == kDiversityStacked, "cboFactor", "The samples factor"},
+      {layout == kDiversityStacked, "cboFactor2", "The species factor"},
+      {jackknife, "cboConfidence", "The confidence level"},
+      {savePseudoValues, "cboJackknife", "The column for the estimates"},
+      {saveIndices, "cboInto", "The column for the indices"},
   };
   for (const auto& typed : kTyped)
     if (typed.checked)
-      if (auto problem = TypedTextProblem(typed.text, typed.what)) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(v.Text(typed.box), typed.what, typed.box)) return *refused;
 
   std::string text = "DIVersity " + (fromCombo ? NameFromListItem(data) : data);
   std::string saved;  // the columns the command saves into
@@ -90,7 +90,8 @@ CommandOutcome DiversityCommand(const CommandInputs& in) {
     if (v.Value("ChkDisplay") == 0) text += ";NODis";
     if (layout == kDiversityStacked) {
       if (CountElements(v.Text("cboFactor2")) == 0 || CountElements(v.Text("cboFactor")) == 0)
-        return CommandOutcome::Refuse(std::string(kDiversityFactorsMessage), BoxStyle::kInformation);
+        return CommandOutcome::Refuse(std::string(kDiversityFactorsMessage), BoxStyle::kInformation)
+            .FocusOn(CountElements(v.Text("cboFactor")) == 0 ? "cboFactor" : "cboFactor2");
       text += ";SAMples " + NameFromListItem(v.Text("cboFactor")) + ";SPEcies " + NameFromListItem(v.Text("cboFactor2"));
     }
     if (layout == 0) text += ";ONEway";

@@ -12,12 +12,13 @@ CommandOutcome GoodnessCommand(const CommandInputs& in) {
   const std::string& observed = v.Text("cboObserved");
   const std::string& expected = v.Text("cboExpected");
   const std::string& parameters = v.Text("txtParams");
-  if (observed.empty() || expected.empty() || parameters.empty())
-    return CommandOutcome::Refuse("You must specify the observed and expected data and the number of estimated parameters");
-  if (auto problem = TypedTextProblem(observed, "The observed data")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(expected, "The expected data")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(parameters, "The number of estimated parameters"))
-    return CommandOutcome::Refuse(*problem);
+  if (auto refused =
+          RefuseFirstEmpty(v, "cboObserved|cboExpected|txtParams",
+                           "You must specify the observed and expected data and the number of estimated parameters"))
+    return *refused;
+  if (auto refused = TypedRefusal(observed, "The observed data", "cboObserved")) return *refused;
+  if (auto refused = TypedRefusal(expected, "The expected data", "cboExpected")) return *refused;
+  if (auto refused = TypedRefusal(parameters, "The number of estimated parameters", "txtParams")) return *refused;
 
   std::string line = "CHI " + NameFromListItem(observed) + ";EXP " + NameFromListItem(expected) + " " + parameters;
   if (v.Ticked("chkGroup")) {
@@ -25,8 +26,8 @@ CommandOutcome GoodnessCommand(const CommandInputs& in) {
       const std::string& from = v.Text("txtFrom", i);
       const std::string& to = v.Text("txtTo", i);
       if (from.empty() || to.empty()) continue;
-      for (const std::string* row : {&from, &to})
-        if (auto problem = TypedTextProblem(*row, "The rows to be combined")) return CommandOutcome::Refuse(*problem);
+      for (const char* box : {"txtFrom", "txtTo"})
+        if (auto refused = TypedRefusal(v.Text(box, i), "The rows to be combined", ControlKey(box, i))) return *refused;
       line += ";GRO " + from + " " + to;
     }
   }

@@ -12,8 +12,10 @@
 namespace tolvar::dialogues::statistics {
 namespace {
 
-CommandOutcome SurvivalRefusal(std::string_view message) {
-  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+CommandOutcome SurvivalRefusal(std::string_view message, std::string_view box = {}) {
+  CommandOutcome refusal = CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+  if (!box.empty()) refusal.FocusOn(std::string(box));
+  return refusal;
 }
 
 // The ";Gre" option for the typed level.
@@ -28,25 +30,28 @@ std::string GreenwoodOption(std::string_view typed) {
 
 std::optional<CommandOutcome> SurvivalColumnsProblem(const WorksheetView& ws, std::span<const SurvivalGroup> groups) {
   for (const SurvivalGroup& g : groups) {
-    if (auto problem = TypedTextProblem(g.data, "The data column")) return SurvivalRefusal(*problem);
-    if (auto problem = TypedTextProblem(g.censoring, "The censoring column")) return SurvivalRefusal(*problem);
+    if (auto problem = TypedTextProblem(g.data, "The data column")) return SurvivalRefusal(*problem, g.dataBox);
+    if (auto problem = TypedTextProblem(g.censoring, "The censoring column"))
+      return SurvivalRefusal(*problem, g.censoringBox);
   }
   const auto unrecognised = [](std::string_view text) {
     const std::string_view trimmed = conv::TrimBlanks(text);
     return !trimmed.empty() && ElementNumber(trimmed) == 0;
   };
-  for (const SurvivalGroup& g : groups)
-    if (unrecognised(g.data) || unrecognised(g.censoring)) return SurvivalRefusal(kSurvivalColumnNotRecognised);
+  for (const SurvivalGroup& g : groups) {
+    if (unrecognised(g.data)) return SurvivalRefusal(kSurvivalColumnNotRecognised, g.dataBox);
+    if (unrecognised(g.censoring)) return SurvivalRefusal(kSurvivalColumnNotRecognised, g.censoringBox);
+  }
   const auto length = [&ws](std::int32_t column) { return WsGetElementLength(ws, kColumns, column); };
   for (const SurvivalGroup& g : groups) {
     const std::int32_t data = ElementNumber(conv::TrimBlanks(g.data));
-    if (data > 0 && length(data) < 1) return SurvivalRefusal(kSurvivalDataColumnEmpty);
+    if (data > 0 && length(data) < 1) return SurvivalRefusal(kSurvivalDataColumnEmpty, g.dataBox);
   }
   for (const SurvivalGroup& g : groups) {
     const std::int32_t data = ElementNumber(conv::TrimBlanks(g.data));
     const std::int32_t censoring = ElementNumber(conv::TrimBlanks(g.censoring));
     if (g.censored && data > 0 && censoring > 0 && length(data) != length(censoring))
-      return SurvivalRefusal(kSurvivalLengthsDiffer);
+      return SurvivalRefusal(kSurvivalLengthsDiffer, g.censoringBox);
   }
   return std::nullopt;
 }
@@ -61,15 +66,16 @@ CommandOutcome KaplanCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string_view data = conv::TrimBlanks(v.Text("cboData", 0));
   const std::string_view censoring = conv::TrimBlanks(v.Text("cboData", 1));
-  if (data.empty()) return SurvivalRefusal(kSurvivalColumnNotRecognised);
-  const SurvivalGroup group{data, censoring};
+  if (data.empty()) return SurvivalRefusal(kSurvivalColumnNotRecognised, "cboData0");
+  const SurvivalGroup group{.data = data, .censoring = censoring, .dataBox = "cboData0", .censoringBox = "cboData1"};
   if (auto problem = SurvivalColumnsProblem(in.worksheet, {&group, 1})) return std::move(*problem);
 
   std::string text = "KAPlan " + NameFromListItem(data);
   if (!censoring.empty()) text += ";censor " + NameFromListItem(censoring);
   if (v.Value("chkConfidence") == 1) {
     const std::string& level = v.Text("cboConfidence");
-    if (auto problem = TypedTextProblem(level, "The confidence level")) return SurvivalRefusal(*problem);
+    if (auto problem = TypedTextProblem(level, "The confidence level"))
+      return SurvivalRefusal(*problem, "cboConfidence");
     text += GreenwoodOption(level);
   }
   if (v.Value("ChkPlot") == 1) text += ";plot";

@@ -20,18 +20,22 @@ inline constexpr std::string_view kSurvivalColumnNotRecognised = "Column not rec
 inline constexpr std::string_view kSurvivalDataColumnEmpty = "The data column is empty";
 inline constexpr std::string_view kSurvivalLengthsDiffer = "Data column and censoring columns must be the same length";
 
-// One group of a survival analysis: its survival times, its censoring column ("" for none) and
-// whether the censoring column is used (its length must then be the times').
+// One group of a survival analysis: its survival times, its censoring column ("" for none),
+// whether the censoring column is used (its length must then be the times'), and the boxes they
+// were typed in.
 struct SurvivalGroup {
   std::string_view data;
   std::string_view censoring;
   bool censored = true;
+  std::string_view dataBox = {};
+  std::string_view censoringBox = {};
 };
 
 // The checks of the groups' columns, each over every group before the next: a typed text that
 // could alter the command; a text that is no element reference ("Column not recognised"); a
 // data column of no values ("The data column is empty"); a used censoring column whose length
-// differs from its data column's. The refusals are plain boxes under the program's name.
+// differs from its data column's. The refusals are plain boxes under the program's name, with the
+// focus on the box whose column they refuse.
 std::optional<CommandOutcome> SurvivalColumnsProblem(const WorksheetView& ws, std::span<const SurvivalGroup> groups);
 
 // OK may be pressed while every one of the boxes ("a|b") holds more than blanks.

@@ -42,17 +42,23 @@ CommandOutcome LogRankCommand(const CommandInputs& in) {
   const std::string_view d2 = conv::TrimBlanks(v.Text("cboData", 2));
   const std::string_view c2 = conv::TrimBlanks(v.Text("cboData", 3));
   const bool censored = v.Value("chkCensorCols") == 1;
-  if (d1.empty() || d2.empty()) return LogRankRefusal(std::string(kLogRankTwoColumnsMessage));
+  if (d1.empty() || d2.empty())
+    return LogRankRefusal(std::string(kLogRankTwoColumnsMessage)).FocusOn(d1.empty() ? "cboData0" : "cboData2");
 
   const std::int64_t needed = RowsNeeded(ws, d1, d2);
   if (WsGetKindLength(ws, kColumns) < needed) return LogRankRefusal(LogRankWorksheetLengthMessage(needed));
-  const std::array<SurvivalGroup, 2> groups = {SurvivalGroup{d1, c1, censored}, SurvivalGroup{d2, c2, censored}};
+  const std::array<SurvivalGroup, 2> groups = {
+      SurvivalGroup{
+          .data = d1, .censoring = c1, .censored = censored, .dataBox = "cboData0", .censoringBox = "cboData1"},
+      SurvivalGroup{
+          .data = d2, .censoring = c2, .censored = censored, .dataBox = "cboData2", .censoringBox = "cboData3"}};
   if (auto problem = SurvivalColumnsProblem(ws, groups)) return std::move(*problem);
 
   std::string text = "LRAnk " + NameFromListItem(d1) + NameFromListItem(d2);
   LogRankPlot plot{.estimate1 = "kap " + NameFromListItem(d1), .estimate2 = "kap " + NameFromListItem(d2)};
   if (censored) {
-    if (c1.empty() != c2.empty()) return LogRankRefusal(std::string(kLogRankTwoCensoringMessage));
+    if (c1.empty() != c2.empty())
+      return LogRankRefusal(std::string(kLogRankTwoCensoringMessage)).FocusOn(c1.empty() ? "cboData1" : "cboData3");
     if (!c1.empty()) {
       text += ";CENsor " + NameFromListItem(c1) + NameFromListItem(c2);
       plot.estimate1 += ";CENsor " + NameFromListItem(c1);

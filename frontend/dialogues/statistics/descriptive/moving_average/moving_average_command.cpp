@@ -30,22 +30,24 @@ CommandOutcome MovingAverageCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("cboData");
   const std::string& into = v.Text("cboInto");
-  if (data.empty() || into.empty()) return CommandOutcome::Refuse("You must specify the data and where to save the average");
+  if (auto refused = RefuseFirstEmpty(v, "cboData|cboInto", "You must specify the data and where to save the average"))
+    return *refused;
   const bool weightsColumn = v.Ticked("OptWeights", 1);
-  const std::string& weights = v.Text("cboWeights", weightsColumn ? 1 : 0);
+  const std::string weightsBox = ControlKey("cboWeights", weightsColumn ? 1 : 0);
+  const std::string& weights = v.Text(weightsBox);
   const bool residuals = v.Ticked("chkSave") && !v.Text("cboResiduals").empty();
   const struct {
-    const std::string& text;
+    std::string_view box;
     const char* what;
   } kTyped[] = {
-      {data, "The data to be averaged"},
-      {into, "The column to save into"},
-      {weights, "The weights"},
-      {v.Text("txtLag"), "The lag"},
-      {v.Text("cboResiduals"), "The column for the residuals"},
+      {"cboData", "The data to be averaged"},
+      {"cboInto", "The column to save into"},
+      {weightsBox, "The weights"},
+      {"txtLag", "The lag"},
+      {"cboResiduals", "The column for the residuals"},
   };
   for (const auto& typed : kTyped)
-    if (auto problem = TypedTextProblem(typed.text, typed.what)) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(v.Text(typed.box), typed.what, typed.box)) return *refused;
 
   const std::string d = NameFromListItem(data);
   const std::string i = NameFromListItem(into);

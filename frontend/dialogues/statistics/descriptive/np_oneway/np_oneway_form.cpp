@@ -28,9 +28,10 @@ constexpr FormRule kRules[] = {
 CommandOutcome NpOnewayCommand(const CommandInputs& in) {
   const std::string& variate = in.values.Text("cboYvar");
   const std::string& factor = in.values.Text("cboFactor");
-  if (variate.empty() || factor.empty()) return CommandOutcome::Refuse("The Y variate and the factor must be specified");
-  if (auto problem = TypedTextProblem(variate, "The Y variate")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = RefuseFirstEmpty(in.values, "cboYvar|cboFactor", "The Y variate and the factor must be specified"))
+    return *refused;
+  if (auto refused = TypedRefusal(variate, "The Y variate", "cboYvar")) return *refused;
+  if (auto refused = TypedRefusal(factor, "The factor", "cboFactor")) return *refused;
   return CommandOutcome::Send("YVAr " + NameFromListItem(variate) + "\r\nKRUskal " + NameFromListItem(factor));
 }
 

@@ -15,19 +15,24 @@ CommandOutcome WilcoxonData(const CommandInputs& in, int layout) {
   const ControlValues& v = in.values;
   const std::string& factor = v.Text("cboFactor");
   const auto level = [&](std::string_view box) { return LevelNumber(in.worksheet, factor, v.Text(box)); };
+  // The refusal of a missing level: the factor box while it names no factor, else the level's box.
+  const auto refuse = [&](const char* message, std::string_view levelBox) {
+    return CommandOutcome::Refuse(message).FocusOn(FactorLevels(in.worksheet, factor) ? std::string(levelBox)
+                                                                                      : "cboFactor");
+  };
   if (layout == 1 || layout == 3)
-    if (auto problem = TypedTextProblem(factor, "The factor")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(factor, "The factor", "cboFactor")) return *refused;
   switch (layout) {
     case 0: return CommandOutcome::Send({});
     case 1: {
       const std::int32_t first = factor.empty() ? 0 : level("cboFactorValue");
-      if (first <= 0) return CommandOutcome::Refuse(kNpOneLevelMessage);
+      if (first <= 0) return refuse(kNpOneLevelMessage, "cboFactorValue");
       return CommandOutcome::Send(";for " + NameFromListItem(factor) + " " + std::to_string(first));
     }
     case 2: {
       const std::string& second = v.Text("cboData2");
-      if (second.empty()) return CommandOutcome::Refuse("The second data column must be specified");
-      if (auto problem = TypedTextProblem(second, "The second data column")) return CommandOutcome::Refuse(*problem);
+      if (second.empty()) return CommandOutcome::Refuse("The second data column must be specified").FocusOn("cboData2");
+      if (auto refused = TypedRefusal(second, "The second data column", "cboData2")) return *refused;
       return CommandOutcome::Send(" " + NameFromListItem(second));
     }
     case 3: {
@@ -35,7 +40,8 @@ CommandOutcome WilcoxonData(const CommandInputs& in, int layout) {
       if (FactorLevels(in.worksheet, factor) == 2) return CommandOutcome::Send(";for " + NameFromListItem(factor) + " 1 2");
       const std::int32_t first = factor.empty() ? 0 : level("cboFactorValue");
       const std::int32_t second = factor.empty() ? 0 : level("cboFactorValue2");
-      if (first <= 0 || second <= 0) return CommandOutcome::Refuse(kNpTwoLevelsMessage);
+      if (first <= 0 || second <= 0)
+        return refuse(kNpTwoLevelsMessage, first <= 0 ? "cboFactorValue" : "cboFactorValue2");
       return CommandOutcome::Send(";for " + NameFromListItem(factor) + " " + std::to_string(first) + " " +
                                   std::to_string(second));
     }
@@ -49,14 +55,14 @@ CommandOutcome NpSampleCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const int layout = NpLayout(v);
   const std::string& data = v.Text("cboData");
-  if (data.empty()) return CommandOutcome::Refuse("The data column must be specified");
-  if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
+  if (data.empty()) return CommandOutcome::Refuse("The data column must be specified").FocusOn("cboData");
+  if (auto refused = TypedRefusal(data, "The data column", "cboData")) return *refused;
   // The assumed median, as typed, while it reads as a number other than 0.
   const std::string& median = v.Text("txtValue");
   const bool withMedian = v.Ticked("chkSigTest") && LeadingNumber(median) != 0 &&
                           (layout == kNpSignTest || layout == 0 || layout == 1);
   if (withMedian)
-    if (auto problem = TypedTextProblem(median, "The assumed median")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(median, "The assumed median", "txtValue")) return *refused;
 
   if (layout == kNpSignTest) {
     std::string text = "SIGn " + NameFromListItem(data);

@@ -36,10 +36,12 @@ CommandOutcome NpTwoWayCommand(const CommandInputs& in) {
   const std::string& variate = v.Text("cboData");
   const std::string& rows = v.Text("cboFactor");
   const std::string& columns = v.Text("cboFactor2");
-  if (variate.empty() || rows.empty() || columns.empty())
-    return CommandOutcome::Refuse("The data column and two factor columns must be specified");
-  for (const auto& [text, what] : {std::pair{&variate, "The data column"}, {&rows, "The row factor"}, {&columns, "The column factor"}})
-    if (auto problem = TypedTextProblem(*text, what)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = RefuseFirstEmpty(v, "cboData|cboFactor|cboFactor2",
+                                      "The data column and two factor columns must be specified"))
+    return *refused;
+  for (const auto& [box, what] :
+       {std::pair{"cboData", "The data column"}, {"cboFactor", "The row factor"}, {"cboFactor2", "The column factor"}})
+    if (auto refused = TypedRefusal(v.Text(box), what, box)) return *refused;
   return CommandOutcome::Send("YVAr " + NameFromListItem(variate) + "\r\nFRIedman " + NameFromListItem(rows) + " " +
                               NameFromListItem(columns));
 }

@@ -22,11 +22,11 @@ struct RowStatsColumns {
   std::string exclusion;  // the boxes' texts and the columns taken
   std::string names;      // every save column, for the NAMe lines
 
-  std::variant<std::string, CommandOutcome> Take(const std::string& box) {
+  std::variant<std::string, CommandOutcome> Take(const ControlValues& v, const std::string& box) {
     std::string column;
-    if (!box.empty()) {
-      if (auto problem = TypedTextProblem(box, "The column to save into")) return CommandOutcome::Refuse(*problem);
-      column = SummarySaveColumn(box);
+    if (const std::string& typed = v.Text(box); !typed.empty()) {
+      if (auto refused = TypedRefusal(typed, "The column to save into", box)) return *refused;
+      column = SummarySaveColumn(typed);
     } else {
       column = NextFreeElement(ws, kColumns, exclusion);
       if (column.empty()) return CommandOutcome::Refuse(std::string(kInsufficientColumnsMessage));
@@ -48,7 +48,7 @@ std::variant<std::string, CommandOutcome> IndexOption(const ControlValues& v, co
   const std::string& value = v.Text("TxtValue");
   if (LeadingNumber(value) <= 0)
     return CommandOutcome::Refuse(std::string(kRowStatsBaselineMessage), BoxStyle::kInformation).FocusOn("TxtValue");
-  if (auto problem = TypedTextProblem(value, "The baseline value")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(value, "The baseline value", "TxtValue")) return *refused;
   return ";INDex " + column + " " + value;
 }
 
@@ -60,14 +60,15 @@ std::variant<std::string, CommandOutcome> Weights(const CommandInputs& in, std::
   if (v.Ticked("optData", 0)) {
     if (typed.empty()) return std::string();
     if (CountBlankSeparated(typed) != columns)
-      return CommandOutcome::Refuse(std::string(kRowStatsWeightCountMessage), BoxStyle::kInformation);
-    if (auto problem = TypedTextProblem(typed, "The weights")) return CommandOutcome::Refuse(*problem);
+      return CommandOutcome::Refuse(std::string(kRowStatsWeightCountMessage), BoxStyle::kInformation)
+          .FocusOn("txtMultiple");
+    if (auto refused = TypedRefusal(typed, "The weights", "txtMultiple")) return *refused;
     return ";WEIghts " + typed;
   }
   if (column.empty()) return std::string();
-  if (auto problem = TypedTextProblem(column, "The column of weights")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(column, "The column of weights", "cboData")) return *refused;
   if (CommonColumnLength(in.worksheet, ElementFromListItem(column)) != columns)
-    return CommandOutcome::Refuse(std::string(kRowStatsWeightLengthMessage), BoxStyle::kInformation);
+    return CommandOutcome::Refuse(std::string(kRowStatsWeightLengthMessage), BoxStyle::kInformation).FocusOn("cboData");
   return ";WEIghts " + NameFromListItem(column);
 }
 
@@ -76,11 +77,11 @@ std::variant<std::string, CommandOutcome> Weights(const CommandInputs& in, std::
 CommandOutcome RowStatsCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("txtData");
-  if (auto problem = TypedTextProblem(data, "The data columns")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The data columns", "txtData")) return *refused;
   if (!data.empty() && CommonColumnLength(in.worksheet, data) == 0)
-    return CommandOutcome::Refuse(std::string(kRowStatsLengthMessage));
+    return CommandOutcome::Refuse(std::string(kRowStatsLengthMessage)).FocusOn("txtData");
   const std::int32_t columns = CountElements(data);
-  if (columns < 2) return CommandOutcome::Refuse(std::string(kRowStatsTwoColumnsMessage));
+  if (columns < 2) return CommandOutcome::Refuse(std::string(kRowStatsTwoColumnsMessage)).FocusOn("txtData");
 
   RowStatsColumns save{.ws = in.worksheet};
   for (int i = 0; i < static_cast<int>(std::size(kRowStatsTags)); ++i) save.exclusion += v.Text("cboStatInto", i) + " ";
@@ -91,7 +92,7 @@ CommandOutcome RowStatsCommand(const CommandInputs& in) {
     // Only what is enabled: the standard deviation without weights, the index with them.
     if (!v.Ticked("chkStats", i) || (i == kRowStatsStandardDeviation && weighted) || (i == kRowStatsIndex && !weighted))
       continue;
-    auto column = save.Take(v.Text("cboStatInto", i));
+    auto column = save.Take(v, ControlKey("cboStatInto", i));
     if (auto* refused = std::get_if<CommandOutcome>(&column)) return std::move(*refused);
     any = true;
     if (i != kRowStatsIndex) {

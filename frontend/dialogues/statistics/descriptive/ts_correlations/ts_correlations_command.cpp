@@ -15,28 +15,28 @@ CommandOutcome TsCorrelationsCommand(const CommandInputs& in) {
   const bool cross = v.Ticked("optCross");
   const bool saving = v.Ticked("chkSave") && !correlations.empty();
 
-  if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(data, "The data column", "cboData")) return *refused;
   std::string text;
   if (cross) {
     const std::string& second = v.Text("cboData2");
     if (second.empty()) return CommandOutcome::Refuse(std::string(kTsSecondColumnMessage)).FocusOn("cboData2");
-    if (auto problem = TypedTextProblem(second, "The second data column")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(second, "The second data column", "cboData2")) return *refused;
     text = "CCF " + NameFromListItem(data) + " " + NameFromListItem(second);
   } else {
     text = "ACF " + NameFromListItem(data);
     if (v.Ticked("chkPartial")) text += ";par";
   }
   if (!lag.empty()) {
-    if (auto problem = TypedTextProblem(lag, "The lag")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(lag, "The lag", "txtLag")) return *refused;
     text += ";lag " + lag;
   }
   if (v.Ticked("chkPlot")) text += ";plo";
   if (saving) {
-    if (auto problem = TypedTextProblem(correlations, "The column for the correlations"))
-      return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(correlations, "The column for the correlations", "cboCorrelations"))
+      return *refused;
     text += ";sto " + NameFromListItem(correlations);
     if (!lags.empty()) {
-      if (auto problem = TypedTextProblem(lags, "The column for the lags")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(lags, "The column for the lags", "cboLagInto")) return *refused;
       text += " " + NameFromListItem(lags);
     }
   }

@@ -126,9 +126,9 @@ std::optional<CommandOutcome> NormalValues(Work& w) {
   // The correlation belongs to the sum or difference only.
   double r = 0;
   if (w.r.withNormal && w.r.correlated && !Trimmed(w.r.correlation).empty()) {
-    if (auto problem = TypedTextProblem(w.r.correlation, "The correlation")) return CommandOutcome::Refuse(*problem);
+    if (auto refusal = TypedRefusal(w.r.correlation, "The correlation", "txtCorr")) return *refusal;
     r = Single(Number(w.r.correlation));
-    if (r > 1 || r < -1) return Message("Correlations must be between -1 and +1");
+    if (r > 1 || r < -1) return Message("Correlations must be between -1 and +1").FocusOn("txtCorr");
   }
   if (w.e.sample) {
     const double se = w.v2[0] / std::sqrt(static_cast<double>(w.e.sampleSize));
@@ -144,15 +144,15 @@ std::optional<CommandOutcome> NormalValues(Work& w) {
     if (w.r.conditional) {
       prefix = "Conditional mean of ";
       if (!Trimmed(w.r.condition[0]).empty()) {
-        if (auto problem = TypedTextProblem(w.r.condition[0], "The condition")) return CommandOutcome::Refuse(*problem);
+        if (auto refusal = TypedRefusal(w.r.condition[0], "The condition", ControlKey("txtCond", 0))) return *refusal;
         const double y1 = Number(w.r.condition[0]);
         mean = y1 + sigma * (m1 + r * (s1 / s0) * (y1 - m0));
         sd = s1 * std::sqrt(1 - r * r);
         w.out.density[0] = "0";
       } else if (Trimmed(w.r.condition[1]).empty()) {
-        return Message("Must specify a conditional value for Y1 or Y2");
+        return Message("Must specify a conditional value for Y1 or Y2").FocusOn(ControlKey("txtCond", 0));
       } else {
-        if (auto problem = TypedTextProblem(w.r.condition[1], "The condition")) return CommandOutcome::Refuse(*problem);
+        if (auto refusal = TypedRefusal(w.r.condition[1], "The condition", ControlKey("txtCond", 1))) return *refusal;
         const double y2 = Number(w.r.condition[1]);
         mean = m0 + r * (s0 / s1) * (y2 - m1) + sigma * y2;
         sd = s0 * std::sqrt(1 - r * r);
@@ -592,12 +592,12 @@ std::variant<DistributionPlotEntries, CommandOutcome> DistributionPlotEntriesFor
     const int box = i == 1 && sum ? 2 : i;
     e.param1[i] = Trimmed(r.param1[box]);
     e.param2[i] = captions[1].empty() ? std::string() : Trimmed(r.param2[box]);
+    const std::string first = ControlKey("txtParam1", box), second = ControlKey("txtParam2", box);
     if (e.param1[i].empty() || (!captions[1].empty() && e.param2[i].empty()))
-      return CommandOutcome::Refuse("The distribution parameters must be specified");
-    if (auto problem = TypedTextProblem(e.param1[i], "The " + std::string(captions[0])))
-      return CommandOutcome::Refuse(*problem);
-    if (auto problem = TypedTextProblem(e.param2[i], "The " + std::string(captions[1])))
-      return CommandOutcome::Refuse(*problem);
+      return CommandOutcome::Refuse("The distribution parameters must be specified")
+          .FocusOn(e.param1[i].empty() ? first : second);
+    if (auto refusal = TypedRefusal(e.param1[i], "The " + std::string(captions[0]), first)) return *refusal;
+    if (auto refusal = TypedRefusal(e.param2[i], "The " + std::string(captions[1]), second)) return *refusal;
   }
   if (d <= kWeibull && r.second && r.mixture) {
     const std::string typed = Trimmed(r.mixProportion);
@@ -623,13 +623,14 @@ std::variant<std::int32_t, CommandOutcome> DistributionSampleSize(const Distribu
                                                                   std::int32_t columnLength) {
   const int d = r.distribution;
   if (!(d < kGammaWithZeros || (IsDiscrete(d) && !r.sampleSize.empty()))) return 0;
-  if (auto problem = TypedTextProblem(r.sampleSize, "The sample size")) return CommandOutcome::Refuse(*problem);
+  if (auto refusal = TypedRefusal(r.sampleSize, "The sample size", "txtSampleSize")) return *refusal;
   const std::optional<double> typed = conv::TypedValue(r.sampleSize);
   const double n = typed ? std::floor(*typed) : HUGE_VAL;
   // Without a worksheet (no column length) the plot is refused for want of room.
   if (n > 1 && n > columnLength && columnLength > 0)
     return Message("The sample size cannot be larger than the length of the worksheet's columns, " +
-                   std::to_string(columnLength));
+                   std::to_string(columnLength))
+        .FocusOn("txtSampleSize");
   return n > 1 ? static_cast<std::int32_t>(std::min(n, static_cast<double>(INT32_MAX))) : 0;
 }
 

@@ -50,7 +50,8 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
   const int parameters = DistributionParameterLayout(v);
   if (parameters == kNoPercentagePoints) return CommandOutcome::Refuse("No percentage points available");
   for (int k = 0; k < parameters; ++k)
-    if (conv::TrimBlanks(v.Text(kParameterBoxes[k])).empty()) return CommandOutcome::Refuse(kParametersMessage);
+    if (conv::TrimBlanks(v.Text(kParameterBoxes[k])).empty())
+      return CommandOutcome::Refuse(kParametersMessage).FocusOn(std::string(kParameterBoxes[k]));
 
   std::string command;
   switch (function) {
@@ -61,7 +62,7 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
 
   // The values, and the column that holds them.
   const std::string& into = v.Text("cboInto");
-  if (auto problem = TypedTextProblem(into, "The column for the results")) return CommandOutcome::Refuse(*problem);
+  if (auto refusal = TypedRefusal(into, "The column for the results", "cboInto")) return *refusal;
   const std::string intoColumn = ElementFromListItem(into);
   const int source = ChosenDistributionValues(v);
   std::string dataColumn;
@@ -70,12 +71,12 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     if (function == kDistributionFrequencies)
       return CommandOutcome::Refuse("This option is not valid for expected frequencies");
     const std::string& single = v.Text("txtSingle");
-    if (single.empty()) return CommandOutcome::Refuse("A data value must be specified");
-    if (auto problem = TypedTextProblem(single, "The data value")) return CommandOutcome::Refuse(*problem);
+    if (single.empty()) return CommandOutcome::Refuse("A data value must be specified").FocusOn("txtSingle");
+    if (auto refusal = TypedRefusal(single, "The data value", "txtSingle")) return *refusal;
     const bool inside = v.Ticked("OptPercentile", 1);
     if (function == kDistributionPercentiles && (inside || v.Ticked("OptPercentile", 2))) {
       const std::optional<std::string> pair = PercentagePair(single, inside);
-      if (!pair) return CommandOutcome::Refuse(kPercentageMessage);
+      if (!pair) return CommandOutcome::Refuse(kPercentageMessage).FocusOn("txtSingle");
       dataColumn = TemporaryColumn(in.worksheet, intoColumn);
       if (dataColumn.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
       command = "ENTer " + dataColumn + ";DATa " + *pair + "\r\nPER " + dataColumn;
@@ -85,16 +86,16 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     }
   } else if (source == 1) {
     const std::string& multiple = v.Text("txtMultiple");
-    if (multiple.empty()) return CommandOutcome::Refuse("Data values must be specified");
-    if (auto problem = TypedTextProblem(multiple, "The data values")) return CommandOutcome::Refuse(*problem);
+    if (multiple.empty()) return CommandOutcome::Refuse("Data values must be specified").FocusOn("txtMultiple");
+    if (auto refusal = TypedRefusal(multiple, "The data values", "txtMultiple")) return *refusal;
     dataColumn = TemporaryColumn(in.worksheet, intoColumn);
     if (dataColumn.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
     command = "ENTer " + dataColumn + ";DATa " + multiple + "\r\n" + command + dataColumn;
     removeList = " " + dataColumn;
   } else if (source == 2) {
     const std::string& column = v.Text("cboData");
-    if (column.empty()) return CommandOutcome::Refuse(" A Data Column must be specified");
-    if (auto problem = TypedTextProblem(column, "The data column")) return CommandOutcome::Refuse(*problem);
+    if (column.empty()) return CommandOutcome::Refuse(" A Data Column must be specified").FocusOn("cboData");
+    if (auto refusal = TypedRefusal(column, "The data column", "cboData")) return *refusal;
     dataColumn = NameFromListItem(column);
     command += dataColumn;
   } else {

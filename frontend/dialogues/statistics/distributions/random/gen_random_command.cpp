@@ -28,9 +28,11 @@ std::optional<CommandOutcome> FromDistribution(const CommandInputs& in, std::str
   for (std::size_t i = 0; i < 3; ++i) {
     // Only the boxes the distribution shows hold a parameter; the others stay empty.
     const bool shown = i < d.parameters.size() && !d.parameters[i].empty();
-    const std::string parameter = shown ? v.Text("txtParam" + std::to_string(i + 1)) : std::string();
-    if (shown && parameter.empty()) return CommandOutcome::Refuse("The distribution parameters must be specified");
-    if (auto problem = TypedTextProblem(parameter, "A distribution parameter")) return CommandOutcome::Refuse(*problem);
+    const std::string box = "txtParam" + std::to_string(i + 1);
+    const std::string parameter = shown ? v.Text(box) : std::string();
+    if (shown && parameter.empty())
+      return CommandOutcome::Refuse("The distribution parameters must be specified").FocusOn(box);
+    if (auto refused = TypedRefusal(parameter, "A distribution parameter", box)) return refused;
     text += " " + parameter;
     if (i < 2) {
       request.labels[i] = std::string(d.parameters[i]);
@@ -55,10 +57,12 @@ CommandOutcome GenRandomCommand(const CommandInputs& in) {
   const std::string& size = v.Text("txtSampleSize");
   const std::string& into = v.Text("txtInto");
   const std::string& seed = v.Text("txtSeed");
-  if (size.empty() || into.empty()) return CommandOutcome::Refuse("Give the sample size and the columns to save the samples in");
-  if (auto problem = TypedTextProblem(size, "The sample size")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(into, "The columns to save the samples in")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(seed, "The seed")) return CommandOutcome::Refuse(*problem);
+  if (auto refused =
+          RefuseFirstEmpty(v, "txtSampleSize|txtInto", "Give the sample size and the columns to save the samples in"))
+    return *refused;
+  if (auto refused = TypedRefusal(size, "The sample size", "txtSampleSize")) return *refused;
+  if (auto refused = TypedRefusal(into, "The columns to save the samples in", "txtInto")) return *refused;
+  if (auto refused = TypedRefusal(seed, "The seed", "txtSeed")) return *refused;
 
   std::string first;
   std::string text = "GEN " + size + " " + into;

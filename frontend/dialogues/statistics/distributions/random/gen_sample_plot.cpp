@@ -49,12 +49,16 @@ CommandOutcome DataPlot(const WorksheetView& ws, const SamplePlotRequest& r) {
   const std::int32_t columnLength = WsGetKindLength(ws, kColumns);
   const std::optional<std::int32_t> n = SampleSizeWithin(r.sampleSize, columnLength);
   if (!n)
-    return CommandOutcome::Refuse("To plot the data the sample size must be a number from 1 to the column length of the "
-                                  "worksheet (" + std::to_string(columnLength) + ")");
+    return CommandOutcome::Refuse(
+               "To plot the data the sample size must be a number from 1 to the column length of the "
+               "worksheet (" +
+               std::to_string(columnLength) + ")")
+        .FocusOn("txtSampleSize");
   std::string title = "Samples from " + r.keyword + " distribution with " + r.labels[0] + " " + r.parameters[0];
   if (!r.labels[1].empty()) title += " and " + r.labels[1] + " " + r.parameters[1];
-  for (const std::string& parameter : r.parameters)
-    if (auto problem = QuotedTextProblem(parameter, "A distribution parameter")) return CommandOutcome::Refuse(*problem);
+  for (std::size_t i = 0; i < r.parameters.size(); ++i)
+    if (auto problem = QuotedTextProblem(r.parameters[i], "A distribution parameter"))
+      return CommandOutcome::Refuse(*problem).FocusOn("txtParam" + std::to_string(i + 1));
   title = "\"" + title + "\"";
 
   const auto f = WorkingColumns(ws, r.into);
@@ -114,7 +118,9 @@ CommandOutcome SummaryPlot(const WorksheetView& ws, const SamplePlotRequest& r) 
   if (next == 0) return CommandOutcome::Refuse("With this plotting option you must choose at least one summary statistic");
   const std::int32_t samples = CountElements(r.into);
   if (samples < 5)
-    return CommandOutcome::Refuse("You need at least 5 samples to plot the summary - 20 samples or more will give a better plot");
+    return CommandOutcome::Refuse(
+               "You need at least 5 samples to plot the summary - 20 samples or more will give a better plot")
+        .FocusOn("txtInto");
   const std::string intervals = samples < 25 ? ";num " + BlankLed((samples + 1) / 2 + 1) : std::string();
 
   std::string body = "restore:warn off:comm off:" + std::string(kCrLf) + stats;

@@ -137,8 +137,11 @@ std::string PlainValue(double value) {
 // Each value box's text goes into the command as typed.
 constexpr NumberBox kAsTyped{.asTyped = true};
 
-CommandOutcome Refuse(std::string_view message) {
-  return CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+// A refusal under the program's name; one about a value box puts the focus there.
+CommandOutcome Refuse(std::string_view message, int box = -1) {
+  CommandOutcome refusal = CommandOutcome::Refuse(std::string(message), BoxStyle::kInformation);
+  if (box >= 0) refusal.FocusOn(ControlKey("txtData", box));
+  return refusal;
 }
 
 }  // namespace
@@ -161,22 +164,30 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
 
   const std::array<int, 4> four = {kSignificanceBox, boxes->first, boxes->second, boxes->base};
   for (const int box : four)
-    if (auto problem = TypedTextProblem(texts[box], kBoxNames[box])) return Refuse(*problem);
+    if (auto problem = TypedTextProblem(texts[box], kBoxNames[box])) return Refuse(*problem, box);
   // The save target: the column or constant "Save results" names, as its reference.
   const std::string& into = v.Text("cboInto");
   const bool saves = v.Ticked("chkSave") && !conv::TrimBlanks(into).empty();
   if (saves)
-    if (auto problem = TypedTextProblem(into, "The column or constant to save into")) return Refuse(*problem);
+    if (auto problem = TypedTextProblem(into, "The column or constant to save into"))
+      return Refuse(*problem).FocusOn("cboInto");
 
   // One box may hold several values or a column, not more.
   std::int32_t elements = 0;
   bool severalValues = false;
+  int secondColumn = -1;  // the box whose column is one too many
   for (const int box : four) {
     elements += CountElements(texts[box]);
+    if (elements > 1 && secondColumn < 0) secondColumn = box;
     severalValues = severalValues || Words(texts[box]) > 1;
   }
-  if (elements > 1) return Refuse(kOneColumnMessage);
-  if (severalValues && elements == 1) return Refuse(kValuesOrColumnMessage);
+  if (elements > 1) return Refuse(kOneColumnMessage, secondColumn);
+  if (severalValues && elements == 1) {
+    int valuesBox = -1;
+    for (const int box : four)
+      if (valuesBox < 0 && Words(texts[box]) > 1 && CountElements(texts[box]) == 0) valuesBox = box;
+    return Refuse(kValuesOrColumnMessage, valuesBox);
+  }
 
   // The temporary column: the highest empty data column that no entry names.
   std::string exclude = into;
@@ -190,15 +201,16 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
   if (severalValues) {
     for (const int box : four)
       if (Words(texts[box]) > 1) {
-        if (several >= 0) return Refuse(kOneSeveralMessage);
+        if (several >= 0) return Refuse(kOneSeveralMessage, box);
         several = box;
       }
-    if (!BoxValues(texts[several], true)) return Refuse(NotANumberIn(kBoxNames[several]));
+    if (!BoxValues(texts[several], true)) return Refuse(NotANumberIn(kBoxNames[several]), several);
     column = temporaryColumn();
     if (column.empty()) return Refuse(kNoTemporaryColumnMessage);
     const std::int32_t length = WsGetKindLength(in.worksheet, kColumns);
     if (Words(texts[several]) > length)
-      return Refuse("A column of the worksheet holds " + std::to_string(length) + " values: give fewer values");
+      return Refuse("A column of the worksheet holds " + std::to_string(length) + " values: give fewer values",
+                    several);
     named = several;
     lines = "ENTer " + column + ";DATa " + texts[several] + std::string(kCrLf);
   }
@@ -231,32 +243,34 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
     return false;
   };
   const auto outsideZeroOne = [](double value) { return !(value > 0 && value < 1); };
-  if ((!proportions && conv::TrimBlanks(texts[kSdBox]).empty()) || conv::TrimBlanks(texts[kSignificanceBox]).empty())
-    return Refuse(kSdAndSignificanceMessage);
-  if (!proportions && any(values(kSdBox), [](double value) { return !(value > 0); })) return Refuse(kSdMessage);
-  if (any(values(kSignificanceBox), outsideZeroOne)) return Refuse(kSignificanceMessage);
+  if (!proportions && conv::TrimBlanks(texts[kSdBox]).empty()) return Refuse(kSdAndSignificanceMessage, kSdBox);
+  if (conv::TrimBlanks(texts[kSignificanceBox]).empty()) return Refuse(kSdAndSignificanceMessage, kSignificanceBox);
+  if (!proportions && any(values(kSdBox), [](double value) { return !(value > 0); })) return Refuse(kSdMessage, kSdBox);
+  if (any(values(kSignificanceBox), outsideZeroOne)) return Refuse(kSignificanceMessage, kSignificanceBox);
   if (boxes->powerInUse && several != kPowerBox && CountElements(texts[kPowerBox]) == 0 &&
       !IsNumberWord(conv::TrimBlanks(texts[kPowerBox])))
-    return Refuse(kPowerNotANumberMessage);
+    return Refuse(kPowerNotANumberMessage, kPowerBox);
   if (boxes->powerInUse)
     for (const double power : values(kPowerBox)) {
-      if (!(power > 0)) return Refuse(kPowerLowMessage);
-      if (!(power < 1)) return Refuse(kPowerHighMessage);
+      if (!(power > 0)) return Refuse(kPowerLowMessage, kPowerBox);
+      if (!(power < 1)) return Refuse(kPowerHighMessage, kPowerBox);
     }
-  if (proportions && any(values(kProportion1Box), outsideZeroOne)) return Refuse(kProportion1Message);
+  if (proportions && any(values(kProportion1Box), outsideZeroOne)) return Refuse(kProportion1Message, kProportion1Box);
   std::string relativeRisk = texts[kRelativeRiskBox];
   if (boxes->proportion2InUse) {
-    if (any(values(kProportion2Box), outsideZeroOne)) return Refuse(kProportion2Message);
+    if (any(values(kProportion2Box), outsideZeroOne)) return Refuse(kProportion2Message, kProportion2Box);
     if (named != kRelativeRiskBox) relativeRisk = RelativeRiskQuotient(p1, p2).value_or("");
   }
 
   std::vector<CommandNote> notes;
   if ((boxes->relativeRiskInUse || boxes->proportion2InUse) && named != kRelativeRiskBox) {
     const double risk = conv::TypedValue(relativeRisk).value_or(std::numeric_limits<double>::infinity());
-    if (risk == 0) return Refuse(kRelativeRiskZeroMessage);
+    // The risk typed, or the quotient of the proportions.
+    const int riskBox = boxes->proportion2InUse ? kProportion2Box : kRelativeRiskBox;
+    if (risk == 0) return Refuse(kRelativeRiskZeroMessage, riskBox);
     // Equal proportions need an infinite sample size; the power of such a plan is still asked.
     if (risk == 1) {
-      if (function == kCalcSampleSize) return Refuse(kRelativeRiskOneMessage);
+      if (function == kCalcSampleSize) return Refuse(kRelativeRiskOneMessage, riskBox);
       notes.push_back({std::string(kRelativeRiskOneMessage), BoxStyle::kInformation});
     }
   }

@@ -86,11 +86,12 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
   const std::string& xItem = v.Text("cboXvar");
   const std::string& yItem = v.Text("cboYvar");
   const std::string& byItem = v.Text("cboBy");
-  if (xItem.empty() || yItem.empty())
-    return CommandOutcome::Refuse("You must specify the response and the explanatory variable");
-  if (auto problem = TypedTextProblem(yItem, "The response variable")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(xItem, "The explanatory variable")) return CommandOutcome::Refuse(*problem);
-  if (auto problem = TypedTextProblem(byItem, "The grouping factor")) return CommandOutcome::Refuse(*problem);
+  if (auto refused =
+          RefuseFirstEmpty(v, "cboYvar|cboXvar", "You must specify the response and the explanatory variable"))
+    return *refused;
+  if (auto refused = TypedRefusal(yItem, "The response variable", "cboYvar")) return *refused;
+  if (auto refused = TypedRefusal(xItem, "The explanatory variable", "cboXvar")) return *refused;
+  if (auto refused = TypedRefusal(byItem, "The grouping factor", "cboBy")) return *refused;
   const std::string x = NameFromListItem(xItem);
   const std::string y = NameFromListItem(yItem);
   const std::string g = NameFromListItem(byItem);
@@ -129,9 +130,16 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
     summaryConstant = LastElementNotInList(ws, kConstants);
     if (summaryConstant.empty()) return CommandOutcome::Refuse(std::string(kNoConstantMessage));
   }
-  if (modelCount == 0) return CommandOutcome::Refuse(std::string(kNoModelMessage));
+  if (modelCount == 0) {
+    // Models ticked that need a grouping factor it has none for.
+    CommandOutcome refusal = CommandOutcome::Refuse(std::string(kNoModelMessage));
+    for (int model = 0; model < kModels; ++model)
+      if (v.Ticked("chkSummary", model)) refusal.FocusOn("cboBy");
+    return refusal;
+  }
   if (grouped && levelCount < 1)
-    return CommandOutcome::Refuse("The grouping factor must be a factor column with at least 2 levels");
+    return CommandOutcome::Refuse("The grouping factor must be a factor column with at least 2 levels")
+        .FocusOn("cboBy");
 
   std::int32_t matrixSize = 2;
   if (needIntercepts) {
@@ -207,8 +215,8 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
 
   if (residualPlots) {
     if (v.Ticked("OptDiagPlot", kAgainstOtherX))
-      if (auto problem = TypedTextProblem(v.Text("CboOtherX"), "The x column of the residual plot"))
-        return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(v.Text("CboOtherX"), "The x column of the residual plot", "CboOtherX"))
+        return *refused;
     const std::string fitted = NextFreeElement(ws, kColumns, generated);
     if (fitted.empty()) return tooFew();
     generated += fitted;
@@ -216,7 +224,7 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
     if (residuals.empty()) return tooFew();
     generated += residuals;
     const ResidualBlock block = ResidualPlotCommands(in, generated, fitted, residuals);
-    if (block.refusal) return CommandOutcome::Refuse(block.refusal->message, block.refusal->style);
+    if (block.refusal) return macros::RefusalOutcome(*block.refusal, {{}, "CboOtherX"});
     command += ":REFit;FVA " + fitted + ";SRE " + residuals + block.text + std::string(kCrLf);
   }
   if (v.Ticked("chkRemove")) {

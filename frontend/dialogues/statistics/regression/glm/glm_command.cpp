@@ -10,25 +10,25 @@
 
 namespace tolvar::dialogues::statistics {
 
-std::optional<std::string> GlmModelProblem(const ControlValues& values, const WorksheetView& worksheet) {
+std::optional<CommandOutcome> GlmModelProblem(const ControlValues& values, const WorksheetView& worksheet) {
   const std::vector<std::string> terms = ListTexts(values, "lstTerms");
-  if (terms.empty()) return std::string(kNeedTermsMessage);
+  if (terms.empty()) return CommandOutcome::Refuse(std::string(kNeedTermsMessage));
   const std::string& response = values.Text("cboResponse");
-  if (auto problem = ModelLengthProblem(worksheet, response, terms, false, {})) return problem;
-  if (!values.Ticked("chkConstant") && values.Items("lstExplanatory").empty()) return std::string(kNullModelMessage);
+  if (auto refused = ModelLengthProblem(worksheet, response, terms, false, {})) return refused;
+  if (!values.Ticked("chkConstant") && values.Items("lstExplanatory").empty())
+    return CommandOutcome::Refuse(std::string(kNullModelMessage));
   return ModelLengthProblem(worksheet, response, {}, values.Ticked("ChkWeights"), values.Text("CboWeights"));
 }
 
 GlmApplied GlmApply(const GlmRecord& record, const CommandInputs& in) {
   const ControlValues& v = in.values;
   GlmApplied applied{.outcome = {}, .record = record, .calculated = ListTexts(v, "lstTerms2"), .fitted = ListTexts(v, "lstFitted")};
-  auto refuse = [&](std::string message, BoxStyle style = BoxStyle::kValidation) {
-    return GlmApplied{.outcome = CommandOutcome::Refuse(std::move(message), style), .record = record, .calculated = {},
-                      .fitted = {}};
+  auto refuse = [&](CommandOutcome refusal) {
+    return GlmApplied{.outcome = std::move(refusal), .record = record, .calculated = {}, .fitted = {}};
   };
 
   const std::string& responseItem = v.Text("cboResponse");
-  if (auto problem = TypedTextProblem(responseItem, "The response variable")) return refuse(*problem);
+  if (auto refused = TypedRefusal(responseItem, "The response variable", "cboResponse")) return refuse(*refused);
   const std::string response = NameFromListItem(responseItem);
   const StepAction action = ChosenAction(v);
   ModelRecord& step = applied.record.step;
@@ -37,9 +37,10 @@ GlmApplied GlmApply(const GlmRecord& record, const CommandInputs& in) {
   std::string lead;
   std::int32_t order = 0;
   if (step.modelChanged) {
-    if (auto problem = GlmModelProblem(v, in.worksheet)) return refuse(*problem);
+    if (auto refused = GlmModelProblem(v, in.worksheet)) return refuse(*refused);
     const GlmTermBlock block = BuildGlmTermBlock(v, in.worksheet);
-    if (block.failed) return refuse(std::string(glm::kNotEnoughColumnsMessage), BoxStyle::kInformation);
+    if (block.failed)
+      return refuse(CommandOutcome::Refuse(std::string(glm::kNotEnoughColumnsMessage), BoxStyle::kInformation));
     if (!block.removed.empty()) lead = "REM " + block.removed + "\r\n";
     lead += block.commands + "TER " + block.columns + "\r\n";
     order = block.order;
@@ -71,7 +72,7 @@ GlmApplied GlmApply(const GlmRecord& record, const CommandInputs& in) {
   }
 
   RegressionText text = FinishRegressionCommand(in, std::move(lead), std::move(actionLine), action, true);
-  if (text.outcome.Refused()) return refuse(text.outcome.refusal, text.outcome.refusalStyle);
+  if (text.outcome.Refused()) return refuse(std::move(text.outcome));
   applied.outcome = std::move(text.outcome);
   for (std::string& warning : warnings) applied.outcome.Note(std::move(warning), BoxStyle::kInformation);
   if (order > 0) applied.outcome.NeedsMatrix(order);

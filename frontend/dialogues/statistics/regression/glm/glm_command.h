@@ -18,8 +18,8 @@
 
 namespace tolvar::dialogues::statistics {
 
-// The first failing model check's message (multiple_regression_text.h's), or nothing.
-std::optional<std::string> GlmModelProblem(const ControlValues& values, const WorksheetView& worksheet);
+// The first failing model check's refusal (multiple_regression_text.h's), or nothing.
+std::optional<CommandOutcome> GlmModelProblem(const ControlValues& values, const WorksheetView& worksheet);
 
 // What one Apply gives: the outcome for the frame, and what the dialogue shows and keeps once it
 // was sent.

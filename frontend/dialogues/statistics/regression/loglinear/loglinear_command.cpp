@@ -10,9 +10,9 @@ namespace tolvar::dialogues::statistics {
 CommandOutcome LogLinearCommand(const CommandInputs& inputs) {
   const ControlValues& v = inputs.values;
   const std::string counts = NameFromListItem(v.Text("cboData"));
-  if (auto problem = TypedTextProblem(counts, "The counts column")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(counts, "The counts column", "cboData")) return *refused;
   const std::string& factors = v.Text("txtFactor");
-  if (auto problem = TypedTextProblem(factors, "The factors")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(factors, "The factors", "txtFactor")) return *refused;
 
   std::string command = "YVA " + counts + "\r\nIPF " + factors;
   if (v.Value("chkDisplay", 0) == 1) command += ";diff";
@@ -20,7 +20,7 @@ CommandOutcome LogLinearCommand(const CommandInputs& inputs) {
   if (v.Value("chkDisplay", 2) == 1) command += ";iterations";
 
   const SaveResult save = SaveOptions(v, kLogLinearSaves, ColumnText::kElement, false, "chkSave");
-  if (save.problem) return CommandOutcome::Refuse(*save.problem);
+  if (save.refusal) return *save.refusal;
   command += save.saved.options;
   CommandOutcome outcome = CommandOutcome::Send(std::move(command));
   if (!save.saved.columns.empty()) outcome.ScrollTo(save.saved.columns);

@@ -40,25 +40,25 @@ std::vector<std::string> ListTexts(const ControlValues& values, std::string_view
   return texts;
 }
 
-std::optional<std::string> ModelLengthProblem(const WorksheetView& ws, std::string_view response,
-                                              const std::vector<std::string>& terms, bool weighted,
-                                              std::string_view weights) {
+std::optional<CommandOutcome> ModelLengthProblem(const WorksheetView& ws, std::string_view response,
+                                                 const std::vector<std::string>& terms, bool weighted,
+                                                 std::string_view weights) {
   auto length = [&ws](std::string_view item) { return WsGetElementLength(ws, kColumns, ElementNumber(item)); };
   const std::int32_t n = length(response);
   for (const std::string& term : terms)
-    if (const std::int32_t m = length(term); m != 0 && m != n) return std::string(kTermLengthMessage);
+    if (const std::int32_t m = length(term); m != 0 && m != n)
+      return Refusal(std::string(kTermLengthMessage)).FocusOn("cboResponse");
   if (weighted) {
-    if (ElementNumber(weights) == 0) return std::string(kNoWeightsMessage);
-    if (const std::int32_t m = length(weights); m != 0 && m != n) return std::string(kWeightsLengthMessage);
+    if (ElementNumber(weights) == 0) return Refusal(std::string(kNoWeightsMessage)).FocusOn("CboWeights");
+    if (const std::int32_t m = length(weights); m != 0 && m != n)
+      return Refusal(std::string(kWeightsLengthMessage)).FocusOn("CboWeights");
   }
   return std::nullopt;
 }
 
 LackOfFit LackOfFitOption(const ControlValues& values) {
   if (!values.Ticked("ChkPure")) return {};
-  const double meanSquare = LeadingNumber(values.Text("TxtPure", 0));
-  const double df = LeadingNumber(values.Text("TxtPure", 1));
-  if (!(meanSquare > 0 && df >= 1)) return {{}, std::string(kLackOfFitMessage)};
+  if (auto refused = PureErrorRefusal(values)) return {{}, std::move(refused)};
   return {";lack " + values.Text("TxtPure", 0) + " " + values.Text("TxtPure", 1), std::nullopt};
 }
 
@@ -72,19 +72,21 @@ ActionOptions RegressionActionOptions(const ControlValues& values) {
   if (!values.Ticked("chkSave")) return result;
   const bool sumOfSquares = values.Value("chkStats", kSumOfSquares) == 1;
   const std::string& dfColumn = values.Text("cboStatInto", kDfColumn);
-  if (sumOfSquares && (values.Text("cboStatInto", kSumOfSquares).empty() || dfColumn.empty())) {
-    result.problem = std::string(kSaveWhereMessage);
-    return result;
+  if (sumOfSquares) {
+    result.refusal =
+        RefuseFirstEmpty(values, ControlKey("cboStatInto", kSumOfSquares) + "|" + ControlKey("cboStatInto", kDfColumn),
+                         kSaveWhereMessage);
+    if (result.refusal) return result;
   }
   SaveResult save = SaveOptions(values, kRegressionSaveBoxes, ColumnText::kElement, false);
-  if (save.problem) {
-    result.problem = std::move(save.problem);
+  if (save.refusal) {
+    result.refusal = std::move(save.refusal);
     return result;
   }
   result.saved = std::move(save.saved);
   if (sumOfSquares) {
-    if (auto problem = TypedTextProblem(dfColumn, "The column to save into")) {
-      result.problem = std::move(problem);
+    if (auto refused = TypedRefusal(dfColumn, "The column to save into", ControlKey("cboStatInto", kDfColumn))) {
+      result.refusal = std::move(refused);
       return result;
     }
     const std::string df = ElementFromListItem(dfColumn);
@@ -109,8 +111,9 @@ StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues
   plot.DimData(4);
   plot.SetData(residuals, 2);
   auto block = [&plot] { return plot.AddCommand + plot.RemoveStart + plot.Plotline + plot.RemoveEnd; };
+  // A refusal about the plot's x column (data item 1) is the other x box's.
   auto refused = [](const macros::PlotRefusal& refusal) {
-    return StepwisePlotBlock{{}, refusal.message, refusal.style};
+    return StepwisePlotBlock{{}, macros::RefusalOutcome(refusal, {{}, "CboOtherX"})};
   };
   switch (choice) {
     case ResidualPlot::kAgainstFitted:
@@ -118,7 +121,7 @@ StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues
       const bool otherX = choice == ResidualPlot::kAgainstOtherX;
       const std::string& column = values.Text(otherX ? "CboOtherX" : "cboStatInto", otherX ? kNotInArray : kFittedValues);
       if (otherX) {
-        if (auto problem = TypedTextProblem(column, "The x column of the residual plot")) return {{}, *problem};
+        if (auto refusal = TypedRefusal(column, "The x column of the residual plot", "CboOtherX")) return {{}, refusal};
       }
       plot.SetData(otherX ? NameFromListItem(column) : ElementFromListItem(column), 1);
       if (auto refusal = plot.PlotResidsAnova(otherX, true, "")) return refused(*refusal);
@@ -146,7 +149,7 @@ RegressionText FinishRegressionCommand(const CommandInputs& in, std::string lead
     std::string text = lead + "EST";
     const std::string& into = v.Text("cboSaveEst");
     if (estimates && !into.empty()) {
-      if (auto problem = TypedTextProblem(into, "The column for the estimates")) return Refused(*problem);
+      if (auto refused = TypedRefusal(into, "The column for the estimates", "cboSaveEst")) return {*refused, false};
       text += " " + ElementFromListItem(into);
     }
     return {CommandOutcome::Send(std::move(text)), false};
@@ -154,12 +157,12 @@ RegressionText FinishRegressionCommand(const CommandInputs& in, std::string lead
   if (!HasAction(action)) return {CommandOutcome::Send(std::move(lead)), false};
 
   const ActionOptions options = RegressionActionOptions(v);
-  if (options.problem) return Refused(*options.problem);
+  if (options.refusal) return {*options.refusal, false};
   std::string text = lead + actionLine + options.display + options.saved.options;
   const std::string& naming = options.saved.naming;
   if (v.Ticked("chkPlot")) {
     const StepwisePlotBlock plot = ResidualPlotBlock(in.worksheet, v, options.saved.columnList, noneWritesSwitchLine);
-    if (plot.refusal) return Refused(*plot.refusal, plot.style);
+    if (plot.refusal) return {*plot.refusal, false};
     text += plot.text;
     if (!naming.empty()) text += "\r\n" + naming.substr(1);
   } else {
@@ -173,7 +176,7 @@ RegressionText FinishRegressionCommand(const CommandInputs& in, std::string lead
 RegressionStep MultipleRegressionStep(const CommandInputs& in, const ModelRecord& record) {
   const ControlValues& v = in.values;
   const LackOfFit lack = LackOfFitOption(v);
-  if (lack.problem) return {Refused(*lack.problem, BoxStyle::kInformation), record};
+  if (lack.refusal) return {{*lack.refusal, false}, record};
 
   const StepAction action = ChosenAction(v);
   const std::string& responseItem = v.Text("cboResponse");
@@ -187,8 +190,8 @@ RegressionStep MultipleRegressionStep(const CommandInputs& in, const ModelRecord
   std::int32_t order = 0;
   if (record.modelChanged || action == StepAction::kResetTerms) {
     if (terms.empty()) return {Refused(std::string(kNeedTermsMessage)), record};
-    if (auto problem = ModelLengthProblem(in.worksheet, responseItem, terms, weighted, weights))
-      return {Refused(*problem), record};
+    if (auto refused = ModelLengthProblem(in.worksheet, responseItem, terms, weighted, weights))
+      return {{*refused, false}, record};
     if (!v.Ticked("chkConstant") && explanatory.empty()) return {Refused(std::string(kNullModelMessage)), record};
     std::string references;
     bool responseAmongTerms = false;

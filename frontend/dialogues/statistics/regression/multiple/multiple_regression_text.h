@@ -55,18 +55,19 @@ StepAction ChosenAction(const ControlValues& values);
 // The items of a list whose row gives them (lstTerms, lstExplanatory), in order.
 std::vector<std::string> ListTexts(const ControlValues& values, std::string_view list);
 
-// The length checks of the model terms and the weights against the response column; the message
-// of the first that fails. `terms`: the data columns of the model, as items or references.
-std::optional<std::string> ModelLengthProblem(const WorksheetView& ws, std::string_view response,
-                                              const std::vector<std::string>& terms, bool weighted,
-                                              std::string_view weights);
+// The length checks of the model terms and the weights against the response column; the refusal
+// of the first that fails, with the focus on the response or the weights box. `terms`: the data
+// columns of the model, as items or references.
+std::optional<CommandOutcome> ModelLengthProblem(const WorksheetView& ws, std::string_view response,
+                                                 const std::vector<std::string>& terms, bool weighted,
+                                                 std::string_view weights);
 
 // The "Pure error" check of a lack-of-fit test and its option: ";lack 2.5 14", the mean square
 // and the degrees of freedom as typed (a decimal comma written "."), checked by their numbers;
 // nothing when the box is not ticked.
 struct LackOfFit {
   std::string option;
-  std::optional<std::string> problem;  // kLackOfFitMessage (shown under the program's name)
+  std::optional<CommandOutcome> refusal;  // kLackOfFitMessage (under the program's name), the focus on its box
 };
 LackOfFit LackOfFitOption(const ControlValues& values);
 
@@ -76,7 +77,7 @@ LackOfFit LackOfFitOption(const ControlValues& values);
 struct ActionOptions {
   std::string display;
   SavedStatistics saved;
-  std::optional<std::string> problem;
+  std::optional<CommandOutcome> refusal;  // the focus on the box it is about
 };
 ActionOptions RegressionActionOptions(const ControlValues& values);
 
@@ -85,8 +86,7 @@ ActionOptions RegressionActionOptions(const ControlValues& values);
 // writes nothing; `noneWritesSwitchLine` gives the plot's switch line alone.
 struct StepwisePlotBlock {
   std::string text;
-  std::optional<std::string> refusal = {};
-  BoxStyle style = BoxStyle::kValidation;
+  std::optional<CommandOutcome> refusal = {};
 };
 StepwisePlotBlock ResidualPlotBlock(const WorksheetView& ws, const ControlValues& values, std::string_view saveColumnList,
                             bool noneWritesSwitchLine);

@@ -53,15 +53,16 @@ std::string ProposedTermColumns(const WorksheetView& ws, std::string_view orderT
 CommandOutcome PolynomialCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const std::string& data = v.Text("cboData");
-  if (conv::TrimBlanks(data).empty()) return CommandOutcome::Refuse("You must specify the column for the polynomial terms");
-  if (auto problem = TypedTextProblem(data, "The column")) return CommandOutcome::Refuse(*problem);
+  if (conv::TrimBlanks(data).empty())
+    return CommandOutcome::Refuse("You must specify the column for the polynomial terms").FocusOn("cboData");
+  if (auto refused = TypedRefusal(data, "The column", "cboData")) return *refused;
   const std::string& into = v.Text("txtInto");
-  if (auto problem = TypedTextProblem(into, "The columns for the terms")) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(into, "The columns for the terms", "txtInto")) return *refused;
 
   const std::int32_t order = PolynomialOrder(v.Text("txtOrder"));
   if (order < 1) return CommandOutcome::Refuse("The order must be a whole number of at least 1").FocusOn("txtOrder");
   const std::vector<std::string> terms = ElementNames(into);
-  if (terms.empty()) return CommandOutcome::Refuse(InsufficientColumns(order));
+  if (terms.empty()) return CommandOutcome::Refuse(InsufficientColumns(order)).FocusOn("txtInto");
   if (static_cast<std::int32_t>(terms.size()) < order)
     return CommandOutcome::Refuse("The order is " + std::to_string(order) + ": give " + std::to_string(order) +
                                   " columns for the terms")
@@ -72,12 +73,12 @@ CommandOutcome PolynomialCommand(const CommandInputs& in) {
   if (v.Ticked("optType", kOrthogonal)) {
     command = "ORTho " + x + ";INTo " + into;
     if (PolynomialFactorLevels(in.worksheet, data) >= 1 && !v.Text("cboValues").empty()) {
-      if (auto problem = TypedTextProblem(v.Text("cboValues"), "The values")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(v.Text("cboValues"), "The values", "cboValues")) return *refused;
       command += ";VALues " + NameFromListItem(v.Text("cboValues"));
     }
     const std::string& weights = v.Text("cboWeights");
     if (v.Value("chkWeights") == 1 && !conv::TrimBlanks(weights).empty()) {
-      if (auto problem = TypedTextProblem(weights, "The weights")) return CommandOutcome::Refuse(*problem);
+      if (auto refused = TypedRefusal(weights, "The weights", "cboWeights")) return *refused;
       command += ";WEIghts " + NameFromListItem(weights);
     }
   } else {

@@ -53,7 +53,7 @@ PlotBlock TeachingPlotCommands(const CommandInputs& in, const std::string& saveC
   plot.SetData(NameFromListItem(SaveColumn(v, 0)), 1);
   plot.SetData(NameFromListItem(SaveColumn(v, 1)), 2);
   plot.SetData(x, 3);
-  if (PlotStatus refusal = plot.PlotAnova("Regress")) return {{}, RefusalOf(*refusal)};
+  if (PlotStatus refusal = plot.PlotAnova("Regress")) return {{}, macros::RefusalOutcome(*refusal)};
   return {PlotText(plot, false), std::nullopt};
 }
 
@@ -70,7 +70,7 @@ PlotBlock ResidualPlotCommands(const CommandInputs& in, const std::string& saveC
     const MacroText probability = DrawProbabilityPlot(in.worksheet, ElementFromListItem(standardised), 1,
                                                       kSimpleRegressSaveTags[2], true, false, "", "", true, "", "",
                                                       saveColumnList);
-    if (probability.refusal) return {{}, RefusalOf(*probability.refusal)};
+    if (probability.refusal) return {{}, macros::RefusalOutcome(*probability.refusal)};
     return {plot.AddCommand + probability.text, std::nullopt};
   }
   const bool otherX = v.Ticked("OptDiagPlot", 1);
@@ -81,7 +81,8 @@ PlotBlock ResidualPlotCommands(const CommandInputs& in, const std::string& saveC
   } else {
     plot.SetData(ElementFromListItem(fitted), 1);
   }
-  if (PlotStatus refusal = plot.PlotResidsAnova(otherX, true, "")) return {{}, RefusalOf(*refusal)};
+  if (PlotStatus refusal = plot.PlotResidsAnova(otherX, true, ""))
+    return {{}, macros::RefusalOutcome(*refusal, {{}, "CboOtherX"})};
   return {PlotText(plot, v.Value("ChkKeep") == 1), std::nullopt};
 }
 
@@ -148,19 +149,17 @@ SimpleRegression SimpleRegressOutcome(const CommandInputs& in, bool anyStatistic
 
   const std::string& yText = v.Text("cboYvar");
   const std::string& xText = v.Text("cboXvar");
-  if (yText.empty() || xText.empty())
-    return refused(CommandOutcome::Refuse("You must specify the response and the explanatory variable"));
-  if (auto problem = TypedTextProblem(yText, "The response variable")) return refused(CommandOutcome::Refuse(*problem));
-  if (auto problem = TypedTextProblem(xText, "The explanatory variable"))
-    return refused(CommandOutcome::Refuse(*problem));
+  if (auto refusal =
+          RefuseFirstEmpty(v, "cboYvar|cboXvar", "You must specify the response and the explanatory variable"))
+    return refused(std::move(*refusal));
+  if (auto refusal = TypedRefusal(yText, "The response variable", "cboYvar")) return refused(std::move(*refusal));
+  if (auto refusal = TypedRefusal(xText, "The explanatory variable", "cboXvar")) return refused(std::move(*refusal));
   const std::string y = NameFromListItem(yText);
   const std::string x = NameFromListItem(xText);
 
   const bool lackOfFit = v.Value("ChkPure") == 1;
-  const double pureMeanSquare = LeadingNumber(v.Text("TxtPure", 0));
-  const double pureDf = LeadingNumber(v.Text("TxtPure", 1));
-  if (lackOfFit && (pureMeanSquare <= 0 || pureDf < 1))
-    return refused(CommandOutcome::Refuse(std::string(kLackOfFitMessage), BoxStyle::kInformation));
+  if (lackOfFit)
+    if (auto refusal = PureErrorRefusal(v)) return refused(std::move(*refusal));
 
   std::string t = "Yva " + y + " :Reg " + x;
   // The level, the value to test against and the pure error go as the user left them ("99.0").
@@ -181,7 +180,7 @@ SimpleRegression SimpleRegressOutcome(const CommandInputs& in, bool anyStatistic
   if (keepFit) {
     t = "REM V1:" + t + ";SAVe";
     const SaveResult save = SaveOptions(v, kSimpleRegressSaveBoxes, ColumnText::kName, true);
-    if (save.problem) return refused(CommandOutcome::Refuse(*save.problem));
+    if (save.refusal) return refused(*save.refusal);
     refit = ":REFit" + save.saved.options;
     naming = save.saved.naming;
     saveColumnList = save.saved.columnList;

@@ -14,15 +14,20 @@ constexpr char kWholeColumnAdvice[] =
 
 // The refusal of missing entries, in the order they are checked.
 std::optional<CommandOutcome> MissingEntry(const ControlValues& v, int layout) {
-  const auto refuse = [](std::string message) { return CommandOutcome::Refuse(std::move(message)); };
-  if ((layout == 0 || layout == 1) && v.Text("cboData").empty()) return refuse("A data column must be specified");
-  if (layout == 1 && v.Text("cboFactor").empty())
-    return refuse(std::string("With this layout a factor column must be specified\r\n\r\n") + kWholeColumnAdvice);
-  if (layout == 1 && v.Text("cboFactorValue").empty())
-    return refuse(std::string("You must specify one level for the factor column\r\n\r\n") + kWholeColumnAdvice);
-  if (layout == kBinomialSummaryLayout && (v.Text("txtSummary", 0).empty() || v.Text("txtSummary", 1).empty()))
-    return refuse("The sample size and number of successes must be specified");
-  if (layout < 0) return refuse("Choose the layout of the data");
+  if (layout == 0 || layout == 1)
+    if (auto refused = RefuseFirstEmpty(v, "cboData", "A data column must be specified")) return refused;
+  if (layout == 1) {
+    if (auto refused = RefuseFirstEmpty(
+            v, "cboFactor",
+            std::string("With this layout a factor column must be specified\r\n\r\n") + kWholeColumnAdvice))
+      return refused;
+    return RefuseFirstEmpty(
+        v, "cboFactorValue",
+        std::string("You must specify one level for the factor column\r\n\r\n") + kWholeColumnAdvice);
+  }
+  if (layout == kBinomialSummaryLayout)
+    return RefuseFirstEmpty(v, "txtSummary0|txtSummary1", "The sample size and number of successes must be specified");
+  if (layout < 0) return CommandOutcome::Refuse("Choose the layout of the data");
   return std::nullopt;
 }
 
@@ -31,12 +36,12 @@ std::variant<std::string, CommandOutcome> Start(const ControlValues& v, int layo
   if (layout == kBinomialSummaryLayout) {
     const std::string& n = v.Text("txtSummary", 0);
     const std::string& r = v.Text("txtSummary", 1);
-    if (auto refused = TypedRefusal(n, "The sample size")) return *refused;
-    if (auto refused = TypedRefusal(r, "The number of successes")) return *refused;
+    if (auto refused = TypedRefusal(n, "The sample size", "txtSummary0")) return *refused;
+    if (auto refused = TypedRefusal(r, "The number of successes", "txtSummary1")) return *refused;
     return "BINomial;stats " + n + " " + r;
   }
   const std::string& data = v.Text("cboData");
-  if (auto refused = TypedRefusal(data, "The data column")) return *refused;
+  if (auto refused = TypedRefusal(data, "The data column", "cboData")) return *refused;
   return "BINomial " + NameFromListItem(data);
 }
 

@@ -11,21 +11,21 @@ namespace {
 
 // The refusal of missing entries, in the order they are checked.
 std::optional<CommandOutcome> MissingTwoSampleEntry(const ControlValues& v, int layout) {
-  const auto refuse = [](std::string message) { return CommandOutcome::Refuse(std::move(message)); };
-  if (layout == 0 && (v.Text("cboData").empty() || v.Text("cboData2").empty()))
-    return refuse("Two data columns must be specified");
-  if (layout == 1 && v.Text("cboData").empty()) return refuse("A data column must be specified");
-  if (layout == 1 && v.Text("cboFactor").empty()) return refuse("With this layout a factor column must be specified");
-  if (layout == 1 && v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty())
-    return refuse(
-        "If you specify one level for the factor, then you must specify both\r\n\r\n"
-        "If the factor has just 2 levels then you do not need to specify them.");
-  if (layout == kBinomialSummaryLayout) {
-    for (const char* box : {"txtSummary", "txtSummary2"})
-      if (v.Text(box, 0).empty() || v.Text(box, 1).empty())
-        return refuse("The sample sizes and number of successes must be specified");
+  if (layout == 0) return RefuseFirstEmpty(v, "cboData|cboData2", "Two data columns must be specified");
+  if (layout == 1) {
+    if (auto refused = RefuseFirstEmpty(v, "cboData", "A data column must be specified")) return refused;
+    if (auto refused = RefuseFirstEmpty(v, "cboFactor", "With this layout a factor column must be specified"))
+      return refused;
+    // One level given: the other is the one to give.
+    if (v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty())
+      return RefuseFirstEmpty(v, "cboFactorValue|cboFactorValue2",
+                              "If you specify one level for the factor, then you must specify both\r\n\r\n"
+                              "If the factor has just 2 levels then you do not need to specify them.");
   }
-  if (layout < 0) return refuse("Choose the layout of the data");
+  if (layout == kBinomialSummaryLayout)
+    return RefuseFirstEmpty(v, "txtSummary0|txtSummary1|txtSummary20|txtSummary21",
+                            "The sample sizes and number of successes must be specified");
+  if (layout < 0) return CommandOutcome::Refuse("Choose the layout of the data");
   return std::nullopt;
 }
 
@@ -37,17 +37,17 @@ std::variant<std::string, CommandOutcome> TwoSampleStart(const ControlValues& v,
     for (const char* box : {"txtSummary", "txtSummary2"}) {
       const std::string& n = v.Text(box, 0);
       const std::string& r = v.Text(box, 1);
-      if (auto refused = TypedRefusal(n, "A sample size")) return *refused;
-      if (auto refused = TypedRefusal(r, "A number of successes")) return *refused;
+      if (auto refused = TypedRefusal(n, "A sample size", ControlKey(box, 0))) return *refused;
+      if (auto refused = TypedRefusal(r, "A number of successes", ControlKey(box, 1))) return *refused;
       start += ";stats " + n + " " + r;
     }
     return start;
   }
   const std::string& data = v.Text("cboData");
-  if (auto refused = TypedRefusal(data, "The data column")) return *refused;
+  if (auto refused = TypedRefusal(data, "The data column", "cboData")) return *refused;
   if (layout == 1) return "BINomial " + NameFromListItem(data) + " ";
   const std::string& data2 = v.Text("cboData2");
-  if (auto refused = TypedRefusal(data2, "The second data column")) return *refused;
+  if (auto refused = TypedRefusal(data2, "The second data column", "cboData2")) return *refused;
   return "BINomial " + NameFromListItem(data) + " " + NameFromListItem(data2);
 }
 

@@ -46,12 +46,15 @@ std::string ResultsColumn(const std::string& text) {
 
 // The factor level's number among the factor's labels; a typed level that is none of them is
 // refused (an empty one stays 0, as the command leaves the level out).
-std::optional<CommandOutcome> TakeLevel(const CommandInputs& in, const std::string& factor, const std::string& level,
-                                        std::int16_t& number) {
+std::optional<CommandOutcome> TakeLevel(const CommandInputs& in, const std::string& factor, std::string_view box,
+                                        std::string& level, std::int16_t& number) {
+  level = in.values.Text(box);
   number = 0;
   if (level.empty()) return std::nullopt;
   const std::int32_t found = LevelNumber(in.worksheet, factor, level);
-  if (found <= 0 || found > kMostPlottedValues) return Refused(UnknownLevelMessage(level, factor));
+  if (found <= 0 || found > kMostPlottedValues)
+    return CommandOutcome::Refuse(UnknownLevelMessage(level, factor))
+        .FocusOn(FactorLevels(in.worksheet, factor) ? std::string(box) : std::string("cboFactor"));
   number = static_cast<std::int16_t>(found);
   return std::nullopt;
 }
@@ -70,7 +73,7 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
   const bool data = InLayout(row.dataLayouts, layout);
   std::int32_t length = data ? ColumnLength(in.worksheet, v.Text("cboData")) : 1;
   if (data && row.addsSecondColumn && layout == 0) length += ColumnLength(in.worksheet, v.Text("cboData2"));
-  if (length > kMostPlottedValues) return Refused(TooManyValuesMessage(length));
+  if (length > kMostPlottedValues) return Refused(TooManyValuesMessage(length)).FocusOn("cboData");
   p.DataLength = static_cast<std::int16_t>(length);
 
   p.NumberofSamples = row.samples;
@@ -83,9 +86,11 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
   if (row.percentagePoints && v.Ticked("chkPercents")) {
     const std::string& points = v.Text("cboPercents");
     const std::int32_t count = CountWords(conv::TrimBlanks(points));
-    if (count >= 5) return CommandOutcome::Refuse(std::string(kTooManyPercentPointsMessage), BoxStyle::kInformation);
+    if (count >= 5)
+      return CommandOutcome::Refuse(std::string(kTooManyPercentPointsMessage), BoxStyle::kInformation)
+          .FocusOn("cboPercents");
     if (count > 0) {
-      if (auto problem = TypedTextProblem(points, "The percentage points")) return Refused(*problem);
+      if (auto refused = TypedRefusal(points, "The percentage points", "cboPercents")) return refused;
       p.NumberofPercentPoints = static_cast<std::int16_t>(count);
       p.PercentagePoints = points;
     }
@@ -104,12 +109,9 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
     if (layout == 1) {
       const std::string& factor = v.Text("cboFactor");
       p.SetData(factor, 1);
-      p.FactorLabel1 = v.Text("cboFactorValue");
-      if (auto refused = TakeLevel(in, factor, p.FactorLabel1, p.FactorLevel1)) return refused;
-      if (row.samples == 2) {
-        p.FactorLabel2 = v.Text("cboFactorValue2");
-        if (auto refused = TakeLevel(in, factor, p.FactorLabel2, p.FactorLevel2)) return refused;
-      }
+      if (auto refused = TakeLevel(in, factor, "cboFactorValue", p.FactorLabel1, p.FactorLevel1)) return refused;
+      if (row.samples == 2)
+        if (auto refused = TakeLevel(in, factor, "cboFactorValue2", p.FactorLabel2, p.FactorLevel2)) return refused;
     } else if (row.samples == 2) {
       p.SetData(v.Text("cboData2"), 1);
     }
@@ -119,8 +121,8 @@ std::optional<CommandOutcome> SetPlot(const CommandInputs& in, const ConfidenceP
     const std::string& low = v.Text("txtYaxis", 0);
     const std::string& high = v.Text("txtYaxis", 1);
     if (!conv::TrimBlanks(low).empty() && !conv::TrimBlanks(high).empty()) {
-      if (auto problem = TypedTextProblem(low, "The lower end of the Y range")) return Refused(*problem);
-      if (auto problem = TypedTextProblem(high, "The upper end of the Y range")) return Refused(*problem);
+      if (auto refused = TypedRefusal(low, "The lower end of the Y range", "txtYaxis0")) return refused;
+      if (auto refused = TypedRefusal(high, "The upper end of the Y range", "txtYaxis1")) return refused;
       p.Yrange = low + " " + high;
     }
   }
@@ -146,7 +148,7 @@ CommandOutcome BuildConfidencePlot(const CommandInputs& in, std::string_view com
   // The results column only while "Save" is ticked.
   if (v.Ticked("chkSave")) {
     const std::string& typed = v.Text("cboInto");
-    if (auto problem = TypedTextProblem(typed, "The column to save into")) return Refused(*problem);
+    if (auto refused = TypedRefusal(typed, "The column to save into", "cboInto")) return *refused;
     p.IntoColumn = ResultsColumn(typed);
   }
   if (plot) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/dialogue_form.h"
@@ -28,8 +29,24 @@ enum class SimpleFactor {
   kTwoLevels,  // ";for f a b" from cboFactorValue and cboFactorValue2 when the second is given, else ";by f"
 };
 
-// The refusal when a typed text (a column, count or value) could alter the command.
-std::optional<CommandOutcome> TypedRefusal(std::string_view typed, std::string_view what);
+// A box of summary values (a sample size, a mean): its array member and its name in messages.
+struct SummaryBox {
+  std::string_view name;
+  int index;
+  std::string_view what;
+  std::string Key() const { return ControlKey(name, index); }
+};
+
+// The refusal `missing`, with the focus on the first of the boxes that is empty; nothing when
+// none is.
+std::optional<CommandOutcome> FirstEmptySummary(const ui::ControlValues& v, std::initializer_list<SummaryBox> boxes,
+                                                std::string_view missing);
+
+// The boxes' texts in their order: the refusal `missing` when one is empty, else each checked
+// as TypedRefusal.
+std::variant<std::vector<std::string>, CommandOutcome> SummaryTexts(const ui::ControlValues& v,
+                                                                    std::initializer_list<SummaryBox> boxes,
+                                                                    std::string_view missing);
 
 // The message when a typed level is not one of the factor's levels (the server would take
 // level 0).
@@ -42,6 +59,7 @@ enum class EmptyTestValue {
   kWritten,
 };
 
+// Each refusal puts the focus on its box.
 // ";con <level as typed>" unless the number cboConfidence starts with is 95 (kConfidenceLevelBox;
 // an empty box writes ";con ").
 // ";test <txtValue>" while chkSigTest is ticked and the value is not empty (or, as `emptyTest`

@@ -32,8 +32,8 @@ class FitText {
   // is the refusal).
   std::optional<std::string> Typed(std::string_view box, std::string_view what) {
     const std::string& text = v_.Text(box);
-    if (auto problem = TypedTextProblem(text, what)) {
-      if (!refusal_) refusal_ = CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(text, what, box)) {
+      if (!refusal_) refusal_ = std::move(refused);
       return std::nullopt;
     }
     return text;
@@ -116,7 +116,8 @@ CommandOutcome FittingCommand(const CommandInputs& in, const FittingRow& row) {
   const int layout = row.layout(v);
   const bool singleColumn = layout == row.singleColumnLayout;
   const std::string_view dataBox = singleColumn ? "cboData" : "txtData";
-  if (Blank(v.Text(dataBox))) return CommandOutcome::Refuse("You must specify the data to be fitted");
+  if (Blank(v.Text(dataBox)))
+    return CommandOutcome::Refuse("You must specify the data to be fitted").FocusOn(std::string(dataBox));
 
   FitText fit(v);
   std::optional<std::string> data = fit.Typed(dataBox, "The data to be fitted");
@@ -145,7 +146,7 @@ CommandOutcome FittingCommand(const CommandInputs& in, const FittingRow& row) {
     // The plot's work columns are never the columns the fit has just filled.
     const macros::MacroText plot = macros::DrawProbabilityPlot(
         in.worksheet, *data, row.plotModel, "", true, false, "", "", true, "", "", fit.Saved());
-    if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);
+    if (plot.refusal) return macros::RefusalOutcome(*plot.refusal, {dataBox});
     fit.text += std::string(kCrLf) + plot.text;
   }
   outcome.text = std::move(fit.text);

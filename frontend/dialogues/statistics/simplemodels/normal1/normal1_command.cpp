@@ -25,33 +25,12 @@ constexpr char kAnovaSummaryMessage[] =
 constexpr char kZSummaryMessage[] = "The sample size, mean and standard deviation (or variance)must be specified";
 constexpr char kVarianceSummaryMessage[] = "The sample size and standard deviation must be specified";
 
-// The typed values, each checked, in the order of the boxes; the refusal for the first that is
-// empty (`missing`) or would alter the command.
-struct Typed {
-  const char* box;
-  int index;
-  const char* what;
-};
-std::variant<std::vector<std::string>, CommandOutcome> TypedValues(const ControlValues& v,
-                                                                   std::initializer_list<Typed> boxes,
-                                                                   std::string_view missing) {
-  std::vector<std::string> texts;
-  for (const Typed& typed : boxes)
-    if (v.Text(typed.box, typed.index).empty()) return CommandOutcome::Refuse(std::string(missing));
-  for (const Typed& typed : boxes) {
-    const std::string& text = v.Text(typed.box, typed.index);
-    if (auto problem = TypedTextProblem(text, typed.what)) return CommandOutcome::Refuse(*problem);
-    texts.push_back(text);
-  }
-  return texts;
-}
-
-constexpr Typed kSize{"txtSummary", 0, "The sample size"};
-constexpr Typed kMean{"txtSummary", 1, "The mean"};
-constexpr Typed kSpread{"txtSummary", 2, "The standard deviation"};
-constexpr Typed kMeanSquare{"txtSummary", 2, "The error mean square"};
-constexpr Typed kDf{"txtSummary", 3, "The error degrees of freedom"};
-constexpr Typed kKnown{"txtVariance", kNotInArray, "The known spread"};
+constexpr SummaryBox kSize{"txtSummary", 0, "The sample size"};
+constexpr SummaryBox kMean{"txtSummary", 1, "The mean"};
+constexpr SummaryBox kSpread{"txtSummary", 2, "The standard deviation"};
+constexpr SummaryBox kMeanSquare{"txtSummary", 2, "The error mean square"};
+constexpr SummaryBox kDf{"txtSummary", 3, "The error degrees of freedom"};
+constexpr SummaryBox kKnown{"txtVariance", kNotInArray, "The known spread"};
 
 // The start of the command: the analysis with its data column, or its summary values.
 Built Start(const ControlValues& v, int layout, int analysis, const std::string& column) {
@@ -59,11 +38,11 @@ Built Start(const ControlValues& v, int layout, int analysis, const std::string&
   const std::string name(kNames[analysis]);
   if (layout == 0 || layout == 1) return name + " " + column;
   std::variant<std::vector<std::string>, CommandOutcome> typed;
-  if (analysis == 0 && layout == 2) typed = TypedValues(v, {kSize, kMean, kSpread}, kTSummaryMessage);
-  else if (analysis == 0) typed = TypedValues(v, {kSize, kMean, kMeanSquare, kDf}, kAnovaSummaryMessage);
-  else if (analysis == 1) typed = TypedValues(v, {kSize, kMean, kKnown}, kZSummaryMessage);
+  if (analysis == 0 && layout == 2) typed = SummaryTexts(v, {kSize, kMean, kSpread}, kTSummaryMessage);
+  else if (analysis == 0) typed = SummaryTexts(v, {kSize, kMean, kMeanSquare, kDf}, kAnovaSummaryMessage);
+  else if (analysis == 1) typed = SummaryTexts(v, {kSize, kMean, kKnown}, kZSummaryMessage);
   // The variance has no layout after an analysis of variance (the form takes summary values).
-  else if (layout == 2) typed = TypedValues(v, {kSize, kSpread}, kVarianceSummaryMessage);
+  else if (layout == 2) typed = SummaryTexts(v, {kSize, kSpread}, kVarianceSummaryMessage);
   else return CommandOutcome::Refuse(kVarianceSummaryMessage);
   if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
   const std::vector<std::string>& values = std::get<std::vector<std::string>>(typed);
@@ -74,7 +53,7 @@ Built Start(const ControlValues& v, int layout, int analysis, const std::string&
   if (layout == 2) return start + " " + values[2];
   // s from the error mean square, never the mean square itself.
   const std::optional<ResidualSpread> s = ResidualSpreadOf(values[2]);
-  if (!s) return CommandOutcome::Refuse(std::string(kMeanSquareMessage));
+  if (!s) return CommandOutcome::Refuse(std::string(kMeanSquareMessage)).FocusOn(kMeanSquare.Key());
   return start + " " + s->sent + ";deg " + values[3];
 }
 
@@ -83,12 +62,12 @@ Built Closing(const ControlValues& v, int analysis) {
   if (analysis == 0) {
     const std::string& percents = v.Text("cboPercents");
     if (!v.Ticked("chkPercents") || percents.empty()) return std::string();
-    if (auto problem = TypedTextProblem(percents, "The percentage points")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(percents, "The percentage points", "cboPercents")) return *refused;
     return ";percents " + percents;
   }
   if (analysis == 1) {
     const std::string& known = v.Text("txtVariance");
-    if (auto problem = TypedTextProblem(known, "The known spread")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(known, "The known spread", kKnown.Key())) return *refused;
     return (v.Ticked("optVariance", 0) ? ";sde " : ";var ") + known;
   }
   return std::string();
@@ -130,16 +109,22 @@ CommandOutcome Normal1Command(const CommandInputs& in) {
   std::string column;
   if (layout == 0 || layout == 1) {
     const std::string& data = v.Text("cboData");
-    if (data.empty()) return CommandOutcome::Refuse("A data column must be specified");
-    if (auto problem = TypedTextProblem(data, "The data column")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = RefuseFirstEmpty(v, "cboData", "A data column must be specified")) return *refused;
+    if (auto refused = TypedRefusal(data, "The data column", "cboData")) return *refused;
     column = NameFromListItem(data);
   }
-  if (layout == 1 && v.Text("cboFactor").empty())
-    return CommandOutcome::Refuse("With this layout a factor column must be specified" + std::string(kIfWholeColumn));
-  if (layout == 1 && v.Text("cboFactorValue").empty())
-    return CommandOutcome::Refuse("You must specify one level for the factor column" + std::string(kIfWholeColumn));
+  if (layout == 1) {
+    if (auto refused = RefuseFirstEmpty(
+            v, "cboFactor", "With this layout a factor column must be specified" + std::string(kIfWholeColumn)))
+      return *refused;
+    if (auto refused = RefuseFirstEmpty(
+            v, "cboFactorValue", "You must specify one level for the factor column" + std::string(kIfWholeColumn)))
+      return *refused;
+  }
   if (analysis == 1 && !conv::IsNumeric(v.Text("txtVariance")))
-    return CommandOutcome::Refuse("With this distribution you must give the value for the variance or standard deviation");
+    return CommandOutcome::Refuse(
+               "With this distribution you must give the value for the variance or standard deviation")
+        .FocusOn("txtVariance");
 
   Built start = Start(v, layout, analysis, column);
   if (auto* refused = std::get_if<CommandOutcome>(&start)) return *refused;

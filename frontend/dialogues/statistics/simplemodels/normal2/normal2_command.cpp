@@ -32,28 +32,20 @@ const char* const kCommands[] = {"TINt", "ZINt", "VAR"};
 // A number the dialogue reads itself goes into the command as typed.
 constexpr NumberBox kAsTyped{.asTyped = true};
 
-// A summary box: its name in messages, its array and member.
-struct Box {
-  std::string_view what;
-  std::string_view name;
-  int index;
-};
-constexpr Box kSize1{"The first sample size", "txtSummary", 0};
-constexpr Box kMean1{"The first mean", "txtSummary", 1};
-constexpr Box kSpread1{"The first standard deviation", "txtSummary", 2};
-constexpr Box kResidualDf{"The residual degrees of freedom", "txtSummary", 3};
-constexpr Box kSize2{"The second sample size", "txtSummary2", 0};
-constexpr Box kMean2{"The second mean", "txtSummary2", 1};
-constexpr Box kSpread2{"The second standard deviation", "txtSummary2", 2};
+constexpr SummaryBox kSize1{"txtSummary", 0, "The first sample size"};
+constexpr SummaryBox kMean1{"txtSummary", 1, "The first mean"};
+constexpr SummaryBox kSpread1{"txtSummary", 2, "The first standard deviation"};
+constexpr SummaryBox kResidualDf{"txtSummary", 3, "The residual degrees of freedom"};
+constexpr SummaryBox kSize2{"txtSummary2", 0, "The second sample size"};
+constexpr SummaryBox kMean2{"txtSummary2", 1, "The second mean"};
+constexpr SummaryBox kSpread2{"txtSummary2", 2, "The second standard deviation"};
 
 // The boxes' texts joined by single blanks; the refusal `empty` when one is empty.
-Built Joined(const ControlValues& v, std::initializer_list<Box> boxes, std::string_view empty) {
-  for (const Box& box : boxes)
-    if (v.Text(box.name, box.index).empty()) return CommandOutcome::Refuse(std::string(empty));
+Built Joined(const ControlValues& v, std::initializer_list<SummaryBox> boxes, std::string_view empty) {
+  auto texts = SummaryTexts(v, boxes, empty);
+  if (auto* refused = std::get_if<CommandOutcome>(&texts)) return *refused;
   std::string text;
-  for (const Box& box : boxes) {
-    const std::string& typed = v.Text(box.name, box.index);
-    if (auto problem = TypedTextProblem(typed, box.what)) return CommandOutcome::Refuse(*problem);
+  for (const std::string& typed : std::get<std::vector<std::string>>(texts)) {
     if (!text.empty()) text += ' ';
     text += typed;
   }
@@ -63,7 +55,7 @@ Built Joined(const ControlValues& v, std::initializer_list<Box> boxes, std::stri
 // A column box as the command names it.
 Built Column(const ControlValues& v, std::string_view box, std::string_view what) {
   const std::string& typed = v.Text(box);
-  if (auto problem = TypedTextProblem(typed, what)) return CommandOutcome::Refuse(*problem);
+  if (auto refused = TypedRefusal(typed, what, box)) return *refused;
   return NameFromListItem(typed);
 }
 
@@ -77,16 +69,19 @@ Built Columns(const ControlValues& v, int layout) {
 }
 
 // ";eff" for an efficiency below 1 ("1" writes nothing), as typed (a decimal comma as a point);
-// anything but a number 0 < e <= 1 is refused, letters after a number too.
+// anything but a number 0 < e <= 1 is refused, letters after a number too, with the focus on its box.
 Built Efficiency(const ControlValues& v) {
-  const std::string& typed = v.Text("txtSummary2", 3);
-  if (auto problem = TypedTextProblem(typed, "The efficiency")) return CommandOutcome::Refuse(*problem);
+  const std::string box = ControlKey("txtSummary2", 3);
+  const std::string& typed = v.Text(box);
+  if (auto refused = TypedRefusal(typed, "The efficiency", box)) return *refused;
+  const auto refused = [&box] {
+    return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation).FocusOn(box);
+  };
   const std::optional<double> read = conv::ParseNumber(conv::TrimBlanks(typed));
-  if (!read || !(std::fabs(*read) <= std::numeric_limits<float>::max()))
-    return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
+  if (!read || !(std::fabs(*read) <= std::numeric_limits<float>::max())) return refused();
   const float e = static_cast<float>(*read);
   if (e == 1) return std::string();
-  if (!(e > 0 && e < 1)) return CommandOutcome::Refuse(std::string(kNormal2EfficiencyMessage), BoxStyle::kInformation);
+  if (!(e > 0 && e < 1)) return refused();
   return ";eff " + ui::NumberAsRead(typed, kAsTyped);
 }
 
@@ -100,10 +95,9 @@ Built MeansSummary(const ControlValues& v, int layout) {
     return ";stats " + std::get<std::string>(first) + ";stats " + std::get<std::string>(second);
   }
   // After an analysis of variance: s from the residual mean square for both samples.
-  for (const Box& box : {kSize1, kMean1, kSpread1, kSize2, kMean2})
-    if (v.Text(box.name, box.index).empty()) return CommandOutcome::Refuse(std::string(kSummaryMessage));
-  const std::optional<ResidualSpread> spread = ResidualSpreadOf(v.Text("txtSummary", 2));
-  if (!spread) return CommandOutcome::Refuse(std::string(kMeanSquareMessage));
+  if (auto refused = FirstEmptySummary(v, {kSize1, kMean1, kSpread1, kSize2, kMean2}, kSummaryMessage)) return *refused;
+  const std::optional<ResidualSpread> spread = ResidualSpreadOf(v.Text(kSpread1.Key()));
+  if (!spread) return CommandOutcome::Refuse(std::string(kMeanSquareMessage)).FocusOn(kSpread1.Key());
   Built first = Joined(v, {kSize1, kMean1}, kSummaryMessage);
   if (std::holds_alternative<CommandOutcome>(first)) return first;
   Built second = Joined(v, {kSize2, kMean2}, kSummaryMessage);
@@ -111,7 +105,7 @@ Built MeansSummary(const ControlValues& v, int layout) {
   std::string text = ";stats " + std::get<std::string>(first) + " " + spread->sent + ";stats " +
                      std::get<std::string>(second) + " " + spread->sent;
   if (const std::string& df = v.Text("txtSummary", 3); !df.empty()) {
-    if (auto problem = TypedTextProblem(df, kResidualDf.what)) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(df, kResidualDf.what, kResidualDf.Key())) return *refused;
     text += ";deg " + df;
   }
   if (layout == 4) {
@@ -131,9 +125,8 @@ Built Start(const ControlValues& v, int type, int layout) {
   }
   if (type == 0) return MeansSummary(v, layout);
   if (type == 1) {
-    for (const Box& box : {kSize1, kMean1, kSize2, kMean2})
-      if (v.Text(box.name, box.index).empty()) return CommandOutcome::Refuse(std::string(kKnownSummaryMessage));
-    if (v.Text("txtVariance").empty()) return CommandOutcome::Refuse(std::string(kKnownSummaryMessage));
+    if (auto refused = FirstEmptySummary(v, {kSize1, kMean1, kSize2, kMean2}, kKnownSummaryMessage)) return *refused;
+    if (auto refused = RefuseFirstEmpty(v, "txtVariance", kKnownSummaryMessage)) return *refused;
   }
   const bool means = type == 1;
   Built first = Joined(v, {kSize1, means ? kMean1 : kSpread1}, means ? kKnownSummaryMessage : kTwoSampleVarianceMessage);
@@ -145,15 +138,18 @@ Built Start(const ControlValues& v, int type, int layout) {
 
 // The checks before any command is built, in their order.
 std::optional<CommandOutcome> Invalid(const ControlValues& v, int type, int layout) {
-  const auto refuse = [](std::string_view message) { return CommandOutcome::Refuse(std::string(message)); };
-  if (layout == 0 && (v.Text("cboData").empty() || v.Text("cboData2").empty()))
-    return refuse("Two data columns must be specified");
+  if (layout == 0)
+    if (auto refused = RefuseFirstEmpty(v, "cboData|cboData2", "Two data columns must be specified")) return refused;
   if (layout == 1) {
-    if (v.Text("cboData").empty()) return refuse("A data column must be specified");
-    if (v.Text("cboFactor").empty()) return refuse("With this layout a factor column must be specified");
-    if (v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty()) return refuse(kNormal2OneLevelMessage);
+    if (auto refused = RefuseFirstEmpty(v, "cboData", "A data column must be specified")) return refused;
+    if (auto refused = RefuseFirstEmpty(v, "cboFactor", "With this layout a factor column must be specified"))
+      return refused;
+    // One level given: the other is the one to give.
+    if (v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty())
+      return RefuseFirstEmpty(v, "cboFactorValue|cboFactorValue2", kNormal2OneLevelMessage);
   }
-  if (type == 1 && !conv::IsNumeric(v.Text("txtVariance"))) return refuse(kKnownSpreadMessage);
+  if (type == 1 && !conv::IsNumeric(v.Text("txtVariance")))
+    return CommandOutcome::Refuse(std::string(kKnownSpreadMessage)).FocusOn("txtVariance");
   return std::nullopt;
 }
 
@@ -180,7 +176,7 @@ CommandOutcome Normal2Command(const CommandInputs& in) {
     if (layout != 3 && !paired && v.Ticked("chkUnequal")) command += ";UNEqual";
   } else {
     const std::string& spread = v.Text("txtVariance");
-    if (auto problem = TypedTextProblem(spread, "The known spread")) return CommandOutcome::Refuse(*problem);
+    if (auto refused = TypedRefusal(spread, "The known spread", "txtVariance")) return *refused;
     command += (v.Ticked("optVariance", 0) ? ";sde " : ";var ") + spread;
   }
   return BuildConfidencePlot(in, command, kNormal2PlotRow);

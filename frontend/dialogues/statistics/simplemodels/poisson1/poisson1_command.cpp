@@ -21,12 +21,15 @@ constexpr char kPoisson1NoLevel[] =
 CommandOutcome Poisson1Command(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const int layout = Poisson1Layout(v);
-  if (layout != kPoisson1Summary && v.Text("cboData").empty())
-    return CommandOutcome::Refuse(std::string(kPoissonNoColumnMessage));
-  if (layout == 1 && v.Text("cboFactor").empty()) return CommandOutcome::Refuse(kPoisson1NoFactor);
-  if (layout == 1 && v.Text("cboFactorValue").empty()) return CommandOutcome::Refuse(kPoisson1NoLevel);
-  if (layout == kPoisson1Summary && (v.Text("txtSummary", 0).empty() || v.Text("txtSummary", 1).empty()))
-    return CommandOutcome::Refuse("The sample size and mean must be specified");
+  if (layout != kPoisson1Summary)
+    if (auto refused = RefuseFirstEmpty(v, "cboData", kPoissonNoColumnMessage)) return *refused;
+  if (layout == 1) {
+    if (auto refused = RefuseFirstEmpty(v, "cboFactor", kPoisson1NoFactor)) return *refused;
+    if (auto refused = RefuseFirstEmpty(v, "cboFactorValue", kPoisson1NoLevel)) return *refused;
+  }
+  if (layout == kPoisson1Summary)
+    if (auto refused = RefuseFirstEmpty(v, "txtSummary0|txtSummary1", "The sample size and mean must be specified"))
+      return *refused;
 
   std::variant<std::string, CommandOutcome> data = layout == kPoisson1Summary
                                                        ? PoissonStats(v, "txtSummary")

@@ -17,21 +17,20 @@ constexpr char kPoisson2OneLevel[] =
 
 // The refusal of the entries of the layout, if any.
 std::optional<CommandOutcome> MissingEntry(const ControlValues& v, int layout) {
-  const auto empty = [&](std::string_view box, int index = kNotInArray) { return v.Text(box, index).empty(); };
   switch (layout) {
-    case 0:
-      if (empty("cboData") || empty("cboData2")) return CommandOutcome::Refuse("Two data columns must be specified");
-      break;
+    case 0: return RefuseFirstEmpty(v, "cboData|cboData2", "Two data columns must be specified");
     case 1:
-      if (empty("cboData")) return CommandOutcome::Refuse(std::string(kPoissonNoColumnMessage));
-      if (empty("cboFactor")) return CommandOutcome::Refuse("With this layout a factor column must be specified");
-      if (empty("cboFactorValue") != empty("cboFactorValue2")) return CommandOutcome::Refuse(kPoisson2OneLevel);
-      break;
+      if (auto refused = RefuseFirstEmpty(v, "cboData", kPoissonNoColumnMessage)) return refused;
+      if (auto refused = RefuseFirstEmpty(v, "cboFactor", "With this layout a factor column must be specified"))
+        return refused;
+      // One level given: the other is the one to give.
+      if (v.Text("cboFactorValue").empty() != v.Text("cboFactorValue2").empty())
+        return RefuseFirstEmpty(v, "cboFactorValue|cboFactorValue2", kPoisson2OneLevel);
+      return std::nullopt;
     default:
-      if (empty("txtSummary", 0) || empty("txtSummary", 1) || empty("txtSummary2", 0) || empty("txtSummary2", 1))
-        return CommandOutcome::Refuse("The sample sizes and means must be specified");
+      return RefuseFirstEmpty(v, "txtSummary0|txtSummary1|txtSummary20|txtSummary21",
+                              "The sample sizes and means must be specified");
   }
-  return std::nullopt;
 }
 
 // What follows "POIsson": the two columns, the first column and a blank in place of the second

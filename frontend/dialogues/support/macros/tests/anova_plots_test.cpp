@@ -327,24 +327,64 @@ TEST(AnovaPlots, RefusalsChangeNothingButTheFailureFlag) {
     std::string factor1, factor2;
     Call call;
     std::string message;
+    int dataItem = -1;  // the data item the refusal is about
   } kCases[] = {
       {"anova, too few columns", crowded, {"X1", "", "", "X2"}, "Variety", "", anova, noColumns},
       {"means, too few columns", crowded, {"X1", "", "", "X2"}, "Variety", "", means, noColumns},
       {"two factors, too few columns", crowded, {"X1", "", "", ""}, "Variety", "Variety", means2, noColumns},
       {"residuals, too few columns", crowded, {"", "", "", ""}, "", ";resid", resids, noColumns},
-      {"column that ends the line", Experiment(), {"X1\r\nREMove X2", "", "", "X2"}, "Variety", "", anova,
-       "A column name in the plot cannot contain a line break"},
-      {"column that starts a command", Experiment(), {"X1", "", "", "X2:REMove X1"}, "Variety", "", means,
-       "A column name in the plot cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {"factor name with a double quote", Experiment(), {"X1", "", "", "X2"}, "'6\" pots'", "", means,
-       "The name of the factor cannot contain a double quote (\")"},
-      {"first factor named with an apostrophe", Experiment(), {"X1", "", "", ""}, "O'Neill", "Nitrogen", means2,
+      {"column that ends the line",
+       Experiment(),
+       {"X1\r\nREMove X2", "", "", "X2"},
+       "Variety",
+       "",
+       anova,
+       "A column name in the plot cannot contain a line break",
+       0},
+      {"column that starts a command",
+       Experiment(),
+       {"X1", "", "", "X2:REMove X1"},
+       "Variety",
+       "",
+       means,
+       "A column name in the plot cannot contain \":\" or \";\" outside a name in apostrophes",
+       3},
+      {"factor name with a double quote",
+       Experiment(),
+       {"X1", "", "", "X2"},
+       "'6\" pots'",
+       "",
+       means,
+       "The name of the factor cannot contain a double quote (\")",
+       3},
+      {"first factor named with an apostrophe",
+       Experiment(),
+       {"X1", "", "", ""},
+       "O'Neill",
+       "Nitrogen",
+       means2,
        "The name of the first factor cannot contain an apostrophe"},
-      {"second factor with a double quote", Experiment(), {"X1", "", "", ""}, "Variety", "N\"", means2,
+      {"second factor with a double quote",
+       Experiment(),
+       {"X1", "", "", ""},
+       "Variety",
+       "N\"",
+       means2,
        "The name of the second factor cannot contain a double quote (\")"},
-      {"other column with a double quote", Experiment(), {"", "'a\"b'", "X5", ""}, "", ";resid", resids,
-       "The name of the column cannot contain a double quote (\")"},
-      {"kind of fitted values with a double quote", Experiment(), {"", "", "", ""}, "", ";resid", residsFitted,
+      {"other column with a double quote",
+       Experiment(),
+       {"", "'a\"b'", "X5", ""},
+       "",
+       ";resid",
+       resids,
+       "The name of the column cannot contain a double quote (\")",
+       1},
+      {"kind of fitted values with a double quote",
+       Experiment(),
+       {"", "", "", ""},
+       "",
+       ";resid",
+       residsFitted,
        "The kind of fitted values cannot contain a double quote (\")"},
   };
   for (const auto& c : kCases) {
@@ -357,7 +397,7 @@ TEST(AnovaPlots, RefusalsChangeNothingButTheFailureFlag) {
     plot.AddCommand = "before";
     TolvarPlot expected = plot;
     expected.ErrorinPlot = true;
-    EXPECT_EQ(c.call(plot), (PlotRefusal{c.message, BoxStyle::kValidation}));
+    EXPECT_EQ(c.call(plot), (PlotRefusal{c.message, BoxStyle::kValidation, c.dataItem}));
     EXPECT_EQ(PlotState(plot), PlotState(expected));
   }
 }
