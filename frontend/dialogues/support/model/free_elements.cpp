@@ -28,7 +28,7 @@ std::vector<std::string> FreeElementsInOrder(const WorksheetView& ws, int dataTy
   if (capacity == 0) return found;
   const char letter = kKindLetters[static_cast<std::size_t>(dataType)];
   std::unordered_set<std::string> taken;
-  for (std::string& r : ElementNames(exclude)) taken.insert(std::move(r));
+  for (std::string& r : ElementNames(LeavingOut(ws, {}, exclude).exclude)) taken.insert(std::move(r));
   const auto take = [&](std::string r) {
     if (!taken.insert(r).second) return false;
     found.push_back(std::move(r));
@@ -79,10 +79,8 @@ std::string FreeColumnsAsMany(const WorksheetView& ws, std::string_view howMany)
 }
 
 std::string LastElementNotInList(const WorksheetView& ws, int dataType, std::string_view exclude) {
-  const std::vector<std::string> items = CollectElementNames(ws, dataType, FreeFilters());
-  for (auto it = items.rbegin(); it != items.rend(); ++it)
-    if (!IsElementInList(exclude, *it)) return *it;
-  return {};
+  const std::vector<std::string> items = CollectElementNames(ws, dataType, LeavingOut(ws, FreeFilters(), exclude));
+  return items.empty() ? std::string() : items.back();
 }
 
 bool FillFreeElementNames(const WorksheetView& ws, int dataType, std::vector<std::string>& names,

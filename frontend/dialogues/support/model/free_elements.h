@@ -7,7 +7,8 @@
 // tells the user and sends nothing.
 //
 // Exclusion lists are element list texts (element_references.h): references, ranges and
-// quoted names, separated by anything, so "X3 X5", "X3,X5" and "X3X5" all exclude X3 and X5.
+// quoted names, separated by anything, so "X3 X5", "X3,X5" and "X3X5" all exclude X3 and X5;
+// a name in apostrophes excludes the column that bears it.
 
 #include <cstddef>
 #include <cstdint>

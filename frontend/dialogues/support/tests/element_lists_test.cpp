@@ -236,6 +236,11 @@ TEST_F(FreeElementsTest, AFilledOrLockedColumnIsNeverProposed) {
 
   EXPECT_EQ(LastElementNotInList(view, kColumns), "X5(Temp)");
   EXPECT_EQ(LastElementNotInList(view, kColumns, "X5"), "X3");
+  // A column given by its name is as excluded as by its reference.
+  EXPECT_EQ(LastElementNotInList(view, kColumns, "'Temp'"), "X3");
+  EXPECT_EQ(LastElementNotInList(view, kColumns, "'temp' X3"), "");
+  EXPECT_EQ(NextFreeElement(view, kColumns, "X3 'Temp'"), "");
+  EXPECT_EQ(FreeElementList(view, kColumns, 1, "'Temp'"), "X3");
 
   view.Close();
   EXPECT_EQ(NextFreeElement(view, kColumns), "");

@@ -151,6 +151,19 @@ TEST_F(InterpolateCommandTest, RefusalsSendNothing) {
       {Specified({{"cboData", "X5"}, {"cboPeriod", "X6"}}), "SET X6 X5 X9 X8\r\n"},
   };
   ExpectGolden(kInterpolateForm, kCrowded, *crowded);
+
+  // The same two free columns named and given by their names: neither is a working column (the
+  // names were run together into one, which named neither, and the day numbers' column was
+  // filled with month lengths and removed).
+  worksheet::Worksheet named = Crowded();
+  named.columns[7].name = "res";
+  named.columns[8].name = "day";
+  const GoldenRow kNamed[] = {
+      {{{"cboData", "X5"}, {"txtnmonths", "3"}, {"cboInto", "'res'"}, {"cboInto2", "'day'"}}, "", noWork},
+      {{{"cboData", "X5"}, {"txtnmonths", "3"}, {"cboInto", "'res'"}, {"cboInto2", "X9"}}, "", noWork},
+  };
+  const SheetView namedSheet{named};
+  ExpectGolden(kInterpolateForm, kNamed, *namedSheet);
 }
 
 // The lengths of twelve months from each first month equal a leap-year calendar's

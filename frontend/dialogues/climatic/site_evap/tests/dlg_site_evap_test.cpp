@@ -76,8 +76,9 @@ TEST_F(SiteEvapDialogueTest, AColumnNamedDateOpensOnSpecifiedInColumn) {
   EXPECT_THAT(bench.commands.Sent(), ElementsAre(kConst));
 }
 
-// Latitudes past the pole, minutes of an hour and more, an albedo above 1: each refused with a
-// message that names its box, and nothing sent (never 95.5 or a latitude of 11.25).
+// Latitudes past the pole, minutes of an hour and more, an albedo above 1, letters for the
+// altitude: each refused with a message that names its box, which takes the focus, and nothing
+// sent (never 95.5 or a latitude of 11.25).
 TEST_F(SiteEvapDialogueTest, ValuesOutOfTheirRangeAreRefusedNamingTheBox) {
   Open(true);
   EnterSite();
@@ -91,6 +92,7 @@ TEST_F(SiteEvapDialogueTest, ValuesOutOfTheirRangeAreRefusedNamingTheBox) {
       {"txtLatMinutes", -1, "75", std::string(kSiteLatitudeMinutesRange)},
       {"cboAlbedo", -1, "1.5", SiteFractionRangeMessage("The albedo")},
       {"txtangstrom", 1, "3", SiteFractionRangeMessage("The Angstrom coefficient b")},
+      {"TxtAltitude", -1, "abc", "The altitude must be a number"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.box);
@@ -99,6 +101,7 @@ TEST_F(SiteEvapDialogueTest, ValuesOutOfTheirRangeAreRefusedNamingTheBox) {
     bench.prompts.Answer(ui::Reply::Ok, c.message);
     d.PressOk();
     EXPECT_TRUE(d.IsOpen());
+    EXPECT_TRUE(d.Control(c.box, c.index).HasFocus());
     d.SetText(c.box, typed, c.index);
   }
   EXPECT_THAT(bench.commands.Sent(), ::testing::IsEmpty());

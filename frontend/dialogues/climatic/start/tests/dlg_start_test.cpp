@@ -76,6 +76,15 @@ TEST_F(StartDialogueTest, OpensOnSimpleAtTheStartMonthWithOkWaitingForData) {
   EXPECT_FALSE(dialogue.cmdOkay->Enabled());
   d.Tick("ChkPlot");
   EXPECT_TRUE(dialogue.cmdOkay->Enabled());
+
+  // A running total over part of a day is refused; the box keeps its text and takes the focus.
+  d.SetText("TxtTotal", "2.50");
+  bench.prompts.Answer(ui::Reply::Ok, "The number of days of the running total must be a whole number from 1 to 31");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Text("TxtTotal"), "2.50");
+  EXPECT_TRUE(d.Control("TxtTotal").HasFocus());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 }
 
 TEST_F(StartDialogueTest, EachMethodShowsItsControlsCaptionAndResultColumns) {

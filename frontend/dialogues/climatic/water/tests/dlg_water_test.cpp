@@ -180,6 +180,7 @@ TEST_F(WaterDialogueTest, OkSendsTheExampleOrSaysWhyNot) {
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_EQ(d.Text("txtCapacity"), "sixty");  // a refusal writes nothing back
+  EXPECT_TRUE(d.Control("txtCapacity").HasFocus());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
 
   d.SetText("txtCapacity", "0");

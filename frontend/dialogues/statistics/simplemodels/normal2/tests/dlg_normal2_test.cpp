@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/statistics/simplemodels/common/residual_spread.h"
@@ -129,6 +130,7 @@ struct Sequence {
   std::function<void(Normal2DialogueTest&, DialogueDriver&)> act;
   std::string sent;
   std::string refusal = {};
+  std::pair<const char*, int> focus = {};  // the box a refusal puts the focus in
 };
 
 TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
@@ -237,7 +239,23 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.SetText("txtSummary", "2.25", 2);
          d.SetText("txtSummary2", "1.2", 3);
        },
-       "", std::string(kNormal2EfficiencyMessage)},
+       "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}},
+      {"no efficiency",
+       [&](T& t, DialogueDriver& d) {
+         t.Layout(4);
+         summary(d);
+         d.SetText("txtSummary", "2.25", 2);
+         d.SetText("txtSummary2", "", 3);
+       },
+       "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}},
+      {"an efficiency of letters",
+       [&](T& t, DialogueDriver& d) {
+         t.Layout(4);
+         summary(d);
+         d.SetText("txtSummary", "2.25", 2);
+         d.SetText("txtSummary2", "abc", 3);
+       },
+       "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}},
       {"Unequal in layout 2 goes; in layout 3 it is hidden and unticked",
        [&](T& t, DialogueDriver& d) {
          t.Layout(2);
@@ -300,6 +318,7 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
     } else {
       EXPECT_THAT(bench.commands.Sent(), IsEmpty());
       EXPECT_TRUE(d.IsOpen());
+      if (s.focus.first) EXPECT_TRUE(d.Control(s.focus.first, s.focus.second).HasFocus());
       d.PressCancel();
     }
   }
