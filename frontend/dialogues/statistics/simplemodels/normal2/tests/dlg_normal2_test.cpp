@@ -126,7 +126,7 @@ TEST_F(Normal2DialogueTest, EachAnalysisAndLayoutShowsItsControls) {
 
 // A user's actions from a fresh opening, and what OK sends (or the message it refuses with).
 struct Sequence {
-  const char* what;
+  std::string what;
   std::function<void(Normal2DialogueTest&, DialogueDriver&)> act;
   std::string sent;
   std::string refusal = {};
@@ -144,6 +144,17 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
     d.SetText("txtSummary", "24.1", 1);
     d.SetText("txtSummary2", "6", 0);
     d.SetText("txtSummary2", "21.9", 1);
+  };
+  // The t-interval of layout 4 after an analysis of variance, with the efficiency typed.
+  const auto efficiency = [&](const char* typed) {
+    return Sequence{std::string("the efficiency \"") + typed + "\"",
+                    [&summary, typed](T& t, DialogueDriver& d) {
+                      t.Layout(4);
+                      summary(d);
+                      d.SetText("txtSummary", "2.25", 2);
+                      d.SetText("txtSummary2", typed, 3);
+                    },
+                    "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}};
   };
   const Sequence kSequences[] = {
       {"Unequal, then Paired: the hidden Unequal goes unticked",
@@ -232,30 +243,10 @@ TEST_F(Normal2DialogueTest, SequencesOfActionsAndWhatOkSends) {
          d.SetText("txtSummary", "-4", 2);
        },
        "", std::string(kMeanSquareMessage)},
-      {"an efficiency above 1",
-       [&](T& t, DialogueDriver& d) {
-         t.Layout(4);
-         summary(d);
-         d.SetText("txtSummary", "2.25", 2);
-         d.SetText("txtSummary2", "1.2", 3);
-       },
-       "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}},
-      {"no efficiency",
-       [&](T& t, DialogueDriver& d) {
-         t.Layout(4);
-         summary(d);
-         d.SetText("txtSummary", "2.25", 2);
-         d.SetText("txtSummary2", "", 3);
-       },
-       "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}},
-      {"an efficiency of letters",
-       [&](T& t, DialogueDriver& d) {
-         t.Layout(4);
-         summary(d);
-         d.SetText("txtSummary", "2.25", 2);
-         d.SetText("txtSummary2", "abc", 3);
-       },
-       "", std::string(kNormal2EfficiencyMessage), {"txtSummary2", 3}},
+      // An efficiency above 1, none or letters: refused, the focus in its box.
+      efficiency("1.2"),
+      efficiency(""),
+      efficiency("abc"),
       {"Unequal in layout 2 goes; in layout 3 it is hidden and unticked",
        [&](T& t, DialogueDriver& d) {
          t.Layout(2);
