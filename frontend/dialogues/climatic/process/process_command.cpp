@@ -149,9 +149,8 @@ CommandOutcome ProcessDryPartLines(const ProcessChoices& c, std::string_view poo
       return CommandOutcome::Refuse(std::string(kProcessNoSecondDryMessage)).FocusOn(ControlKey("cboDry", 2));
     parts += " " + part(2);
   }
-  for (int i = 0; i < (c.dryParts == 2 ? 4 : 2); ++i)
-    if (auto refusal = TypedRefusal(c.dry[static_cast<std::size_t>(i)], "The dry parts of the year", ControlKey("cboDry", i)))
-      return *refusal;
+  // The lists hold the worksheet's columns: nobody types here, but a column's name goes in as it is.
+  if (auto problem = TypedTextProblem(parts, "The dry parts of the year")) return CommandOutcome::Refuse(*problem);
   const std::string p(pooled), q(first), r(second);
   std::string text;
   for (const std::string& d : Elements(parts)) text += "sel " + d + ";append;into " + p + ";if " + d + ">0\r\n";
