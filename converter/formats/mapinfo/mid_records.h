@@ -21,6 +21,11 @@ class LineReader {
   std::size_t position() const { return at_; }
   // Where the last line given begins.
   std::size_t lineStart() const { return lineStart_; }
+  // Whether the last line given is the file's last and no line end follows it: the file may
+  // have been cut inside it.
+  bool lastLineOpen() const { return at_ == text_.size() && !text_.empty() && text_.back() != '\n' && text_.back() != '\r'; }
+  // Whether, beyond that, the file ends inside a word or number of that line (no blank after it).
+  bool endsInsideWord() const { return lastLineOpen() && text_.back() != ' ' && text_.back() != '\t'; }
 
  private:
   std::string_view text_;

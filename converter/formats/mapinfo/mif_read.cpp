@@ -105,18 +105,26 @@ class ObjectReader {
   ObjectReader(LineReader lines, double missing, bool limited) : lines_(lines), missing_(missing), limited_(limited) {}
 
   // The next object; nothing at the end of the file or at an object that the end cuts short
-  // (which is left out and sets `cut` and `cutAt`).
+  // (which is left out and sets `cut` and `cutAt`). An object whose last number the file ends
+  // in (no line end or blank after it), every count met, sets `endsInsideWord`: it is whole
+  // unless the data file shows that the file was cut (`LeaveOutLast`).
   std::optional<Object> Next() {
     while (const auto line = lines_.NextNonEmpty()) {
-      const std::size_t start = lines_.lineStart();
+      start_ = lines_.lineStart();
       if (!Read(*line)) continue;
       if (cut) {
-        cutAt = start;
+        cutAt = start_;
         return std::nullopt;
       }
+      endsInsideWord = lines_.endsInsideWord() && !object_.points.empty();  // a Null object has nothing to cut
       return std::move(object_);
     }
     return std::nullopt;
+  }
+  // The object last given was cut short after all: it is left out.
+  void LeaveOutLast() {
+    cut = true;
+    cutAt = start_;
   }
   // Where the next object's lines begin.
   std::size_t position() const { return lines_.position(); }
@@ -125,6 +133,7 @@ class ObjectReader {
   bool hasText = false, hasArc = false, hasRounded = false;
   bool cut = false;
   std::size_t cutAt = 0;  // where the object cut short begins
+  bool endsInsideWord = false;
 
  private:
   // The next line of the object being read; its absence means the file was cut short.
@@ -133,11 +142,19 @@ class ObjectReader {
     if (!line) cut = true;
     return line;
   }
+  // `count` numbers of a line of the object (missing where the line has fewer); a line that
+  // the file's end cuts short of them cuts the object short.
+  std::vector<double> LineValues(std::string_view line, std::size_t count) {
+    std::vector<double> v = Numbers(line, missing_);
+    if (v.size() < count && lines_.lastLineOpen()) cut = true;
+    v.resize(std::max(v.size(), count), missing_);
+    return v;
+  }
   // `count` numbers from the rest of the keyword line, or else from the next line.
   std::vector<double> Values(std::string_view rest, std::size_t count) {
     std::vector<double> v = Numbers(rest, missing_);
     if (v.size() < count) {
-      if (const auto next = NextOfObject()) v = Numbers(*next, missing_);
+      if (const auto next = NextOfObject()) return LineValues(*next, count);
     }
     v.resize(std::max(v.size(), count), missing_);
     return v;
@@ -166,17 +183,17 @@ class ObjectReader {
     for (std::size_t s = 1; s <= sections; ++s) {
       const auto countLine = NextOfObject();
       if (!countLine) return;
-      const std::vector<double> count = Numbers(*countLine, missing_);
-      ReadPoints(count.empty() || count[0] < 0 ? 0 : static_cast<std::size_t>(std::min(count[0], 1e12)),
-                 static_cast<std::int32_t>(s));
+      const double count = LineValues(*countLine, 1)[0];
+      if (cut) return;
+      ReadPoints(count < 0 ? 0 : static_cast<std::size_t>(std::min(count, 1e12)), static_cast<std::int32_t>(s));
     }
   }
   void ReadPoints(std::size_t count, std::int32_t part) {
     for (std::size_t i = 1; i <= count; ++i) {
       const auto line = NextOfObject();
       if (!line) return;
-      const std::vector<double> xy = Values(*line, 0);
-      AddPoint(xy.size() > 0 ? xy[0] : missing_, xy.size() > 1 ? xy[1] : missing_, part, static_cast<std::int32_t>(i));
+      const std::vector<double> xy = LineValues(*line, 2);
+      AddPoint(xy[0], xy[1], part, static_cast<std::int32_t>(i));
     }
   }
 
@@ -252,6 +269,7 @@ class ObjectReader {
   LineReader lines_;
   double missing_;
   bool limited_;
+  std::size_t start_ = 0;  // where the object being read begins
   std::uint64_t points_ = 0;
   Object object_;
 };
@@ -335,10 +353,16 @@ std::optional<ReadError> ReadMifHeader(LineReader& lines, const ReadError& cutIn
 // The data file's records: one per object, in order, and those past the objects.
 struct MidRecordCount {
   std::size_t records = 0, further = 0;
-  bool cut = false;  // the file ends inside a quoted field of an object's record
+  bool cut = false;  // the file ends inside an object's record, which is left out
+  std::size_t cutFields = 0;  // the fields of that record; 0: it ends inside a quoted field
 };
 
-MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount) {
+// A record that the file ends inside is no record: one that ends inside a quoted field, or
+// one without a line end that is short of the declared columns or that objects follow (a
+// record ended by a line end may be short: its last columns are missing; the last object's
+// record may end the file).
+MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount, std::size_t declaredColumns,
+                               char delimiter) {
   MidRecordCount n;
   LineReader midLines(mid.text());
   FileWindow countedRecords(&mid);
@@ -346,6 +370,14 @@ MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount) {
     if (n.records < objectCount && EndsInsideQuotes(*record)) {
       n.cut = true;
       break;
+    }
+    if (n.records < objectCount && midLines.lastLineOpen()) {
+      const std::size_t fields = SplitMidRecord(*record, delimiter).size();
+      if (fields < declaredColumns || n.records + 1 < objectCount) {
+        n.cut = true;
+        n.cutFields = fields;
+        break;
+      }
     }
     if (n.records < objectCount) ++n.records;
     else if (!record->empty()) ++n.further;
@@ -404,7 +436,7 @@ std::optional<ReadError> CheckMidColumnTypes(const ByteSource& mid, std::size_t 
 // file that ends inside an object, or before objects that the .mid file has records for, is
 // said as a stop at the object where it ends.
 void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, std::size_t objectCount,
-                 const ObjectReader& objects, const MidRecordCount& counted) {
+                 std::size_t declaredColumns, const ObjectReader& objects, const MidRecordCount& counted) {
   if (objects.cut || counted.further > 0) {
     const std::size_t size = mif.bytes.size();
     std::string why = objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size)
@@ -415,15 +447,69 @@ void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mi
     say.Then([stop, file = "MapInfo file " + mif.name](ConverterState& s) { stop.Warn(s, file, "objects"); });
   }
   if (counted.cut) {
-    say.Warn(
-        Sprintf("Warning: MapInfo data file %s ends inside a quoted field of its record %zu: the %zu records "
-                "before it are read!\n",
-                mid->name.c_str(), counted.records + 1, counted.records));
+    const std::string where = counted.cutFields == 0
+                                  ? Sprintf("a quoted field of its record %zu", counted.records + 1)
+                                  : Sprintf("its record %zu, at field %zu of %zu", counted.records + 1,
+                                            counted.cutFields, declaredColumns);
+    say.Warn(Sprintf("Warning: MapInfo data file %s ends inside %s: the %zu records before it are read!\n",
+                     mid->name.c_str(), where.c_str(), counted.records));
   } else if (mid != nullptr && counted.records < objectCount) {
     const std::string file = "MapInfo data file " + mid->name;
     const auto read = static_cast<std::int64_t>(counted.records), promised = static_cast<std::int64_t>(objectCount);
     say.Then([file, read, promised](ConverterState& s) { WarnEndsEarly(s, file, read, promised, "records"); });
   }
+}
+
+// What the first walk over both files finds.
+struct FirstWalk {
+  Levels levels{kMissingValue};
+  std::uint64_t rows = 0;
+  std::size_t objects = 0;
+  MidRecordCount counted;
+};
+
+// The first walk: the objects' rows and factor levels, and their data records. An object that
+// the file ends inside its last number, every count met, is whole unless the data file has
+// records past it: then the file was cut, maybe inside that number, and the object is left out.
+// The cuts of either file are said.
+FirstWalk CountObjectsAndRecords(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, char delimiter,
+                                 ObjectReader& counting, std::vector<MidColumn>& columns) {
+  FirstWalk walk;
+  FileWindow countedObjects(&mif);
+  std::optional<Object> last;
+  while (std::optional<Object> o = counting.Next()) {
+    if (counting.endsInsideWord) {
+      last = std::move(o);  // the file's last line: no object follows
+      break;
+    }
+    walk.levels.See(*o, walk.objects++);
+    walk.rows += o->rows();
+    countedObjects.At(counting.position());
+  }
+  mif.Release(mif.bytes.size());
+
+  // Each object's data record, in order; records past the objects are counted.
+  const std::size_t declaredColumns = columns.size();
+  const int columnLimit = say.state().columnLimit;
+  if (mid != nullptr && columns.size() > static_cast<std::size_t>(columnLimit)) {
+    say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", columnLimit));
+    columns.resize(static_cast<std::size_t>(columnLimit));
+  }
+  const auto countRecords = [&] {
+    return mid != nullptr ? CountMidRecords(*mid, walk.objects, declaredColumns, delimiter) : MidRecordCount{};
+  };
+  if (last) ++walk.objects;
+  walk.counted = countRecords();
+  if (last && walk.counted.further > 0) {
+    --walk.objects;
+    counting.LeaveOutLast();
+    walk.counted = countRecords();
+  } else if (last) {
+    walk.levels.See(*last, walk.objects - 1);
+    walk.rows += last->rows();
+  }
+  SayCutFiles(say, mif, mid, walk.objects, declaredColumns, counting, walk.counted);
+  return walk;
 }
 
 }  // namespace
@@ -451,25 +537,10 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   if (auto e = ReadMifHeader(lines, cutInHeader, silent, delimiter, columns)) return e;
 
   ObjectReader counting(lines, kMissingValue, sink == nullptr);
-  Levels levels(kMissingValue);
-  std::uint64_t rows = 0;
-  std::size_t objectCount = 0;
-  FileWindow countedObjects(&mif);
-  while (const std::optional<Object> o = counting.Next()) {
-    levels.See(*o, objectCount++);
-    rows += o->rows();
-    countedObjects.At(counting.position());
-  }
-  mif.Release(mif.bytes.size());
-
-  // Each object's data record, in order; records past the objects are counted.
-  if (mid != nullptr && columns.size() > static_cast<std::size_t>(state.columnLimit)) {
-    say.Print(Sprintf("Maximum number of columns (%i) exceeded.\nIgnoring extra columns.\n", state.columnLimit));
-    columns.resize(static_cast<std::size_t>(state.columnLimit));
-  }
-  const MidRecordCount counted = mid != nullptr ? CountMidRecords(*mid, objectCount) : MidRecordCount{};
-  const std::size_t records = counted.records;
-  SayCutFiles(say, mif, mid, objectCount, counting, counted);
+  FirstWalk walked = CountObjectsAndRecords(say, mif, mid, delimiter, counting, columns);
+  Levels& levels = walked.levels;
+  const std::uint64_t rows = walked.rows;
+  const std::size_t objectCount = walked.objects, records = walked.counted.records;
 
   if (rows == 0) return silent;
   const std::uint64_t blockRows =

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace tolvar::converter::testing {
@@ -105,9 +106,7 @@ TEST(MapInfoRead, RealFilesMatchOgr) {
 // ogr2ogr writes MIF files of points, lines, multi-part lines and polygons with holes, with
 // text, whole-number, real and date columns, a comma delimiter and quotes (GDAL writes no
 // logical column; T and F are read in the real file multilinemid.mif).
-TEST(MapInfoRead, GeneratedFilesMatchOgr) {
-  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
-  TempFolder folder;
+fs::path MakeMifWithOgr(const TempFolder& folder) {
   WriteFile(folder / "source.csv",
             "WKT,NAME,COUNT,SIZE,WHEN\n"
             "\"POINT (1.5 -2)\",\"a, \"\"quoted\"\" name\",3,2.25,2024/02/29\n"
@@ -121,8 +120,14 @@ TEST(MapInfoRead, GeneratedFilesMatchOgr) {
                                      (folder / "source.csv").string(), "-oo", "GEOM_POSSIBLE_NAMES=WKT", "-oo",
                                      "KEEP_GEOM_COLUMNS=NO"},
                                     folder.path(), true);
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  ExpectSameAsOgr(mif);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return mif;
+}
+
+TEST(MapInfoRead, GeneratedFilesMatchOgr) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  TempFolder folder;
+  ExpectSameAsOgr(MakeMifWithOgr(folder));
 }
 
 // Every object kind of the format in one file: rows, parts, points and special values.
@@ -375,6 +380,276 @@ TEST(MapInfoRead, DataFileCutInsideAQuotedFieldSaysWhereItEnds) {
                                                       " 3 records transferred.\n Text Conversion Warnings are given "
                                                       "in file: TxtToNum.ERR!\n");
     EXPECT_EQ(ReadFile(folder / "out.csv"), cut.csv);
+  }
+}
+
+// A cell as text, to compare two reads: a factor's label or level, a text, a number in full.
+std::string CellText(const DataSet& ds, const DataColumn& c, std::size_t row) {
+  if (c.kind == ColumnKind::Text) return std::string(c.texts[row]);
+  if (c.kind == ColumnKind::Factor && !c.labels.empty() && c.numbers[row] >= 1)
+    return c.labels[static_cast<std::size_t>(c.numbers[row]) - 1];
+  const double v = NumberAt(c, row);
+  if (ds.IsMissing(v)) return "*";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
+}
+
+// Each object's rows (by REC), a row the cells of `names` (those the read has); `data`: only
+// the columns of the data file, else only the others; `empty`: each cell as an object without
+// a record has it.
+std::vector<std::string> ObjectTexts(const DataSet& ds, const std::vector<std::string>& names, bool data,
+                                     bool empty = false) {
+  static const std::set<std::string> geometry = {"Row",  "Feature",   "REC",      "PART",     "PNT",
+                                                 "X",    "Y",         "TextLabel", "ArcAngle", "RectRound"};
+  std::vector<std::string> objects;
+  const DataColumn* rec = ColumnNamed(ds, "REC");
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r) {
+    const auto object = static_cast<std::size_t>(NumberAt(*rec, r));
+    if (object > objects.size()) objects.resize(object);
+    std::string& text = objects[object - 1];
+    for (const std::string& name : names)
+      if (geometry.count(name) != static_cast<std::size_t>(data))
+        if (const DataColumn* c = ColumnNamed(ds, name))
+          text += name + "=" + (!empty ? CellText(ds, *c, r) : c->kind == ColumnKind::Text ? "" : "*") + " ";
+    text += "\n";
+  }
+  return objects;
+}
+
+std::vector<std::string> ColumnNames(const DataSet& ds) {
+  std::vector<std::string> names;
+  for (const auto& c : ds.columns) names.push_back(c->name);
+  return names;
+}
+
+std::vector<std::string> AllOf(const std::vector<std::string>& geometry, const std::vector<std::string>& data) {
+  std::vector<std::string> all;
+  for (std::size_t i = 0; i < geometry.size(); ++i) all.push_back(geometry[i] + data[i]);
+  return all;
+}
+
+bool InsideWord(const std::string& text, std::size_t at) {
+  const auto inWord = [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; };
+  return at > 0 && at < text.size() && inWord(text[at - 1]) && inWord(text[at]);
+}
+
+// The ".mif" file cut at every byte after its header, its ".mid" whole: the objects read are
+// exactly the whole file's first ones, and one fewer or more is said as a stop at the first
+// object not read, inside it (at its first byte) or at the file's end. A read says nothing only
+// when it gives the whole file's objects; the one cut that nothing shows is inside the last
+// word of the last object, every count met and no record past it (a file may end without a
+// line end after its last number).
+void ExpectMifCutsKeepWholeObjects(const std::string& mif, const std::string& mid) {
+  const Made whole = ReadMade(mif, mid);
+  ASSERT_FALSE(whole.result) << whole.result->message;
+  ASSERT_EQ(whole.t->messages.str(), "");
+  const DataSet& all = *whole.t->state.current;
+  const std::size_t objects = ObjectTexts(all, ColumnNames(all), false).size();
+  const std::size_t records = static_cast<std::size_t>(std::count(mid.begin(), mid.end(), '\n')) + (mid.back() != '\n');
+  const std::size_t data = mif.find('\n', mif.find("\nData") + 1) + 1;
+  for (std::size_t at = data; at < mif.size(); ++at) {
+    SCOPED_TRACE("the .mif cut to " + std::to_string(at) + " bytes: ..." + mif.substr(at > 20 ? at - 20 : 0, 20));
+    const Made cut = ReadMade(mif.substr(0, at), mid);
+    const std::string said = cut.t->messages.str();
+    std::vector<std::string> read, expected;
+    if (!cut.result) {
+      const DataSet& ds = *cut.t->state.current;
+      read = AllOf(ObjectTexts(ds, ColumnNames(ds), false), ObjectTexts(ds, ColumnNames(ds), true));
+      expected = AllOf(ObjectTexts(all, ColumnNames(ds), false), ObjectTexts(all, ColumnNames(ds), true));
+    }
+    const std::size_t kept = read.size();
+    ASSERT_LE(kept, objects);
+    expected.resize(kept);
+    if (said.empty() && kept == objects && read != expected) {
+      // The file ends inside the last word of the last object's line.
+      EXPECT_TRUE(InsideWord(mif, at));
+      EXPECT_EQ(std::vector<std::string>(read.begin(), read.end() - 1),
+                std::vector<std::string>(expected.begin(), expected.end() - 1));
+      continue;
+    }
+    EXPECT_EQ(read, expected);
+    if (kept == objects) {
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    std::size_t stopAt = 0;
+    ASSERT_EQ(std::sscanf(said.c_str(), "Warning: Reading of MapInfo file made.mif stopped at object %*zu at byte %zu",
+                          &stopAt),
+              1)
+        << said;
+    EXPECT_TRUE(stopAt == at || (stopAt < at && mif[stopAt - 1] == '\n')) << said;
+    const std::string where = stopAt == at ? "there" : "at byte " + std::to_string(at) + ", inside the object";
+    EXPECT_EQ(said, "Warning: Reading of MapInfo file made.mif stopped at object " + std::to_string(kept + 1) +
+                        " at byte " + std::to_string(stopAt) + ": the file ends " + where +
+                        ", where its data file has " + std::to_string(records) +
+                        " records; the objects read so far are kept!\n");
+  }
+}
+
+// The ".mid" file cut at every byte, its ".mif" whole: every object is read, the first ones
+// with their whole records and the rest without data; a record not read is said (the one the
+// file ends inside, or the first one it lacks). A read says nothing of its records only when
+// every record is whole; the one cut that nothing shows is inside the last field of the last
+// record (a file may end without a line end after it).
+void ExpectMidCutsKeepWholeRecords(const std::string& mif, const std::string& mid) {
+  const Made whole = ReadMade(mif, mid);
+  ASSERT_FALSE(whole.result) << whole.result->message;
+  const DataSet& all = *whole.t->state.current;
+  const std::vector<std::string> names = ColumnNames(all);
+  const std::vector<std::string> geometry = ObjectTexts(all, names, false), data = ObjectTexts(all, names, true);
+  for (std::size_t at = 0; at < mid.size(); ++at) {
+    SCOPED_TRACE("the .mid cut to " + std::to_string(at) + " bytes: ..." + mid.substr(at > 20 ? at - 20 : 0, 20));
+    const Made cut = ReadMade(mif, mid.substr(0, at));
+    ASSERT_FALSE(cut.result) << cut.result->message;
+    const DataSet& ds = *cut.t->state.current;
+    EXPECT_EQ(ObjectTexts(ds, names, false), geometry);
+    const std::vector<std::string> read = ObjectTexts(ds, names, true);
+    std::size_t records = 0;
+    while (records < read.size() && read[records] == data[records]) ++records;
+    const std::string said = cut.t->messages.str();
+    const bool inLastField = mid.find(',', at) == std::string::npos &&
+                             mid.find_first_not_of("\r\n", mid.find_first_of("\r\n", at)) == std::string::npos;
+    // Its fields all there, the last object's record is whole (a date cut short is said as such).
+    if (inLastField && records + 1 == read.size() && said.find("MapInfo data file") == std::string::npos) continue;
+    const std::vector<std::string> none = ObjectTexts(ds, names, true, true);
+    for (std::size_t i = records; i < read.size(); ++i) EXPECT_EQ(read[i], none[i]) << "object " << i + 1;
+    if (records == read.size()) {
+      EXPECT_EQ(said, "");
+      continue;
+    }
+    const std::string file = "Warning: MapInfo data file made.mid ";
+    const std::string before = ": the " + std::to_string(records) + " records before it are read!\n";
+    const std::string record = std::to_string(records + 1);
+    EXPECT_TRUE(said == file + "ends inside a quoted field of its record " + record + before ||
+                said.rfind(file + "ends inside its record " + record + ", at field ", 0) == 0 ||
+                said == file + "ends after " + std::to_string(records) + " of its " + std::to_string(read.size()) +
+                            " records!\n")
+        << said;
+  }
+}
+
+// GDAL's small.mif (two regions) and all_geoms.mif (every object kind, Pline Multiple and
+// Region sections, counts on lines of their own after blanks) with a record per object.
+TEST(MapInfoRead, CutsAtEveryByteKeepWholeObjectsAndRecords) {
+  ExpectMifCutsKeepWholeObjects(ReadFile(MifData("small.mif")), ReadFile(MifData("small.mid")));
+  ExpectMidCutsKeepWholeRecords(ReadFile(MifData("small.mif")), ReadFile(MifData("small.mid")));
+  std::string geoms = ReadFile(MifData("all_geoms.mif"));
+  const std::size_t columns = geoms.find("Columns 0\n");
+  ASSERT_NE(columns, std::string::npos);
+  geoms.replace(columns, 10, "Columns 3\n  Name Char(10)\n  Size Float\n  Count Integer\n");
+  const Made objects = ReadMade(geoms, std::nullopt);
+  ASSERT_FALSE(objects.result);
+  const std::size_t count = ObjectTexts(*objects.t->state.current, {"REC"}, false).size();
+  ASSERT_EQ(count, 16u);
+  std::string records;
+  for (std::size_t i = 1; i <= count; ++i)
+    records += Sprintf("\"object %zu\",%zu.25,%zu\n", i, i, 10 * i + 1);
+  ExpectMifCutsKeepWholeObjects(geoms, records);
+  ExpectMidCutsKeepWholeRecords(geoms, records);
+}
+
+// The same with a file that GDAL writes: multi-part lines and regions of several polygons.
+TEST(MapInfoRead, CutsAtEveryByteOfAFileGdalWrites) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  TempFolder folder;
+  const fs::path mif = MakeMifWithOgr(folder);
+  fs::path mid = mif;
+  mid.replace_extension(".mid");
+  ExpectMifCutsKeepWholeObjects(ReadFile(mif), ReadFile(mid));
+  ExpectMidCutsKeepWholeRecords(ReadFile(mif), ReadFile(mid));
+}
+
+// A ".mif" that ends inside an object's numbers leaves the object out and says where it
+// begins and where the file ends; a number that ends the file is whole when every count is met
+// and no record of the ".mid" lies past it.
+TEST(MapInfoRead, ObjectsCutInsideTheirNumbersAreLeftOut) {
+  const std::string head = "Version 300\nDelimiter \",\"\nColumns 2\n  Size Float\n  Name Char(8)\nData\n";
+  const std::string first = "Point 7 8\n";  // object 2 begins at byte 79
+  const std::string three = "1,a\n2,b\n3,c\n";
+  const auto stopped = [](const std::string& where) {
+    return "Warning: Reading of MapInfo file made.mif stopped at object " + where +
+           "; the objects read so far are kept!\n";
+  };
+  const struct {
+    const char* what;
+    std::string objects;
+    std::optional<std::string> mid;
+    std::string said;
+    std::int32_t rows;
+  } cases[] = {
+      {"the last number cut, records past it", "Point 1.5 2.", three,
+       stopped("2 at byte 79: the file ends at byte 91, inside the object, where its data file has 3 records"), 1},
+      {"the last number whole, records past it", "Point 1.5 2.25", three,
+       stopped("2 at byte 79: the file ends at byte 93, inside the object, where its data file has 3 records"), 1},
+      {"a blank after the last number, records past it", "Point 1.5 2.25 ", three,
+       stopped("3 at byte 94: the file ends there, where its data file has 3 records"), 2},
+      {"a carriage return after the last number, records past it", "Point 1.5 2.25\r", three,
+       stopped("3 at byte 94: the file ends there, where its data file has 3 records"), 2},
+      {"a Null object, no line end, records past it", "None", three,
+       stopped("3 at byte 83: the file ends there, where its data file has 3 records"), 2},
+      {"a point line without its y", "Pline 2\n  0 1\n  2 ", std::nullopt,
+       stopped("2 at byte 79: the file ends at byte 97, inside the object"), 1},
+      {"a point line cut in its x", "Pline 2\n  0 1\n  2", std::nullopt,
+       stopped("2 at byte 79: the file ends at byte 96, inside the object"), 1},
+      {"a later section's count", "Pline Multiple 2\n  2\n  0 1\n  2 3\n  ", std::string("1,a\n2,b\n"),
+       stopped("2 at byte 79: the file ends at byte 114, inside the object, where its data file has 2 records"), 1},
+      {"the last region's count", "Region 2\n  3\n 0 0\n 1 1\n 0 1\n  ", std::nullopt,
+       stopped("2 at byte 79: the file ends at byte 109, inside the object"), 1},
+      {"an arc's angles", "Arc -1 -1 1 1\n  0 ", std::nullopt,
+       stopped("2 at byte 79: the file ends at byte 97, inside the object"), 1},
+      {"a text's corners", "Text \"t\"\n  0 1 2", std::nullopt,
+       stopped("2 at byte 79: the file ends at byte 95, inside the object"), 1},
+      // Only a missing line end: every count met, no record past the object.
+      {"whole, no line end", "Point 7.5 8.1", std::string("1,a\n2,b\n"), "", 2},
+      {"whole, no line end, no data file", "Region 1\n  2\n 0 0\n 7.5 8.1", std::nullopt, "", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Made m = ReadMade(head + first + c.objects, c.mid);
+    ASSERT_FALSE(m.result) << m.result->message;
+    EXPECT_EQ(m.t->messages.str(), c.said);
+    EXPECT_EQ(m.t->state.current->rowCount, c.rows);
+  }
+  // Object 1 cut in its last number, the data file's 23 records telling that objects follow.
+  std::string records;
+  for (int i = 1; i <= 23; ++i) records += Sprintf("%d,r%d\n", i, i);
+  const Made m = ReadMade(head + "Point 1.5 2.", records);
+  ASSERT_TRUE(m.result);
+  EXPECT_EQ(m.result->message, "");
+  EXPECT_EQ(m.t->messages.str(), stopped("1 at byte 69: the file ends at byte 81, inside the object, where its data "
+                                         "file has 23 records"));
+}
+
+// A ".mid" whose last record the file ends inside, short of its columns, leaves that record
+// out, as a record cut inside a quoted field; a record that a line end ends may be short.
+TEST(MapInfoRead, DataRecordCutShortIsSaid) {
+  const std::string mif = "Version 300\nDelimiter \",\"\nColumns 3\n  Count Integer\n  Size Float\n  Name Char(8)\nData\n"
+                          "Point 1 2\nPoint 3 4\n";
+  const struct {
+    const char* what;
+    std::string mid;
+    std::string said;
+    std::vector<double> size;
+    std::string name;  // of object 2
+  } cases[] = {
+      {"cut in a number", "1,2.5,a\n23,33.", "Warning: MapInfo data file made.mid ends inside its record 2, at field 2 "
+                                             "of 3: the 1 records before it are read!\n",
+       {2.5, kMissingValue}, ""},
+      {"cut after a delimiter", "1,2.5,a\n23,", "Warning: MapInfo data file made.mid ends inside its record 2, at field "
+                                                "2 of 3: the 1 records before it are read!\n",
+       {2.5, kMissingValue}, ""},
+      {"short, with a line end", "1,2.5,a\n23,33.\n", "", {2.5, 33}, ""},
+      {"whole, no line end", "1,2.5,a\n23,33.25,name", "", {2.5, 33.25}, "name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Made m = ReadMade(mif, c.mid);
+    ASSERT_FALSE(m.result) << m.result->message;
+    EXPECT_EQ(m.t->messages.str(), c.said);
+    const DataSet& ds = *m.t->state.current;
+    EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, c.size);
+    EXPECT_EQ(ColumnNamed(ds, "Name")->texts[1], c.name);
   }
 }
 
