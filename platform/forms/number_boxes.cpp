@@ -40,16 +40,16 @@ std::optional<std::string> NumberBoxProblem(const NumberBox& box, std::string_vi
   // A text that would end the command is refused as every typed text is.
   if (std::optional<std::string> problem = conv::TypedTextProblem(typed, box.what)) return problem;
   const std::optional<double> value = conv::ParseNumber(NumberPart(box, trimmed));
-  // A box bounded only by the largest number a worksheet holds says no range.
-  const std::string range =
-      box.HasOwnRange() ? " from " + BoundText(box.min) + " to " + BoundText(box.max) : std::string();
   const bool inRange = value && *value >= box.min && *value <= box.max;
-  if (box.whole) {
-    if (inRange && *value == std::floor(*value)) return std::nullopt;
-    return std::string(box.what) + " must be a whole number" + range;
-  }
-  if (inRange) return std::nullopt;
-  return std::string(box.what) + " must be a number" + range;
+  if (inRange && (!box.whole || *value == std::floor(*value))) return std::nullopt;
+  return NumberBoxRefusal(box);
+}
+
+std::string NumberBoxRefusal(const NumberBox& box) {
+  // A box bounded only by the largest number a worksheet holds says no range.
+  const std::string range = box.HasOwnRange() ? " from " + BoundText(box.min) + " to " + BoundText(box.max)
+                                              : std::string();
+  return std::string(box.what) + (box.whole ? " must be a whole number" : " must be a number") + range;
 }
 
 std::string NumberAsRead(std::string_view typed, const NumberBox& box) {

@@ -85,6 +85,9 @@ constexpr NumberBox OwnNumberRule() { return {NumberReader::kOwnRule}; }
 // The message that refuses `typed` in the box, or nothing when the box takes it (a blank text
 // included). A text that would end the command gets the message every typed text gets.
 std::optional<std::string> NumberBoxProblem(const NumberBox& box, std::string_view typed);
+// The message that refuses a text the box cannot take as a number: "The harmonic must be a number
+// from -5 to 5", for a builder that refuses more than the rule does (a blank box it needs).
+std::string NumberBoxRefusal(const NumberBox& box);
 
 // The text the builder receives for a number the box took: blanks around dropped, and a number
 // written other than with digits and a point ("0,5", "&H1F") as the program writes numbers. The

@@ -38,11 +38,23 @@ std::string Written(std::string_view typed) {
   return text;
 }
 
+// The number a text holds, or nothing when it holds none or one the program cannot hold: beyond
+// the largest ("1E400"), or read as 0 only by being too small ("1E-400", where a digit before the
+// exponent is not 0; "0E-400" is 0).
+std::optional<double> HeldNumber(std::string_view typed) {
+  const std::optional<double> value = conv::ParseNumber(typed);
+  if (!value || std::isinf(*value)) return std::nullopt;
+  const std::string_view digits = typed.substr(0, typed.find_first_of("eE"));
+  if (*value == 0 && digits.find_first_of("123456789") != std::string_view::npos) return std::nullopt;
+  return value;
+}
+
 // Nearest whole number, a half going to the even one.
 double Rounded(double value) { return std::nearbyint(value); }
 
 // A power as its box reads it: a number, or a root "1/3", either with a sign before it; blanks
-// around are no part of it. Nothing for any other text.
+// around are no part of it. Nothing for any other text, for a number the program cannot hold,
+// and for a root of 0.
 struct Power {
   bool reciprocal = false;  // a negative power: 1/(F)^p
   bool root = false;        // "1/" before the number
@@ -53,7 +65,8 @@ std::optional<Power> ReadPower(std::string_view typed) {
   const std::string_view power = conv::TrimBlanks(sign.rest);
   const bool root = power.starts_with("1/");
   const std::string_view number = root ? power.substr(2) : power;
-  if (!(root ? conv::ParseNumber(number) : conv::ParseNumber(typed))) return std::nullopt;
+  const std::optional<double> value = HeldNumber(root ? number : typed);
+  if (!value || (root && *value == 0)) return std::nullopt;
   return Power{sign.negative, root, Written(number)};
 }
 
@@ -95,16 +108,24 @@ class Builder {
   void Check(std::string_view typed, std::string_view what, std::string control) {
     if (auto problem = TypedTextProblem(typed, what)) Refuse(*problem, std::move(control));
   }
-  // A number box's text as it goes into the command.
-  std::string Number(std::string_view key, int index, std::string_view what) {
+  // A number box's text as typed, judged by the box's rule as OK judges it (the preview builds from
+  // the boxes as they stand); a number the program cannot hold is refused as well, and so is a
+  // blank box that the command cannot do without.
+  enum Blank { kBlankTaken, kBlankRefused };
+  const std::string& Number(const ui::NumberBox& box, std::string_view key, int index = kNotInArray,
+                            Blank blank = kBlankTaken) {
     const std::string& typed = v_.Text(key, index);
-    Check(typed, what, ControlKey(key, index));
-    return Written(typed);
+    if (auto problem = ui::NumberBoxProblem(box, typed)) {
+      Refuse(*problem, ControlKey(key, index));
+    } else if (conv::TrimBlanks(typed).empty() ? blank == kBlankRefused : !HeldNumber(typed)) {
+      Refuse(ui::NumberBoxRefusal(box), ControlKey(key, index));
+    }
+    return typed;
   }
 
   // Z, the zero adjustment or constant, with the number's own sign ("5E-1" is positive).
   std::string ZeroAdjustment() {
-    const std::string t = Number("txttrans", 0, kConstantBox.what);
+    const std::string t = Written(Number(kConstantBox, "txttrans", 0));
     if (t.empty() || Value(t) == 0) return {};
     const conv::TypedSign sign = conv::TypedNumberSign(t);
     if (!inverse_) return sign.negative ? t : "+" + std::string(sign.rest);
@@ -118,18 +139,13 @@ class Builder {
     return p.root ? "^" + p.number : "^(1/" + p.number + ")";
   }
 
-  // A, the adjustment of percentages and proportions: a negative one is taken without its sign,
-  // in the box too.
+  // A, the adjustment of percentages and proportions: taken without its sign, and a negative one
+  // without it in the box too.
   std::string Adjustment() {
-    const std::string& typed = v_.Text("txttransp");
-    Check(typed, kAdjustmentBox.what, "txttransp");
-    std::string a = typed;
-    if (const conv::TypedSign sign = conv::TypedNumberSign(typed); sign.negative) {
-      a = sign.rest;
-      adjustment_ = a;
-    }
-    if (a.empty() || Value(a) == 0) return {};
-    return Written(a);
+    const conv::TypedSign sign = conv::TypedNumberSign(Number(kAdjustmentBox, "txttransp"));
+    if (sign.negative) adjustment_ = sign.rest;
+    if (Value(sign.rest) == 0) return {};
+    return Written(sign.rest);
   }
 
   std::string NonNegative() {
@@ -194,19 +210,14 @@ class Builder {
         return prefix_ + "nde(" + f + (percentage_ ? "/100" : "") + " +" + a + "* (" + f + "= " + whole + " ) -" + a +
                "* (" + f + "= 0 ))";
       }
-      default:
-        return inverse_ ? prefix_ + s + "(sin(rad(" + f + ")))^2" : prefix_ + "deg(asn(sqr(" + f + d + ")))";
+      default: return inverse_ ? prefix_ + s + "(sin(rad(" + f + ")))^2" : prefix_ + "deg(asn(sqr(" + f + d + ")))";
     }
   }
 
   std::string Circular() {
-    const std::string harmonicText = Number("txtHarmonic", kNotInArray, kHarmonicBox.what);
-    const double harmonic = Rounded(2 * Value(harmonicText));
-    if (!std::isfinite(harmonic) || std::fabs(harmonic) > 2 * kHarmonicBox.max) {
-      Refuse(ui::NumberBoxProblem(kHarmonicBox, harmonicText).value_or(NotANumberIn(kHarmonicBox.what)), "txtHarmonic");
-      return {};
-    }
-    const std::string cycle = Number("cboCycle", kNotInArray, kCycleBox.what);
+    // The rule bounds the harmonic, so that twice it is written as a whole number.
+    const double harmonic = Rounded(2 * Value(Number(kHarmonicBox, "txtHarmonic", kNotInArray, kBlankRefused)));
+    const std::string cycle = Written(Number(kCycleBox, "cboCycle", kNotInArray, kBlankRefused));
     return prefix_ + (v_.Ticked("optCircular", 1) ? "cos(" : "sin(") + conv::CStr(harmonic) + "*pi*" + from_ + "/" +
            cycle + ")";
   }
@@ -226,7 +237,7 @@ class Builder {
   }
 
   std::string Lag() {
-    const std::string lag = Number("txtLag", kNotInArray, kLagBox.what);
+    const std::string lag = Written(Number(kLagBox, "txtLag"));
     return Rounded(Value(lag)) > 1 ? ";lag " + lag : "";
   }
 

@@ -13,10 +13,12 @@
 // the boxes go in as typed, except that a number written with "," as its decimal separator is
 // written with "."; a box's value is the number it holds ("0,5" is 0.5) or else the number at
 // its start. A number's sign is the one before it, blanks before it allowed (" -1" is negative,
-// "5E-1" a half). The form refuses a box that holds no number before OK builds; the builder
-// itself refuses a power that is neither a number nor a root such as "1/3" or "-1/3", and any
-// text that would end the command or start another (the preview builds from the boxes as they
-// stand), naming the box.
+// "5E-1" a half); an adjustment is taken without its sign. The form refuses a box that holds no
+// number before OK builds, and the builder judges each box it reads by the same rule (the preview
+// builds from the boxes as they stand), naming the box. It also refuses a power that is neither a
+// number nor a root such as "1/3" or "-1/3" (a root of 0 is none), a number too large for the
+// program or one that reads as 0 only by being too small ("1E400", "1E-400"; "0E-400" is 0), and
+// an empty harmonic or cycle length, which every circular command needs.
 
 #include <optional>
 #include <string>

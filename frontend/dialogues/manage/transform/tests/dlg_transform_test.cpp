@@ -157,6 +157,26 @@ TEST_F(TransformDialogueTest, AnExponentsSignIsNotTheNumbersAndAPowerMustBeANumb
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("X3 = 1/(X2+5E-1)^5E-1"));
 }
 
+// The circular commands need a cycle length: an emptied one keeps the dialogue open with the
+// focus in it.
+TEST_F(TransformDialogueTest, AnEmptyCycleLengthIsRefusedInItsBox) {
+  dlg_Transform dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  d.Open();
+  d.Choose("cboFrom", "X2");
+  d.SetValue("OptDataType", 1, 3);
+  d.SetText("cboCycle", "");
+  bench.prompts.Answer(ui::Reply::Ok, "The cycle length must be a number");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_TRUE(d.Control("cboCycle").HasFocus());
+  EXPECT_TRUE(bench.commands.Sent().empty());
+
+  d.SetText("cboCycle", "365");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("X3 = sin(2*pi*X2/365)"));
+}
+
 TEST_F(TransformDialogueTest, AnEditedPreviewGoesOnlyStraightToOk) {
   dlg_Transform dialogue(bench.services);
   DialogueDriver d(dialogue);

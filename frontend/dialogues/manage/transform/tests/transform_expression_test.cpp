@@ -208,6 +208,19 @@ TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
        "X5 = nde(X1 +2.0* (X1= 1 ) -2.0* (X1= 0 ))"},
       {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", " -1e-2"}}},
        "X5 = nde(X1 +1e-2* (X1= 1 ) -1e-2* (X1= 0 ))"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "+2"}}},
+       "X5 = nde(X1 +2* (X1= 1 ) -2* (X1= 0 ))"},
+      {{.type = kProportion, .transp = kLogit, .boxes = {{"txttransp", " +2"}}}, "X5 = ln((X1 + 2)/(1 + 2-X1))"},
+      {{.type = kPercentage, .transp = kLogit, .inverse = true, .boxes = {{"txttransp", "+5E-1"}}},
+       "X5 = ((100+5E-1)* exp(X1) - 5E-1)/(1 + exp(X1))"},
+      // A text that is 0 keeps its meaning: no constant, and a power of 0 is the natural log.
+      {{.trans = kLn, .boxes = {{"txttrans0", "0.0"}}}, "X5 = ln(X1)"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "0E-400"}}}, "X5 = ln(X1)"},
+      {{.trans = kLn, .boxes = {{"txttrans0", ""}}}, "X5 = ln(X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "0.0"}}}, "X5 = ln(X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "-0E-1000"}}}, "X5 = ln(X1)"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1E-300"}}}, "X5 = (X1)^1E-300"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/1E300"}}}, "X5 = (X1)^(1/1E300)"},
       // The cycle and the lag go as typed; the lag's value decides.
       {{.type = kCircular, .boxes = {{"cboCycle", "3.6E2"}}}, "X5 = sin(2*pi*X1/3.6E2)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "5E-1"}}}, "LAG X1 X5"},
@@ -227,10 +240,14 @@ TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
   EXPECT_EQ(adjustment("1e-3"), std::nullopt);
 }
 
-// On OK a number box that holds no number is refused naming the box, not read by its leading
-// digits into the expression, and the box gets the focus; the power keeps its own reading
-// ("1/3" is a root) and refuses what is neither a number nor a root.
-TEST(TransformExpression, OkRefusesABoxThatHoldsNoNumber) {
+// A number box that holds no number is refused naming the box, not read by its leading digits
+// into the expression, and the box gets the focus, on OK and in the preview alike; the power
+// keeps its own reading ("1/3" is a root) and refuses what is neither a number nor a root. A
+// number that the program cannot hold (beyond the largest, or so small that it reads as 0) is no
+// number either, and the harmonic and the cycle length, which every command needs, are refused
+// empty.
+TEST(TransformExpression, ABoxThatHoldsNoNumberIsRefused) {
+  const std::string kHarmonic = "The harmonic must be a number from -500000000000000 to 500000000000000";
   struct Case {
     Choice choice;
     std::string message;
@@ -251,12 +268,49 @@ TEST(TransformExpression, OkRefusesABoxThatHoldsNoNumber) {
       {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/x"}}}, "The power must be a number", "txttrans1"},
       {{.trans = kPower, .boxes = {{"txttrans1", "2/3"}}}, "The power must be a number", "txttrans1"},
       {{.trans = kPower, .boxes = {{"txttrans1", "--2"}}}, "The power must be a number", "txttrans1"},
+      // The circular boxes left empty or blank.
+      {{.type = kCircular, .boxes = {{"cboCycle", ""}}}, "The cycle length must be a number", "cboCycle"},
+      {{.type = kCircular, .circular = 1, .boxes = {{"txtHarmonic", "2"}, {"cboCycle", "  "}}},
+       "The cycle length must be a number",
+       "cboCycle"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", ""}, {"cboCycle", "365"}}}, kHarmonic, "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", " "}}}, kHarmonic, "txtHarmonic"},
+      // A root of 0.
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/0"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/0"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", " -1/0,0"}}}, "The power must be a number", "txttrans1"},
+      // Numbers beyond what the program holds, or that read as 0 only by being too small.
+      {{.trans = kPower, .boxes = {{"txttrans1", "1E400"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "-1E400"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1E-400"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1E-1000"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/1E-400"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/1E400"}}}, "The power must be a number", "txttrans1"},
+      {{.boxes = {{"txttrans0", "1E400"}}}, "The constant must be a number", "txttrans0"},
+      {{.trans = kLn, .boxes = {{"txttrans0", "1E-400"}}}, "The constant must be a number", "txttrans0"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans0", "-0.001E-330"}}},
+       "The constant must be a number",
+       "txttrans0"},
+      {{.type = kProportion, .transp = kProbit, .boxes = {{"txttransp", "1E-400"}}},
+       "The adjustment must be a number",
+       "txttransp"},
+      {{.type = kPercentage, .transp = kLogit, .boxes = {{"txttransp", "-1E400"}}},
+       "The adjustment must be a number",
+       "txttransp"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "1E-400"}}}, kHarmonic, "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "1E-400"}}}, "The cycle length must be a number", "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "1E400"}}}, "The cycle length must be a number", "cboCycle"},
   };
   for (const Case& c : kCases) {
     const CommandOutcome outcome = BuildFrom(kTransformForm, ChangesOf(c.choice));
-    EXPECT_EQ(outcome.refusal, c.message);
+    EXPECT_EQ(outcome.refusal, c.message) << c.message;
     EXPECT_EQ(outcome.focus, c.focus) << c.message;
     EXPECT_EQ(outcome.text, "");
+    // The preview builds from the boxes as they stand, and refuses the same.
+    const TransformExpression built = BuildTransformExpression(Values(c.choice));
+    EXPECT_EQ(built.refusal, c.message) << c.message;
+    EXPECT_EQ(built.focus, c.focus) << c.message;
+    EXPECT_EQ(built.command, "");
   }
   EXPECT_EQ(BuildFrom(kTransformForm, ChangesOf({.trans = kPower, .boxes = {{"txttrans1", "1/3"}}})).text,
             "X5 = (X1)^(1/3)");
@@ -316,7 +370,8 @@ TEST(TransformExpression, TextThatWouldEndTheCommandIsRefused) {
     EXPECT_EQ(TransformCommandAfter(values, {}).focus, c.focus) << c.message;
   }
   // A box that the chosen transformation does not read is no reason to refuse.
-  EXPECT_EQ(BuildTransformExpression(Values({.boxes = {{"txtLag", "3;x"}, {"txttransp", ":"}}})).command, "X5 = sqr(X1)");
+  EXPECT_EQ(BuildTransformExpression(Values({.boxes = {{"txtLag", "3;x"}, {"txttransp", ":"}}})).command,
+            "X5 = sqr(X1)");
 }
 
 TEST(TransformCommand, ThePreviewIsSentAsEditedAndTheWorksheetScrollsToTheTarget) {
