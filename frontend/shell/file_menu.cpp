@@ -12,6 +12,7 @@
 #include "frontend/shell/recent_files.h"
 #include "frontend/shell/session_program.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/atomic_file.h"
 #include "platform/system/processes.h"
 #include "platform/system/server_paths.h"
 #include "platform/ui/menus.h"
@@ -167,10 +168,13 @@ std::string frmMain::CopyWorksheetToTemp(const std::string& path, bool asUntitle
     return inPlace;
   }
   const std::string copy = TransferCopyName(fs::path(path).filename().string(), false);
-  std::error_code error;
-  fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
-  if (error) {
-    services_.prompts.MessageBox("Could not copy the worksheet into the temporary folder. \r\n" + error.message());
+  // The copy appears only whole: one that cannot be written (the disk full, a file-size limit)
+  // leaves nothing for the next start to offer, and an older copy of that name as it was.
+  try {
+    conv::CopyFileAtomically(path, copy);
+  } catch (const conv::FileWriteError& error) {
+    services_.prompts.MessageBox("Could not copy the worksheet into the temporary folder. \r\n" +
+                                 std::string(error.what()));
     return {};
   }
   // A file that may not be written is named all the same: the worksheet window opens it

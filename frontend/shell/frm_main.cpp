@@ -30,6 +30,7 @@
 #include "frontend/shell/dlg_about.h"
 #include "frontend/shell/splash.h"
 #include "frontend/shell/window_placement.h"
+#include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/dates.h"
 #include "platform/system/desktop.h"
@@ -57,6 +58,17 @@ constexpr int kWarningsPanelTwips = 1800;
 
 bool IsWorksheetFileName(const fs::path& path) {
   return conv::EqualsIgnoreCase(path.extension().string(), ".wor");
+}
+
+// A worksheet left in the transfer folder that reads as one: a copy cut short (a write that
+// failed on a full disk or past a file-size limit) is not offered, and stays as it is.
+bool IsWholeWorksheet(const fs::path& path) {
+  try {
+    worksheet::LoadWorksheetFile(path);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 // The question for a worksheet left in the transfer folder; when the file it was copied from
@@ -252,7 +264,8 @@ void frmMain::OpenFirstWorksheet() {
     leftWorksheets_.clear();
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(Link()->TransferFolder(), error))
-      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path())) leftWorksheets_.push_back(entry.path());
+      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path()) && IsWholeWorksheet(entry.path()))
+        leftWorksheets_.push_back(entry.path());
     std::sort(leftWorksheets_.begin(), leftWorksheets_.end());
     if (!options_.commandLine.empty()) {
       OpenWorksheetFile(startup::StripPathQuotes(options_.commandLine), false, false);

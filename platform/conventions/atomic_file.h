@@ -19,5 +19,8 @@ class FileWriteError : public std::runtime_error {
 // Throws FileWriteError naming the file and the system's reason.
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view text);
+// The file `from` copied to `to` the same way. Throws FileWriteError naming the file that could
+// not be read or written and the system's reason ("Cannot write …: File too large").
+void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace tolvar::conv

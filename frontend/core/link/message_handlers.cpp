@@ -100,9 +100,7 @@ void ServerLink::OnWorksheetOpened(const WorksheetOpened& message, bool create) 
     if (activeWorksheetFile_.empty()) activeWorksheetFile_ = currentWorksheetPath_;
     windows_.worksheet.ReadCurrent(currentWorksheetPath_, activeWorksheetFile_, create);
   }
-  services_.events.OnStatusPanel(StatusPanel::Worksheet,
-                                 "Current Worksheet: " + coretext::FileNameFromPath(currentWorksheetPath_) + " ");
-  services_.events.OnWorksheetMenusEnabled(true);
+  ShowCurrentWorksheet();
   activeWorksheetFile_.clear();
   worksheetChangesPending_ = false;
 }

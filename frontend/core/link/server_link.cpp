@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "frontend/core/text/text_utils.h"
 #include "platform/conventions/ascii_case.h"
 #include "platform/conventions/atomic_file.h"
 #include "platform/conventions/codepage.h"
@@ -264,13 +265,19 @@ void ServerLink::RestartServer() {
   serverWorksheetPath_.clear();
   ReleaseCopies(worksheetCopy, false);
   ResetTransferCounters();
+  // A restart that fails leaves the worksheet current, as it was before: the next restart
+  // reopens it, and the exit keeps it for the next start (or deletes it once saved).
+  if (!StartNewServer(worksheetCopy)) KeepWorksheetOfFailedRestart(worksheetCopy);
+}
+
+bool ServerLink::StartNewServer(const std::string& worksheetCopy) {
   if (!ResetTransferFolder()) {
     // Left-over files would be read as the new server's; the polling offers the restart again.
     NoServer();
-    return;
+    return false;
   }
   StartServer();
-  if (serverProcessId_ <= 0 || shutDownRequested_) return;
+  if (serverProcessId_ <= 0 || shutDownRequested_) return false;
   try {
     if (!worksheetCopy.empty()) {
       reopeningWorksheet_ = true;
@@ -284,7 +291,16 @@ void ServerLink::RestartServer() {
     TerminateServer(ServerEnding::Kill);
     NoServer();
     restartFailure_ = "The Tolvar Server could not be restarted. " + WriteFailureSentence(error);
+    return false;
   }
+  return true;
+}
+
+void ServerLink::KeepWorksheetOfFailedRestart(const std::string& worksheetCopy) {
+  // A copy that has gone took the worksheet with it (the window let it go): none is current.
+  if (worksheetCopy.empty() || !IsWorkingCopy(worksheetCopy)) return;
+  currentWorksheetPath_ = worksheetCopy;
+  ShowCurrentWorksheet();
 }
 
 // ---- Working copies of worksheets ---------------------------------------------------------------
@@ -342,6 +358,12 @@ std::string ServerLink::ForgetCurrentWorksheet() {
   services_.events.OnStatusPanel(StatusPanel::Worksheet, "No Current Worksheet ");
   services_.events.OnWorksheetMenusEnabled(false);
   return path;
+}
+
+void ServerLink::ShowCurrentWorksheet() {
+  services_.events.OnStatusPanel(StatusPanel::Worksheet,
+                                 "Current Worksheet: " + coretext::FileNameFromPath(currentWorksheetPath_) + " ");
+  services_.events.OnWorksheetMenusEnabled(true);
 }
 
 void ServerLink::ShutDown() {

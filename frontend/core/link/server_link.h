@@ -171,7 +171,8 @@ class ServerLink {
   // worksheet's working copy reopened (OnReopenWorksheet) and sends the settings. Until the new
   // server reports the worksheet open, none is current. A new server that cannot be given those
   // commands is ended again; the restart-or-exit question that follows says which file could not
-  // be written, and why.
+  // be written, and why. A restart that fails (no server runs after it) leaves the worksheet
+  // current as it was, for the next restart to reopen and the exit to keep.
   void RestartServer();
   // Asks the main window to unload, which ends the program.
   void ShutDown();
@@ -258,8 +259,16 @@ class ServerLink {
     Kill,       // it cannot be given commands
   };
   void TerminateServer(ServerEnding ending);
+  // The restart's new server, given the worksheet's copy `worksheetCopy` to open ("" for none)
+  // and the settings; false when it cannot be used (none runs then).
+  bool StartNewServer(const std::string& worksheetCopy);
+  // After a restart that failed, the worksheet whose copy is `worksheetCopy` is current again,
+  // with no server: the window shows it, the next restart reopens it, the exit keeps it.
+  void KeepWorksheetOfFailedRestart(const std::string& worksheetCopy);
   // No worksheet is current any more (the window and the status bar are told); the path it had.
   std::string ForgetCurrentWorksheet();
+  // The "ws" panel names the current worksheet, and the menus that need one are enabled.
+  void ShowCurrentWorksheet();
   // The server let go of its worksheet (it has `stillOpen` open now, or none): the copies
   // waiting for that are deleted, unless they are to be kept or are open again.
   void ReleaseCopies(std::string_view stillOpen, bool keep);

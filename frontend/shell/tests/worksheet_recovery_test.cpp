@@ -307,15 +307,16 @@ TEST_F(WorksheetRecovery, ACopyOlderThanItsFileIsOfferedWithBothTimesAndNeverSav
   }
 }
 
-// Files may grow to a few bytes only while it lives, as on a full disk: a write that goes
-// further fails ("File too large") instead of ending the process.
+// Files may grow to a few bytes (or `room` bytes) only while it lives, as on a full disk or under
+// a file-size limit: a write that goes further fails ("File too large") instead of ending the
+// process.
 class FullDisk {
  public:
-  FullDisk() {
+  explicit FullDisk(rlim_t room = 16) {
     ::getrlimit(RLIMIT_FSIZE, &was_);
     signal_ = ::signal(SIGXFSZ, SIG_IGN);
     rlimit full = was_;
-    full.rlim_cur = 16;
+    full.rlim_cur = room;
     ::setrlimit(RLIMIT_FSIZE, &full);
   }
   ~FullDisk() {
@@ -364,6 +365,46 @@ TEST_F(WorksheetRecovery, ACopyTheFullDiskRefusesAtTheExitIsSaidOnceInTheExitsWo
   EXPECT_EQ(run.prompts.Unanswered(), 0u);
 }
 
+// A worksheet larger than a file-size limit cannot be copied into the transfer folder as it is
+// opened: the message names the cause, nothing of the copy stays there, and the next start
+// offers nothing. A copy cut short that an earlier run left is not offered either.
+TEST_F(WorksheetRecovery, ACopyThatCannotBeWrittenWholeIsSaidAndNeverOffered) {
+  constexpr rlim_t kLimit = 64 * 1024;
+  constexpr std::int32_t kRows = 20000;
+  const auto startOffersNothing = [&] {
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    EXPECT_THAT(run.prompts.Questions(), IsEmpty());
+  };
+  WriteUserFile(kInTheFile, kRows);
+  ASSERT_GT(fs::file_size(UserFile()), kLimit);
+  {
+    ProgramRun run(installation, WithWorksheetWindow());
+    run.Start();
+    ASSERT_TRUE(run.WaitUntilReady());
+    run.prompts.Answer(Reply::Ok, "Could not copy");
+    {
+      const FullDisk limit(kLimit);
+      run.main->OpenWorksheetFile(UserFile(), false, false);
+    }
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    ASSERT_EQ(run.prompts.Questions().size(), 1u);
+    EXPECT_EQ(
+        run.prompts.Questions()[0].text,
+        "Could not copy the worksheet into the temporary folder. \r\nCannot write " + Copy() + ": File too large");
+    for (const fs::directory_entry& entry : fs::directory_iterator(installation.TransferFolder()))
+      EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr("survey"))) << "a partial copy";
+  }
+  ASSERT_NO_FATAL_FAILURE(startOffersNothing());
+
+  WriteWorksheet(Copy(), kTyped, kRows);
+  link::RecordCopyOrigin(Copy(), UserFile());
+  fs::resize_file(Copy(), kLimit);
+  ASSERT_NO_FATAL_FAILURE(startOffersNothing());
+  EXPECT_EQ(fs::file_size(Copy()), kLimit) << "the copy cut short stays as it is";
+}
+
 // The installation's temporary folder, and so its transfer folder, on a small file system of its
 // own, which Fill fills: every write there fails then, as on a full disk. Mounting needs the
 // superuser (CI runs the tests as root); TOLVAR_NO_MOUNT_TESTS lets a test that cannot mount
@@ -383,7 +424,7 @@ class SmallTransferDisk {
   // Why it could not be mounted; "" when it is.
   const std::string& Problem() const { return problem_; }
 
-  // One file takes all the room left.
+  // One file takes all the room left; Free gives it back.
   void Fill() const {
     const int fd = ::open((folder_ + "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0) << std::strerror(errno);
@@ -394,6 +435,7 @@ class SmallTransferDisk {
     ::close(fd);
     ASSERT_EQ(error, ENOSPC);
   }
+  void Free() const { fs::remove(folder_ + "filler"); }
 
  private:
   std::string folder_;
@@ -416,21 +458,17 @@ TEST_F(WorksheetRecovery, AFullTransferFolderAtTheServersDeathAsksOneQuestionAtA
       "The Tolvar Server is not running.\r\nClick 'Yes' if you wish to try to restart it.\r\nClick 'No' if you "
       "wish to exit from Tolvar.";
   const std::string diskFull = ": No space left on device";
+  const std::string notKept =
+      "The worksheet as the window shows it could not be kept for the next start. Cannot write " + Copy() + diskFull +
+      ".\r\n\r\nThe next start offers the worksheet as the server last wrote it, from " + Copy() +
+      ": the edits made since then are lost.";
   struct Road {
     const char* what;
     const char* name;                                  // of its pictures
     std::vector<std::pair<Reply, std::string>> boxes;  // each answer, and the box's whole text
   };
   const Road roads[] = {
-      {"No: the program ends",
-       "no",
-       {{Reply::No, deadServer},
-        {Reply::No, kSaveQuestion},
-        {Reply::Ok, "The worksheet as the window shows it could not be kept for the next start. Cannot write " +
-                        Copy() + diskFull +
-                        ".\r\n\r\nThe next start offers the worksheet as the server last "
-                        "wrote it, from " +
-                        Copy() + ": the edits made since then are lost."}}},
+      {"No: the program ends", "no", {{Reply::No, deadServer}, {Reply::No, kSaveQuestion}, {Reply::Ok, notKept}}},
       {"Yes: the server is restarted, and cannot be given its first command",
        "yes",
        {{Reply::Yes, deadServer},
@@ -440,7 +478,8 @@ TEST_F(WorksheetRecovery, AFullTransferFolderAtTheServersDeathAsksOneQuestionAtA
              Copy() + diskFull},
         {Reply::No, "The Tolvar Server could not be restarted. Cannot write " + installation.TransferFolder() +
                         "A1.tra: Disk full.\r\n\r\n" + deadServer},
-        {Reply::No, kSaveQuestion}}},
+        {Reply::No, kSaveQuestion},
+        {Reply::Ok, notKept}}},
   };
   const char* pictures = std::getenv("TOLVAR_SCREENSHOTS");
   for (const Road& road : roads) {
@@ -469,6 +508,113 @@ TEST_F(WorksheetRecovery, AFullTransferFolderAtTheServersDeathAsksOneQuestionAtA
     }
     EXPECT_EQ(X2Row1(UserFile()), kInTheFile);
     EXPECT_EQ(X2Row1(Copy()), kInTheFile) << "the copy is as the server last wrote it";
+  }
+}
+
+// The same with a restart that fails ("Disk full" for its first command), as the user goes on
+// from there. The edit that waited in the window (4242.5) is never lost without a word: kept in the
+// copy for the next start once there is room again, saved in the user's file with no older copy
+// left to offer, or handed to the next restart that works, whose server opens the worksheet.
+TEST_F(WorksheetRecovery, AfterAFailedRestartTheEditIsKeptSavedOrReopenedAsWithoutOne) {
+  const std::string deadServer = "The Tolvar Server is not running.";
+  const std::string notWritten = "could not be written for the restarted server";
+  const std::string notRestarted =
+      "The Tolvar Server could not be restarted. Cannot write " + installation.TransferFolder() + "A1.tra: Disk full.";
+  struct Road {
+    const char* what;
+    bool free;                                         // room is made while the failure is asked
+    std::vector<std::pair<Reply, std::string>> boxes;  // after Yes, notWritten and the failure
+    std::function<void(WorksheetRecovery&, ProgramRun&)> thenInTheRun;
+    std::function<void(WorksheetRecovery&)> atTheNextStart;
+  };
+  const Road roads[] = {
+      {"room made, then No and No to saving: the copy holds the edit for the next start",
+       true,
+       {{Reply::No, notRestarted}, {Reply::No, kSaveQuestion}},
+       nullptr,
+       [](WorksheetRecovery& test) {
+         EXPECT_EQ(X2Row1(test.Copy()), kTyped);
+         ProgramRun next(test.installation, WithWorksheetWindow());
+         next.prompts.Answer(Reply::Yes, kReopenSurvey);
+         next.Start();
+         ASSERT_TRUE(next.WaitForPanel("ws", "Current Worksheet: survey.wor "));
+         ASSERT_TRUE(next.WaitUntilReady());
+         ASSERT_FALSE(next.prompts.Questions().empty());
+         EXPECT_EQ(next.prompts.Questions()[0].text, kReopenSurvey);
+         EXPECT_EQ(ShownX2Row1(next), kTyped);
+       }},
+      {"no room, then No and No to saving: the exit says the edit could not be kept",
+       false,
+       {{Reply::No, notRestarted},
+        {Reply::No, kSaveQuestion},
+        {Reply::Ok, "could not be kept for the next start. Cannot write " + Copy() + ": No space left on device"}},
+       nullptr,
+       [](WorksheetRecovery& test) { EXPECT_EQ(X2Row1(test.Copy()), kInTheFile); }},
+      {"No and Yes to saving: the file holds the edit, and no copy is offered",
+       false,
+       {{Reply::No, notRestarted}, {Reply::Yes, kSaveQuestion}},
+       nullptr,
+       [](WorksheetRecovery& test) {
+         EXPECT_EQ(X2Row1(test.UserFile()), kTyped);
+         EXPECT_FALSE(fs::exists(test.Copy()));
+         EXPECT_FALSE(fs::exists(test.Copy() + ".from"));
+         ProgramRun next(test.installation, WithWorksheetWindow());
+         next.Start();
+         ASSERT_TRUE(next.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+         EXPECT_THAT(next.prompts.Questions(), IsEmpty());
+       }},
+      {"room made, then Yes: the restart works and its server opens the worksheet",
+       true,
+       {{Reply::Yes, notRestarted}},
+       [](WorksheetRecovery& test, ProgramRun& run) {
+         EXPECT_TRUE(run.WaitForPanel("ws", "Current Worksheet: survey.wor ")) << run.Panel("ws");
+         ASSERT_TRUE(run.WaitUntilReady());
+         // Opened by the first server, and again by the restarted one.
+         const std::string recorded = run.Recorded();
+         const std::string open = "OPEn @" + test.Copy() + ";TEMP:DED ON";
+         std::size_t opened = 0;
+         for (std::size_t at = recorded.find(open); at != std::string::npos; at = recorded.find(open, at + 1)) ++opened;
+         EXPECT_EQ(opened, 2u) << recorded;
+         EXPECT_EQ(ShownX2Row1(run), kTyped);
+         EXPECT_EQ(X2Row1(test.Copy()), kTyped);
+       },
+       nullptr},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    WriteUserFile(kInTheFile);
+    const SmallTransferDisk disk(installation.environment.tempFolder);
+    if (!disk.Problem().empty() && std::getenv("TOLVAR_NO_MOUNT_TESTS")) GTEST_SKIP() << disk.Problem();
+    ASSERT_EQ(disk.Problem(), "") << "(TOLVAR_NO_MOUNT_TESTS=1 skips this test)";
+    {
+      ProgramRun run(installation, WithWorksheetWindow());
+      fs::remove(run.RecordFile());
+      run.prompts.ShowBoxes();
+      ASSERT_NO_FATAL_FAILURE(OpenTheUsersFile(run));
+      ASSERT_NO_FATAL_FAILURE(TypeWhileTheServerIsBusy(run, 2, 2, "4242.5", false));
+      ASSERT_NO_FATAL_FAILURE(disk.Fill());
+      run.prompts.Answer(Reply::Yes, deadServer).Answer(Reply::Ok, notWritten);
+      for (std::size_t box = 0; box < road.boxes.size(); ++box) {
+        run.prompts.Answer(road.boxes[box].first, road.boxes[box].second);
+        if (box == 0 && road.free) run.prompts.Meanwhile([&] { disk.Free(); });
+      }
+      // The restarted server records what it is sent, after the "QUIt" the old one was sent.
+      ::setenv("TLVSTART_RECORD", run.RecordFile().c_str(), 1);
+      ASSERT_EQ(::kill(run.main->Link()->ServerProcessId(), SIGKILL), 0);
+      if (road.thenInTheRun) {
+        ASSERT_TRUE(WaitFor([&] { return run.prompts.Unanswered() == 0; }));
+        road.thenInTheRun(*this, run);
+      } else {
+        ASSERT_TRUE(WaitFor([&] { return run.ended; }));
+      }
+      ::unsetenv("TLVSTART_RECORD");
+      EXPECT_EQ(run.prompts.Unanswered(), 0u);
+      EXPECT_EQ(run.prompts.MostBoxesAtOnce(), 1u);
+    }
+    disk.Free();
+    if (road.atTheNextStart) road.atTheNextStart(*this);
+    fs::remove(Copy());
+    fs::remove(Copy() + ".from");
   }
 }
 

@@ -57,37 +57,37 @@ ScriptedPrompts::~ScriptedPrompts() {
 }
 
 ScriptedPrompts& ScriptedPrompts::Answer(Reply reply, std::string expected) {
-  answers_.push_back({Kind::Message, std::move(expected), reply, {}, 1, {}, {}, {}, {}});
+  answers_.push_back({Kind::Message, std::move(expected), reply, {}, 1, {}, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerInput(std::optional<std::string> text, std::string expected) {
-  answers_.push_back({Kind::Input, std::move(expected), Reply::Ok, std::move(text), 1, {}, {}, {}, {}});
+  answers_.push_back({Kind::Input, std::move(expected), Reply::Ok, std::move(text), 1, {}, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerFile(std::optional<std::string> path, int filterIndex) {
-  answers_.push_back({Kind::File, {}, Reply::Ok, std::move(path), filterIndex, {}, {}, {}, {}});
+  answers_.push_back({Kind::File, {}, Reply::Ok, std::move(path), filterIndex, {}, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerFolder(std::optional<std::string> folder) {
-  answers_.push_back({Kind::Folder, {}, Reply::Ok, std::move(folder), 1, {}, {}, {}, {}});
+  answers_.push_back({Kind::Folder, {}, Reply::Ok, std::move(folder), 1, {}, {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerFont(std::optional<FontChoice> font) {
-  answers_.push_back({Kind::Font, {}, Reply::Ok, {}, 1, std::move(font), {}, {}, {}});
+  answers_.push_back({Kind::Font, {}, Reply::Ok, {}, 1, std::move(font), {}, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerColour(std::optional<Colour> colour) {
-  answers_.push_back({Kind::Colour, {}, Reply::Ok, {}, 1, {}, colour, {}, {}});
+  answers_.push_back({Kind::Colour, {}, Reply::Ok, {}, 1, {}, colour, {}, {}, {}});
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::CancelWait(std::string expected) {
-  answers_.push_back({Kind::Wait, std::move(expected), Reply::Cancel, {}, 1, {}, {}, {}, {}});
+  answers_.push_back({Kind::Wait, std::move(expected), Reply::Cancel, {}, 1, {}, {}, {}, {}, {}});
   return *this;
 }
 
@@ -116,6 +116,7 @@ std::optional<ScriptedPrompts::Scripted> ScriptedPrompts::Take(const Question& q
   }
   Scripted answer = std::move(answers_.front());
   answers_.pop_front();
+  if (answer.meanwhile) answer.meanwhile();
   if (!answer.expected.empty() && question.text.find(answer.expected) == std::string::npos)
     ADD_FAILURE() << "Expected a " << KindName(question.kind) << " saying \"" << answer.expected << "\" but got the "
                   << asked;
@@ -200,15 +201,21 @@ std::optional<Colour> ScriptedPrompts::AskColour(const Colour& initial, const st
   return answer ? answer->colour : std::nullopt;
 }
 
+ScriptedPrompts& ScriptedPrompts::Meanwhile(std::function<void()> action) {
+  if (answers_.empty()) ADD_FAILURE() << "Meanwhile needs a scripted answer";
+  else answers_.back().meanwhile = std::move(action);
+  return *this;
+}
+
 ScriptedPrompts& ScriptedPrompts::AnswerPrint(std::optional<PrintChoice> choice) {
-  Scripted answer{Kind::Print, {}, Reply::Ok, {}, 1, {}, {}, {}, {}};
+  Scripted answer{Kind::Print, {}, Reply::Ok, {}, 1, {}, {}, {}, {}, {}};
   answer.print = std::move(choice);
   answers_.push_back(std::move(answer));
   return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::AnswerPageSetup(std::optional<PageSettings> settings) {
-  Scripted answer{Kind::PageSetup, {}, Reply::Ok, {}, 1, {}, {}, {}, {}};
+  Scripted answer{Kind::PageSetup, {}, Reply::Ok, {}, 1, {}, {}, {}, {}, {}};
   answer.page = std::move(settings);
   answers_.push_back(std::move(answer));
   return *this;

@@ -15,6 +15,7 @@
 //   EXPECT_EQ(prompts.Questions().at(0).title, "Tolvar+ for Windows");
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class ScriptedPrompts final : public Prompts {
   ScriptedPrompts& AnswerFolder(std::optional<std::string> folder);
   ScriptedPrompts& AnswerFont(std::optional<FontChoice> font);
   ScriptedPrompts& AnswerColour(std::optional<Colour> colour);
+  // While the question last scripted is up, before it is answered, `action` runs: what the user
+  // does elsewhere meanwhile (frees room on a disk, say).
+  ScriptedPrompts& Meanwhile(std::function<void()> action);
   // Waits are recorded as questions but need no answer: they last until what runs has ended.
   // This makes the next wait end at once as if the user pressed Cancel (`expected` as above).
   ScriptedPrompts& CancelWait(std::string expected = {});
@@ -96,6 +100,7 @@ class ScriptedPrompts final : public Prompts {
     std::optional<Colour> colour;
     std::optional<PrintChoice> print;
     std::optional<PageSettings> page;
+    std::function<void()> meanwhile;
   };
   // The answer for `question`, or nothing when none was scripted for it (the test has failed).
   std::optional<Scripted> Take(const Question& question);
