@@ -392,124 +392,141 @@ TotalValue TablesBackend::ComputeStatistic(const StatisticInfo& s, std::int32_t 
   }
 }
 
-TotalValue TablesBackend::SummarizedCell(const StatisticInfo& s, std::int32_t statIndex, std::string_view dataColumnList,
-                                         const CellListRef& cellList) {
-  // The cells of this statistic's columns (shared with the other statistics of the same columns).
-  if (!(cache_->last && cache_->lastStat == statIndex && cache_->lastDataList == dataColumnList)) {
-    const std::string statKey = std::to_string(statIndex) + "|" + std::string(dataColumnList);
-    auto& byStat = cache_->byStatistic[statKey];
-    if (!byStat) {
-      const std::vector<std::int32_t> cols = GetColArray(statIndex, dataColumnList);
-      const bool threshold = s.TotalType >= kPrBelow && s.TotalType <= kPctAtOrAbove;
-      const std::string setKey = JoinNumbers(cols) + "|" + s.Weights + "|" + (threshold ? conv::CStr(s.RequiredValue) : "");
-      auto [entry, made] = cache_->columnSets.try_emplace(setKey);
-      StatisticCells& sc = entry->second;
-      if (made) {
-        sc.cols = cols;
-        for (std::int32_t c : sc.cols) {
-          sc.columns.push_back(c >= 1 ? data_.Column(c) : std::span<const double>());
-          sc.anyRealColumn = sc.anyRealColumn || c >= 1;
-        }
-        sc.weights.emplace(data_, s.Weights);
-        sc.threshold = threshold ? s.RequiredValue : 0;
-        sc.step = std::max<std::int64_t>(TotalStep(), 1);
-        sc.dense.resize(static_cast<std::size_t>((GetNewLength() + sc.step - 1) / sc.step));
-        sc.values.reserve(cellRows_.size() * sc.cols.size());  // at most one value a row and column
+StatisticCells& TablesBackend::CellsOfStatistic(const StatisticInfo& s, std::int32_t statIndex,
+                                                std::string_view dataColumnList) {
+  if (cache_->last && cache_->lastStat == statIndex && cache_->lastDataList == dataColumnList) return *cache_->last;
+  const std::string statKey = std::to_string(statIndex) + "|" + std::string(dataColumnList);
+  auto& byStat = cache_->byStatistic[statKey];
+  if (!byStat) {
+    const std::vector<std::int32_t> cols = GetColArray(statIndex, dataColumnList);
+    const bool threshold = s.TotalType >= kPrBelow && s.TotalType <= kPctAtOrAbove;
+    const std::string setKey =
+        JoinNumbers(cols) + "|" + s.Weights + "|" + (threshold ? conv::CStr(s.RequiredValue) : "");
+    auto [entry, made] = cache_->columnSets.try_emplace(setKey);
+    StatisticCells& sc = entry->second;
+    if (made) {
+      sc.cols = cols;
+      for (std::int32_t c : sc.cols) {
+        sc.columns.push_back(c >= 1 ? data_.Column(c) : std::span<const double>());
+        sc.anyRealColumn = sc.anyRealColumn || c >= 1;
       }
-      byStat = &sc;
+      sc.weights.emplace(data_, s.Weights);
+      sc.threshold = threshold ? s.RequiredValue : 0;
+      sc.step = std::max<std::int64_t>(TotalStep(), 1);
+      sc.dense.resize(static_cast<std::size_t>((GetNewLength() + sc.step - 1) / sc.step));
+      sc.values.reserve(cellRows_.size() * sc.cols.size());  // at most one value a row and column
     }
-    cache_->last = byStat;
-    cache_->lastStat = statIndex;
-    cache_->lastDataList = dataColumnList;
+    byStat = &sc;
   }
-  StatisticCells& sc = *cache_->last;
-  const RowWeights& weights = *sc.weights;
-  const auto cellCount = static_cast<std::int64_t>(cellExcluded_.size());
+  cache_->last = byStat;
+  cache_->lastStat = statIndex;
+  cache_->lastDataList = dataColumnList;
+  return *byStat;
+}
 
-  // What one cell's rows give: the split into missing rows and rows with a value, then the values.
-  const auto summarize = [&](std::int32_t cell) -> StatisticCells::Entry& {
-    StatisticCells::Entry& out = sc.At(cell);
-    if (out.done) return out;
-    out.done = true;
-    out.first = sc.values.size();
-    if (cellExcluded_[static_cast<std::size_t>(cell)]) return out;
-    CellSummary& sum = out.summary;
-    for (std::int32_t r : CellRows(cell)) {
-      bool missing = sc.anyRealColumn;
-      for (std::size_t k = 0; k < sc.cols.size() && missing; ++k) {
-        if (sc.cols[k] < 1) continue;
-        const int e = data_.MissingCode(DataView::At(sc.columns[k], r));
-        missing = e >= 0 && MissingData.Omits(e);
-      }
-      const double w = std::max(weights(r), 0.0);
-      if (missing) {
-        ++sum.missRows;
-        sum.missW += w;
+void TablesBackend::SummarizeCell(StatisticCells& sc, std::int32_t cell) {
+  StatisticCells::Entry& out = sc.At(cell);
+  if (out.done) return;
+  out.done = true;
+  out.first = sc.values.size();
+  if (cellExcluded_[static_cast<std::size_t>(cell)]) return;
+  const RowWeights& weights = *sc.weights;
+  CellSummary& sum = out.summary;
+  for (std::int32_t r : CellRows(cell)) {
+    bool missing = sc.anyRealColumn;
+    for (std::size_t k = 0; k < sc.cols.size() && missing; ++k) {
+      if (sc.cols[k] < 1) continue;
+      const int e = data_.MissingCode(DataView::At(sc.columns[k], r));
+      missing = e >= 0 && MissingData.Omits(e);
+    }
+    const double w = std::max(weights(r), 0.0);
+    if (missing) {
+      ++sum.missRows;
+      sum.missW += w;
+      continue;
+    }
+    sum.rW += w;
+    if (!(w > 0)) continue;
+    for (std::size_t k = 0; k < sc.cols.size(); ++k) {
+      if (sc.cols[k] < 1) {
+        sum.rowsW += w;
+        ++sum.rowCases;
         continue;
       }
-      sum.rW += w;
-      if (!(w > 0)) continue;
-      for (std::size_t k = 0; k < sc.cols.size(); ++k) {
-        if (sc.cols[k] < 1) {
-          sum.rowsW += w;
-          ++sum.rowCases;
-          continue;
-        }
-        const double x = DataView::At(sc.columns[k], r);
-        if (data_.IsMissing(x)) continue;
-        sum.AddValue(x, w, sc.threshold);
-        sc.values.push_back({x, w});
-      }
+      const double x = DataView::At(sc.columns[k], r);
+      if (data_.IsMissing(x)) continue;
+      sum.AddValue(x, w, sc.threshold);
+      sc.values.push_back({x, w});
     }
-    return out;
-  };
-  // The cells of the list, each once (a merged level that holds another may list a cell twice).
-  const auto cellsOf = [&]() -> const std::vector<std::int32_t>& {
-    auto& cells = cache_->cells;
-    if (cellList.IsProduct()) {
-      cells.clear();
-      for (std::int64_t a : cellList.rowOffsets) {
-        for (std::int64_t b : cellList.colOffsets) {
-          if (a + b >= 0 && a + b < cellCount) cells.push_back(static_cast<std::int32_t>(a + b));
-        }
-      }
-      return cells;  // the layout checked that no offset repeats
-    }
-    ParseCells(cellList.text, cells);
-    if (!std::is_sorted(cells.begin(), cells.end()) || std::adjacent_find(cells.begin(), cells.end()) != cells.end()) {
-      std::sort(cells.begin(), cells.end());
-      cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    }
-    cells.erase(std::remove_if(cells.begin(), cells.end(), [&](std::int32_t c) { return c < 0 || c >= cellCount; }),
-                cells.end());
-    return cells;
-  };
+  }
+}
 
-  MergedCells* mergedCells = nullptr;
+const std::vector<std::int32_t>& TablesBackend::ListedCells(const CellListRef& cellList) {
+  const auto cellCount = static_cast<std::int64_t>(cellExcluded_.size());
+  auto& cells = cache_->cells;
   if (cellList.IsProduct()) {
-    if (sc.mergedLines.size() != cellList.keys) {
-      sc.mergedLines.assign(static_cast<std::size_t>(cellList.keys), MergedCells{});
-      sc.mergedLinesDone.assign(static_cast<std::size_t>(cellList.keys), 0);
-    }
-    mergedCells = &sc.mergedLines[static_cast<std::size_t>(cellList.key)];
-    if (!sc.mergedLinesDone[static_cast<std::size_t>(cellList.key)]) {
-      sc.mergedLinesDone[static_cast<std::size_t>(cellList.key)] = 1;
-      for (std::int64_t a : cellList.rowOffsets) {
-        for (std::int64_t b : cellList.colOffsets) {
-          if (a + b >= 0 && a + b < cellCount) mergedCells->total.Add(summarize(static_cast<std::int32_t>(a + b)).summary);
-        }
+    cells.clear();
+    for (std::int64_t a : cellList.rowOffsets) {
+      for (std::int64_t b : cellList.colOffsets) {
+        if (a + b >= 0 && a + b < cellCount) cells.push_back(static_cast<std::int32_t>(a + b));
       }
     }
-  } else {
+    return cells;  // the layout checked that no offset repeats
+  }
+  ParseCells(cellList.text, cells);
+  if (!std::is_sorted(cells.begin(), cells.end()) || std::adjacent_find(cells.begin(), cells.end()) != cells.end()) {
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  }
+  cells.erase(std::remove_if(cells.begin(), cells.end(), [&](std::int32_t c) { return c < 0 || c >= cellCount; }),
+              cells.end());
+  return cells;
+}
+
+MergedCells& TablesBackend::MergedCellsOf(StatisticCells& sc, const CellListRef& cellList) {
+  const auto cellCount = static_cast<std::int64_t>(cellExcluded_.size());
+  if (!cellList.IsProduct()) {
     auto found = sc.merged.find(cellList.text);
     if (found == sc.merged.end()) {
       MergedCells m;
-      for (std::int32_t cell : cellsOf()) m.total.Add(summarize(cell).summary);
+      for (std::int32_t cell : ListedCells(cellList)) {
+        SummarizeCell(sc, cell);
+        m.total.Add(sc.At(cell).summary);
+      }
       found = sc.merged.emplace(std::string(cellList.text), std::move(m)).first;
     }
-    mergedCells = &found->second;
+    return found->second;
   }
-  MergedCells& merged = *mergedCells;
+  if (sc.mergedLines.size() != cellList.keys) {
+    sc.mergedLines.assign(static_cast<std::size_t>(cellList.keys), MergedCells{});
+    sc.mergedLinesDone.assign(static_cast<std::size_t>(cellList.keys), 0);
+  }
+  MergedCells& merged = sc.mergedLines[static_cast<std::size_t>(cellList.key)];
+  if (!sc.mergedLinesDone[static_cast<std::size_t>(cellList.key)]) {
+    sc.mergedLinesDone[static_cast<std::size_t>(cellList.key)] = 1;
+    for (std::int64_t a : cellList.rowOffsets) {
+      for (std::int64_t b : cellList.colOffsets) {
+        if (a + b < 0 || a + b >= cellCount) continue;
+        SummarizeCell(sc, static_cast<std::int32_t>(a + b));
+        merged.total.Add(sc.At(static_cast<std::int32_t>(a + b)).summary);
+      }
+    }
+  }
+  return merged;
+}
+
+TotalValue TablesBackend::SummarizedCell(const StatisticInfo& s, std::int32_t statIndex,
+                                         std::string_view dataColumnList, const CellListRef& cellList) {
+  // The cells of this statistic's columns (shared with the other statistics of the same columns).
+  StatisticCells& sc = CellsOfStatistic(s, statIndex, dataColumnList);
+  // What one cell's rows give: the split into missing rows and rows with a value, then the values.
+  const auto summarize = [&](std::int32_t cell) -> StatisticCells::Entry& {
+    SummarizeCell(sc, cell);
+    return sc.At(cell);
+  };
+  // The cells of the list, each once (a merged level that holds another may list a cell twice).
+  const auto cellsOf = [&]() -> const std::vector<std::int32_t>& { return ListedCells(cellList); };
+  MergedCells& merged = MergedCellsOf(sc, cellList);
   const CellSummary& total = merged.total;
 
   const double caseCount = static_cast<double>(total.cases + total.rowCases);

@@ -29,6 +29,8 @@ namespace tolvar::tables {
 
 struct TableStructure;
 struct CellListRef;
+struct MergedCells;
+struct StatisticCells;
 
 // Settings of the configuration section "Table" and the command echo switch.
 struct TableSettings {
@@ -353,6 +355,13 @@ class TablesBackend {
   // Statistics without multiple-response or second-statistic settings, from cell summaries.
   TotalValue SummarizedCell(const StatisticInfo& s, std::int32_t statIndex, std::string_view dataColumnList,
                             const CellListRef& cellList);
+  // Its steps: the cell summaries of the statistic's columns, weights and threshold (shared by the
+  // statistics of the same ones); one cell's split into missing rows and rows with a value, and
+  // its values, made once; the cells of a list, each once; the merged summary of a list's cells.
+  StatisticCells& CellsOfStatistic(const StatisticInfo& s, std::int32_t statIndex, std::string_view dataColumnList);
+  void SummarizeCell(StatisticCells& sc, std::int32_t cell);
+  const std::vector<std::int32_t>& ListedCells(const CellListRef& cellList);
+  MergedCells& MergedCellsOf(StatisticCells& sc, const CellListRef& cellList);
   // What FillTwoWayData laid out, so that FillTwoWayTotals need not read the cell data back.
   struct LayoutLines;
   TotalValue ComputeStatistic(const StatisticInfo& s, std::int32_t statIndex, std::string_view dataColumnList,

@@ -336,7 +336,7 @@ Lines Probability(const Examine& e) {
   const macros::MacroText plot = macros::DrawProbabilityPlot(
       e.ws, ElementFromListItem(e.data), std::max(ChosenAmong(v, "OptProb", 5), 0), "", v.Ticked("Chk1to1"),
       v.Ticked("ChkXaxis"), v.Text("TxtLimit", 0), v.Text("TxtLimit", 1), !e.keep, "", "", "");
-  if (plot.refusal) return {{}, CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style)};
+  if (plot.refusal) return {{}, macros::RefusalOutcome(*plot.refusal, {"txtData"}, {"TxtLimit0", "TxtLimit1"})};
   return {plot.text, std::nullopt};
 }
 

@@ -212,7 +212,8 @@ std::optional<CommandOutcome> CountsProblem(const ControlValues& v, int method) 
   const std::int32_t nInto = CountElements(v.Text("txtInto"));
   const std::int32_t nEarly = CountWords(v.Text("txtEarly"));
   if (nData == 0) return Refusal(kStartNoData, "txtData");
-  if (method == kStartFirst && nEarly != nInto) return Refusal(kStartFirstCounts, "txtInto");
+  // No list of result columns matches an empty earliest box: the focus goes there.
+  if (method == kStartFirst && nEarly != nInto) return Refusal(kStartFirstCounts, nEarly == 0 ? "txtEarly" : "txtInto");
   if (method == kStartAll && CountElements(v.Text("cboInto")) == 0) return Refusal(kStartAllNoInto, "cboInto");
   if (method == kStartAll && nEarly > 1) return Refusal(kStartAllOneDay, "txtEarly");
   if (method == kStartSimple && nInto != nData) return Refusal(kStartSimpleCounts, "txtInto");

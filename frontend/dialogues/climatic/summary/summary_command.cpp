@@ -130,6 +130,61 @@ std::variant<std::string, CommandOutcome> NewWorksheetPath(const CommandInputs& 
   }
 }
 
+// The options that restrict the values summarised (";RES low high") and refuse years with too
+// many missing (";NOMiss n"), as ticked and typed.
+std::variant<std::string, CommandOutcome> RestrictAndMissingOptions(const ControlValues& v) {
+  std::string restrict;
+  if (v.Ticked("chkRestrict") && !v.Text("txtRestrictBegin").empty()) {
+    auto low = TypedPiece(v.Text("txtRestrictBegin"), "The lower limit", "txtRestrictBegin");
+    if (auto* refused = std::get_if<CommandOutcome>(&low)) return *refused;
+    auto high = TypedPiece(v.Text("txtRestrictEnd"), "The upper limit", "txtRestrictEnd");
+    if (auto* refused = std::get_if<CommandOutcome>(&high)) return *refused;
+    restrict = ";RES " + std::get<std::string>(low) + " " + std::get<std::string>(high);
+  }
+  std::string noMissing;
+  if (v.Ticked("chkMiss") && !v.Text("txtNomiss").empty()) {
+    auto typed = TypedPiece(v.Text("txtNomiss"), "The maximum number missing", "txtNomiss");
+    if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
+    if (conv::ParseNumber(std::get<std::string>(typed)).value_or(0) > 0)
+      noMissing = ";NOMiss " + std::get<std::string>(typed);
+  }
+  return restrict + noMissing;
+}
+
+// The work file of a summary that comes back transposed, in the private temporary folder.
+std::variant<std::string, CommandOutcome> PrivateWorkFile(const CommandInputs& in) {
+  if (!in.program.privateWorkFile)
+    return CommandOutcome::Refuse("There is no private temporary folder for the work file");
+  std::string work;
+  try {
+    work = in.program.privateWorkFile(std::string(kSummaryWorkFile));
+  } catch (const std::runtime_error& error) {
+    return CommandOutcome::Refuse(error.what());
+  }
+  if (work.empty()) return CommandOutcome::Refuse("There is no private temporary folder for the work file");
+  return work;
+}
+
+// The lines that keep the current worksheet, create the work worksheet for `n` data columns and
+// `levels` levels, and open the current worksheet again.
+std::variant<std::string, CommandOutcome> WorkWorksheetLines(const CommandInputs& in, const std::string& work,
+                                                             std::int32_t n, std::int32_t levels) {
+  std::string current = in.program.currentWorksheet;
+  if (in.program.serverPathName && !current.empty()) {
+    try {
+      current = in.program.serverPathName(current);
+    } catch (const std::runtime_error& error) {
+      return CommandOutcome::Refuse(error.what());
+    }
+  }
+  std::string text = "par 0;miss\r\nCLO;KEEP\r\n";
+  text += "CREate @" + work + ";COL " + conv::Str(n < 50 ? 100 : 127) + " " +
+          conv::Str(std::max({n, levels, std::int32_t{50}})) + ";miss %p0\r\n";
+  text += "\r\n";
+  text += "OPEn @" + current + ":ded on\r\n";
+  return text;
+}
+
 bool NewWorksheetExists(const CommandInputs& in, const std::string& typed) {
   if (!in.program.fileExists) return false;
   if (in.program.fileExists(typed)) return true;
@@ -227,6 +282,21 @@ SummaryOutputColumns ProposeSummaryColumns(const ControlValues& v, const Workshe
   return out;
 }
 
+namespace {
+
+// The name of the column that holds one level's summary: the level's label with the statistic's
+// suffix, unlike the names of the columns outside it (none in a new worksheet).
+std::string OneLevelNameLines(const WorksheetView& ws, const std::string& result,
+                              const std::vector<std::string>& labels, std::int32_t level, std::string_view suffix,
+                              bool toNew) {
+  const std::vector<std::string> taken = toNew ? std::vector<std::string>() : ColumnNamesOutside(ws, result);
+  const std::string label =
+      static_cast<std::size_t>(level) <= labels.size() ? labels[static_cast<std::size_t>(level - 1)] : std::string();
+  return "restore:warn off\r\nname " + result + " '" + SummaryLevelNames({label}, suffix, taken).front() + "\r\n\r\n";
+}
+
+}  // namespace
+
 CommandOutcome SummaryCommand(const CommandInputs& in) {
   const ControlValues& v = in.values;
   const WorksheetView& ws = in.worksheet;
@@ -286,21 +356,8 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   if (auto* refused = std::get_if<CommandOutcome>(&from)) return *refused;
   auto to = DayOption(v, "cboEndDay", "The ending day");
   if (auto* refused = std::get_if<CommandOutcome>(&to)) return *refused;
-  std::string restrict;
-  if (v.Ticked("chkRestrict") && !v.Text("txtRestrictBegin").empty()) {
-    auto low = TypedPiece(v.Text("txtRestrictBegin"), "The lower limit", "txtRestrictBegin");
-    if (auto* refused = std::get_if<CommandOutcome>(&low)) return *refused;
-    auto high = TypedPiece(v.Text("txtRestrictEnd"), "The upper limit", "txtRestrictEnd");
-    if (auto* refused = std::get_if<CommandOutcome>(&high)) return *refused;
-    restrict = ";RES " + std::get<std::string>(low) + " " + std::get<std::string>(high);
-  }
-  std::string noMissing;
-  if (v.Ticked("chkMiss") && !v.Text("txtNomiss").empty()) {
-    auto typed = TypedPiece(v.Text("txtNomiss"), "The maximum number missing", "txtNomiss");
-    if (auto* refused = std::get_if<CommandOutcome>(&typed)) return *refused;
-    if (conv::ParseNumber(std::get<std::string>(typed)).value_or(0) > 0)
-      noMissing = ";NOMiss " + std::get<std::string>(typed);
-  }
+  auto limits = RestrictAndMissingOptions(v);
+  if (auto* refused = std::get_if<CommandOutcome>(&limits)) return *refused;
 
   // The plots of annual values; refused before any work file is made.
   std::string plots;
@@ -320,13 +377,9 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   // comes back transposed; the new worksheet itself when it takes the summary by year.
   std::string work;
   if (byPeriod) {
-    if (!in.program.privateWorkFile) return CommandOutcome::Refuse("There is no private temporary folder for the work file");
-    try {
-      work = in.program.privateWorkFile(std::string(kSummaryWorkFile));
-    } catch (const std::runtime_error& error) {
-      return CommandOutcome::Refuse(error.what());
-    }
-    if (work.empty()) return CommandOutcome::Refuse("There is no private temporary folder for the work file");
+    auto file = PrivateWorkFile(in);
+    if (auto* refused = std::get_if<CommandOutcome>(&file)) return *refused;
+    work = std::get<std::string>(file);
   } else if (toNew) {
     work = newPath;
   }
@@ -334,19 +387,9 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   std::string text;
   std::string into = txtInto;
   if (!work.empty()) {
-    std::string current = in.program.currentWorksheet;
-    if (in.program.serverPathName && !current.empty()) {
-      try {
-        current = in.program.serverPathName(current);
-      } catch (const std::runtime_error& error) {
-        return CommandOutcome::Refuse(error.what());
-      }
-    }
-    text += "par 0;miss\r\nCLO;KEEP\r\n";
-    text += "CREate @" + work + ";COL " + conv::Str(n < 50 ? 100 : 127) + " " +
-            conv::Str(std::max({n, levels, std::int32_t{50}})) + ";miss %p0\r\n";
-    text += "\r\n";
-    text += "OPEn @" + current + ":ded on\r\n";
+    auto opening = WorkWorksheetLines(in, work, n, levels);
+    if (auto* refused = std::get_if<CommandOutcome>(&opening)) return *refused;
+    text += std::get<std::string>(opening);
     into = "x1-x" + std::to_string(n);
   }
 
@@ -362,19 +405,13 @@ CommandOutcome SummaryCommand(const CommandInputs& in) {
   }
   if (oneLevel) {
     text += ";FOR " + NameFromListItem(factor) + " " + std::to_string(level);
-    if (labelled) {
-      // The column the level's summary ends in: brought back transposed, that is the result
-      // box's one column, never the work worksheet's columns it came from.
-      const std::string& result = byPeriod ? txtInto : into;
-      const std::vector<std::string> taken = toNew ? std::vector<std::string>() : ColumnNamesOutside(ws, result);
-      const std::string label = static_cast<std::size_t>(level) <= labels.size() ? labels[static_cast<std::size_t>(level - 1)] : std::string();
-      names =
-          "restore:warn off\r\nname " + result + " '" + SummaryLevelNames({label}, suffix, taken).front() + "\r\n\r\n";
-    }
+    // The column the level's summary ends in: brought back transposed, that is the result box's
+    // one column, never the work worksheet's columns it came from.
+    if (labelled) names = OneLevelNameLines(ws, byPeriod ? txtInto : into, labels, level, suffix, toNew);
   }
   if (!std::get<std::string>(from).empty()) text += ";FROm " + std::get<std::string>(from);
   if (!std::get<std::string>(to).empty()) text += ";TO " + std::get<std::string>(to);
-  text += restrict + noMissing;
+  text += std::get<std::string>(limits);
   if (!work.empty()) text += ";FILe @" + work;
   text += kCrLf;
 

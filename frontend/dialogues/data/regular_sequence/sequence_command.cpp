@@ -234,7 +234,10 @@ Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool 
     case SequenceAction::kSequence: {
       const auto from = conv::TypedValue(v.Text("txtregular", 0)), to = conv::TypedValue(v.Text("txtregular", 1)),
                  step = conv::TypedValue(v.Text("txtregular", 2));
-      if (!from || !to || !step) return CommandOutcome::Refuse(std::string(kTooLarge));
+      if (!from || !to || !step) {
+        const int box = !from ? 0 : !to ? 1 : 2;  // the first box beyond the number range
+        return CommandOutcome::Refuse(std::string(kTooLarge)).FocusOn(ControlKey("txtregular", box));
+      }
       Read<Repeats> repeats = RepeatsOf(v);
       if (auto* refused = std::get_if<CommandOutcome>(&repeats)) return std::move(*refused);
       const Repeats& r = std::get<Repeats>(repeats);
@@ -243,7 +246,7 @@ Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool 
     }
     case SequenceAction::kSingleValue: {
       const auto value = conv::TypedValue(v.Text("txtValue", 0));
-      if (!value) return CommandOutcome::Refuse(std::string(kTooLarge));
+      if (!value) return CommandOutcome::Refuse(std::string(kTooLarge)).FocusOn(ControlKey("txtValue", 0));
       Read<std::int32_t> times = RepeatCount(v, "txtValue", 1, kRepeatValueBox);
       if (auto* refused = std::get_if<CommandOutcome>(&times)) return std::move(*refused);
       if (preview) return ListedValues{};
@@ -258,7 +261,7 @@ Read<ListedValues> SequenceData(const ControlValues& v, const Settings& s, bool 
   const std::optional<double> typedStep = WholeNumber(v.Text("txtregular", 2));
   const double factor = type == DateStep::kWeeks ? 7 : type == DateStep::kQuarters ? 3 : 1;
   if (!typedStep || *typedStep * factor < kSmallestCount || *typedStep * factor > kLargestCount)
-    return CommandOutcome::Refuse(std::string(kBadStep));
+    return CommandOutcome::Refuse(std::string(kBadStep)).FocusOn(ControlKey("txtregular", 2));
   const auto step = static_cast<std::int32_t>(*typedStep);
   const std::optional<double> first = DayNumber(v.Text("dtFrom")), last = DayNumber(v.Text("dtTo"));
   if (!first || !last) return CommandOutcome::Refuse(std::string(kInvalidDates), BoxStyle::kInformation);

@@ -48,7 +48,7 @@ CommandOutcome ProbabilityPlotCommand(const CommandInputs& in) {
   const macros::MacroText plot = macros::DrawProbabilityPlot(
       in.worksheet, column, model, "", v.Ticked("Chk1to1"), v.Ticked("ChkXaxis"), limits ? v.Text("TxtLimit", 0) : "",
       limits ? v.Text("TxtLimit", 1) : "", !v.Ticked("ChkKeep"), line, symbol, "");
-  if (plot.refusal) return macros::RefusalOutcome(*plot.refusal, {"cboYvar"});
+  if (plot.refusal) return macros::RefusalOutcome(*plot.refusal, {"cboYvar"}, {"TxtLimit0", "TxtLimit1"});
   return CommandOutcome::Send(plot.text);
 }
 

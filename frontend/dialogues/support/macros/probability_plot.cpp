@@ -122,7 +122,11 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
     if (!conv::TrimBlanks(p.Ylow).empty() && !conv::TrimBlanks(p.Yhigh).empty()) {
       const std::optional<std::string> low = PlotNumberText(p.Ylow);
       const std::optional<std::string> high = PlotNumberText(p.Yhigh);
-      if (!low || !high) return Refusal("The limits for the data axis must be numbers");
+      if (!low || !high) {
+        PlotRefusal problem = Refusal("The limits for the data axis must be numbers");
+        problem.limit = low ? 1 : 0;
+        return problem;
+      }
       if (*conv::ParseNumber(*low) != *conv::ParseNumber(*high))
         limits = (p.UseXaxis ? ";xaxis " : ";yaxis ") + *low + " " + *high;
     }

@@ -29,19 +29,24 @@ struct PlotRefusal {
   std::string message;
   dialogues::BoxStyle style = dialogues::BoxStyle::kValidation;
   int dataItem = -1;  // the data item (SetData's index) whose text it refuses; -1: none of them
+  int limit = -1;     // the limit of the data axis (0 low, 1 high) whose text it refuses; -1: neither
   friend bool operator==(const PlotRefusal&, const PlotRefusal&) = default;
 };
 // Nothing when the step succeeded.
 using PlotStatus = std::optional<PlotRefusal>;
 
-// The refusal as a dialogue's outcome; one about a data item puts the focus on the box the
-// caller took that item from (`dataBoxes` by the items' indexes; "" or none: no box).
-inline CommandOutcome RefusalOutcome(const PlotRefusal& refusal,
-                                     std::initializer_list<std::string_view> dataBoxes = {}) {
+// The refusal as a dialogue's outcome; one about a data item or an axis limit puts the focus on
+// the box the caller took it from (`dataBoxes` by the items' indexes, `limitBoxes` low then
+// high; "" or none: no box).
+inline CommandOutcome RefusalOutcome(const PlotRefusal& refusal, std::initializer_list<std::string_view> dataBoxes = {},
+                                     std::initializer_list<std::string_view> limitBoxes = {}) {
   CommandOutcome outcome = CommandOutcome::Refuse(refusal.message, refusal.style);
-  if (refusal.dataItem >= 0 && static_cast<std::size_t>(refusal.dataItem) < dataBoxes.size())
-    if (const std::string_view box = dataBoxes.begin()[refusal.dataItem]; !box.empty())
-      outcome.FocusOn(std::string(box));
+  const auto focus = [&](int index, std::initializer_list<std::string_view> boxes) {
+    if (index >= 0 && static_cast<std::size_t>(index) < boxes.size())
+      if (const std::string_view box = boxes.begin()[index]; !box.empty()) outcome.FocusOn(std::string(box));
+  };
+  focus(refusal.dataItem, dataBoxes);
+  focus(refusal.limit, limitBoxes);
   return outcome;
 }
 

@@ -8,9 +8,11 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frontend/dialogues/support/testing/worksheet_file_view.h"
+#include "frontend/worksheet/elements/element_references.h"
 #include "platform/conventions/ascii_case.h"
 #include "testing/locales.h"
 
@@ -154,34 +156,55 @@ constexpr const char* kWrongTexts[] = {"abc", "2.50", "1.2", "", "-1", "0", "a;b
 // From values under which the form sends its command, each text typed into each box a user can
 // type into: whenever the builder then refuses (OK still enabled), the focus goes to that box. A
 // refusal about two boxes together (as many result columns as data columns, a level given without
-// the other) may put it in the other box: when the same text typed there as well changes what is
-// refused, or that box holds it already, that box takes part in it.
-void ExpectRefusalsFocusTheirBox(const DialogueForm& form, const ControlValues& sending, const WorksheetView& worksheet,
+// the other), or about the other box's text that the typed one brings into use, may put it in the
+// other box, when that box takes part in it: some text typed there as well (the same text, another
+// wrong text, its own first word or element, or what it holds in another golden row) lifts the
+// refusal, or turns it into another one that the text typed there alone does not bring. A refusal
+// about the typed box alone that focuses another box stays whatever that box holds, or gives way
+// only to that box's own refusal.
+void ExpectRefusalsFocusTheirBox(const DialogueForm& form, const ControlValues& sending,
+                                 std::span<const ControlValues> otherRows, const WorksheetView& worksheet,
                                  const ProgramFacts& facts,
                                  std::set<std::tuple<std::string, std::string, std::string>>& told) {
   const RuleView sendingView(form, sending, worksheet, facts);
   if (!sendingView.OkEnabled()) return;
-  const auto typedInto = [&](std::initializer_list<std::string> boxes,
-                             const char* text) -> std::optional<CommandOutcome> {
+  const auto typedInto =
+      [&](std::initializer_list<std::pair<std::string, std::string>> typing) -> std::optional<CommandOutcome> {
     ControlValues values = sending;
-    for (const std::string& box : boxes) {
+    for (const auto& [box, text] : typing) {
       values.Set(box, text);
       TypeDerived(form, box, values);
     }
     if (!RuleView(form, values, worksheet, facts).OkEnabled()) return std::nullopt;
     return BuildFromValues(form, values, worksheet, facts);
   };
+  // Whether the other box takes part in the refusal of `text` typed into `box`.
+  const auto takesPart = [&](const std::string& box, const std::string& text, const CommandOutcome& refused) {
+    const std::string& other = refused.focus;
+    const std::string held = sending.Find(other).value_or("");
+    std::vector<std::string> texts{text, held.substr(0, held.find(' '))};
+    if (const std::vector<std::string> elements = worksheet::ElementNames(held); !elements.empty())
+      texts.push_back(elements.front());
+    texts.insert(texts.end(), std::begin(kWrongTexts), std::end(kWrongTexts));
+    for (const ControlValues& row : otherRows) texts.push_back(row.Find(other).value_or(""));
+    for (const std::string& otherText : texts) {
+      if (otherText == held) continue;  // what was refused already
+      const std::optional<CommandOutcome> both = typedInto({{box, text}, {other, otherText}});
+      if (!both) continue;
+      if (!both->Refused()) return true;
+      if (both->refusal == refused.refusal) continue;
+      const std::optional<CommandOutcome> alone = typedInto({{other, otherText}});
+      if (!alone || !alone->Refused() || alone->refusal != both->refusal) return true;
+    }
+    return false;
+  };
   for (const ControlRow& row : ui::PlacedRows(form.controls)) {
     if (!sendingView.TakesTyping(row)) continue;
     const std::string box = ControlKey(row.name, row.index);
     for (const char* text : kWrongTexts) {
-      const std::optional<CommandOutcome> outcome = typedInto({box}, text);
+      const std::optional<CommandOutcome> outcome = typedInto({{box, text}});
       if (!outcome || !outcome->Refused() || outcome->focus == box) continue;
-      if (!outcome->focus.empty() && IsFormValueKey(form, outcome->focus)) {
-        if (sending.Find(outcome->focus) == text) continue;  // it holds that text already: the refusal is its
-        const std::optional<CommandOutcome> both = typedInto({box, outcome->focus}, text);
-        if (!both || both->refusal != outcome->refusal) continue;
-      }
+      if (!outcome->focus.empty() && IsFormValueKey(form, outcome->focus) && takesPart(box, text, *outcome)) continue;
       if (told.emplace(box, text, outcome->refusal).second)
         ADD_FAILURE() << form.name << ": \"" << text << "\" typed into " << box << " is refused with the focus on "
                       << (outcome->focus.empty() ? "no control" : outcome->focus) << ": " << outcome->refusal;
@@ -203,9 +226,12 @@ void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows, con
       }
     }
   });
-  std::set<std::tuple<std::string, std::string, std::string>> told;
+  std::vector<ControlValues> sending;
   for (const GoldenRow& row : rows)
-    if (row.refusal.empty()) ExpectRefusalsFocusTheirBox(form, ValuesFrom(form, row.changes), worksheet, facts, told);
+    if (row.refusal.empty()) sending.push_back(ValuesFrom(form, row.changes));
+  std::set<std::tuple<std::string, std::string, std::string>> told;
+  for (const ControlValues& values : sending)
+    ExpectRefusalsFocusTheirBox(form, values, sending, worksheet, facts, told);
 }
 
 }  // namespace tolvar::dialogues::testing

@@ -45,7 +45,9 @@ struct GoldenRow {
 // ("abc", "2.50", "1.2", an empty box, "-1", "0", ";", ":" and a double quote) are typed into
 // every box a user can type into as the form's rules stand (shown, enabled, OK still enabled):
 // a refusal that follows puts the focus in that box, or in another box the refusal is about as
-// well (the same text typed there too changes what is refused).
+// well: a text typed there too (a wrong text, its first word or element, what it holds in another
+// row that sends) lifts the refusal, or turns it into another one that the text typed there alone
+// does not bring. A refusal that focuses a box other than the one it is about fails.
 void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows,
                   const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
 

@@ -1,6 +1,7 @@
 // The golden bench's check that a builder's refusal of what is typed into a box puts the focus in
-// that box: it finds a refusal without its box, and it lets pass what a user cannot type, what
-// OK does not take, and a refusal about two boxes that focuses the other one.
+// that box: it finds a refusal without its box and one in a box it is not about, and it lets pass
+// what a user cannot type, what OK does not take, and a refusal about two boxes that focuses the
+// other one.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -33,9 +34,9 @@ constexpr FormRule kRules[] = {OkWhileFilled("txtData"), ShowWhileTicked("chkWei
 // clang-format on
 
 // "ANA data;INTo into;VAL value": as many result columns as data columns (a refusal about both,
-// in the Into box), a value from 0 to 1; `focusValue` says whether its refusal puts the focus in
-// its box. The weight box is never shown here; its text is refused without a box.
-CommandOutcome Analysis(const CommandInputs& in, bool focusValue) {
+// in the Into box), a value from 0 to 1; `valueFocus` is the box its refusal puts the focus in
+// ("" none). The weight box is never shown here; its text is refused without a box.
+CommandOutcome Analysis(const CommandInputs& in, const char* valueFocus) {
   const ControlValues& v = in.values;
   if (auto refused = TypedRefusal(v.Text("txtData"), "The data", "txtData")) return *refused;
   if (CountElements(v.Text("txtInto")) != CountElements(v.Text("txtData")))
@@ -43,27 +44,28 @@ CommandOutcome Analysis(const CommandInputs& in, bool focusValue) {
   const std::optional<double> value = conv::ParseNumber(v.Text("txtValue"));
   if (!value || *value < 0 || *value > 1) {
     CommandOutcome refusal = CommandOutcome::Refuse("The value must be a number from 0 to 1");
-    if (focusValue) refusal.FocusOn("txtValue");
+    if (*valueFocus != '\0') refusal.FocusOn(valueFocus);
     return refusal;
   }
   if (!v.Text("txtWeight").empty()) return CommandOutcome::Refuse("The weight is not used");
   return CommandOutcome::Send("ANA " + v.Text("txtData") + ";INTo " + v.Text("txtInto") + ";VAL " + v.Text("txtValue"));
 }
-CommandOutcome Focused(const CommandInputs& in) { return Analysis(in, true); }
-CommandOutcome Unfocused(const CommandInputs& in) { return Analysis(in, false); }
+CommandOutcome Focused(const CommandInputs& in) { return Analysis(in, "txtValue"); }
+CommandOutcome Unfocused(const CommandInputs& in) { return Analysis(in, ""); }
+CommandOutcome FocusedElsewhere(const CommandInputs& in) { return Analysis(in, "txtData"); }
 
-constinit const DialogueForm kFocusedForm = {.name = "dlg_Focused",
-                                             .caption = "Analysis",
-                                             .size = {0, 0, 4800, 2400},
-                                             .controls = kControls,
-                                             .rules = kRules,
-                                             .build = Focused};
-constinit const DialogueForm kUnfocusedForm = {.name = "dlg_Unfocused",
-                                               .caption = "Analysis",
-                                               .size = {0, 0, 4800, 2400},
-                                               .controls = kControls,
-                                               .rules = kRules,
-                                               .build = Unfocused};
+// The analysis form with its name and builder.
+constexpr DialogueForm AnalysisForm(const char* name, CommandOutcome (*build)(const CommandInputs&)) {
+  return {.name = name,
+          .caption = "Analysis",
+          .size = {0, 0, 4800, 2400},
+          .controls = kControls,
+          .rules = kRules,
+          .build = build};
+}
+constinit const DialogueForm kFocusedForm = AnalysisForm("dlg_Focused", Focused);
+constinit const DialogueForm kUnfocusedForm = AnalysisForm("dlg_Unfocused", Unfocused);
+constinit const DialogueForm kElsewhereForm = AnalysisForm("dlg_Elsewhere", FocusedElsewhere);
 
 const GoldenRow kRows[] = {
     {{{"txtData", "X1 X2"}, {"txtInto", "X3 X4"}, {"txtValue", "0.5"}}, "ANA X1 X2;INTo X3 X4;VAL 0.5"},
@@ -83,13 +85,27 @@ std::vector<std::string> Failures(const DialogueForm& form) {
   return failures;
 }
 
-TEST(GoldenFocus, ARefusalOfABoxsTextWithoutTheBoxFailsForEachTextItRefuses) {
+// The failures for each text the value box refuses ("0" is a value), with the focus on `focus`.
+std::vector<std::string> ValueRefusals(const std::string& form, const std::string& focus) {
   std::vector<std::string> expected;
-  for (const char* text : {"abc", "2.50", "1.2", "", "-1", "a;b", "a:b", "a\"b"})  // "0" is a value
-    expected.push_back("Failed\ndlg_Unfocused: \"" + std::string(text) +
-                       "\" typed into txtValue is refused with the focus on no control: "
-                       "The value must be a number from 0 to 1");
-  EXPECT_THAT(Failures(kUnfocusedForm), ::testing::UnorderedElementsAreArray(expected));
+  for (const char* text : {"abc", "2.50", "1.2", "", "-1", "a;b", "a:b", "a\"b"})
+    expected.push_back("Failed\n" + form + ": \"" + std::string(text) +
+                       "\" typed into txtValue is refused with the focus on " + focus +
+                       ": The value must be a number from 0 to 1");
+  return expected;
+}
+
+TEST(GoldenFocus, ARefusalOfABoxsTextWithoutTheBoxFailsForEachTextItRefuses) {
+  EXPECT_THAT(Failures(kUnfocusedForm),
+              ::testing::UnorderedElementsAreArray(ValueRefusals("dlg_Unfocused", "no control")));
+}
+
+// The data box has refusals of its own for what is typed there: typed there as well, a text
+// changes the value's refusal into the data box's own, which does not make the value's refusal
+// one about the data box.
+TEST(GoldenFocus, ARefusalOfABoxsTextThatFocusesAnotherBoxFails) {
+  EXPECT_THAT(Failures(kElsewhereForm),
+              ::testing::UnorderedElementsAreArray(ValueRefusals("dlg_Elsewhere", "txtData")));
 }
 
 TEST(GoldenFocus, HiddenBoxesOkNotTakenAndRefusalsAboutTwoBoxesPass) {

@@ -214,22 +214,43 @@ TEST(ExamineCommandTest, ExploratoryAndProbabilityPlots) {
     bool remove;
   } kPlots[] = {
       {{{"txtData", "X2"}}, "X2", 0, false, false, "0", "", true},
-      {With({{"txtData", "X3(rain)"}, {"Chk1to1", "1"}, {"ChkKeep", "1"}, {"TxtLimit0", "1"}, {"TxtLimit1", "50"}},
+      {With({{"txtData", "X3(rain)"},
+             {"Chk1to1", "1"},
+             {"ChkKeep", "1"},
+             {"chkLimits", "1"},
+             {"TxtLimit0", "1"},
+             {"TxtLimit1", "50"}},
             "OptProb", 5, 2),
        "X3", 2, true, false, "1", "50", false},
       {With({{"txtData", "X1"}, {"ChkXaxis", "1"}}, "OptProb", 5, 4), "X1", 4, false, true, "0", "", true},
   };
+  std::vector<GoldenRow> plots;
   for (const auto& p : kPlots) {
     const macros::MacroText plot = macros::DrawProbabilityPlot(
         *three, p.column, p.model, "", p.oneToOne, p.onX, p.low, p.high, p.remove, "", "", "");
     ASSERT_FALSE(plot.refusal) << p.column;
-    const CommandOutcome outcome = BuildFrom(kExamineForm, Kind(kExamineProbability, p.changes), *three);
-    ASSERT_FALSE(outcome.Refused()) << outcome.refusal;
-    EXPECT_EQ(outcome.text, kStart + plot.text);
+    plots.push_back({Kind(kExamineProbability, p.changes), kStart + plot.text});
   }
-  EXPECT_EQ(
-      BuildFrom(kExamineForm, Kind(kExamineProbability, {{"txtData", "X1"}, {"TxtLimit1", "9;QUIt"}}), *three).refusal,
-      "The limits of the data axis cannot contain \":\" or \";\" outside a name in apostrophes");
+  ExpectGolden(kExamineForm, plots, *three);
+  // A limit that is no number is refused with the focus in its box.
+  const struct {
+    Changes changes;
+    std::string refusal, focus;
+  } kRefused[] = {
+      {{{"TxtLimit1", "9;QUIt"}},
+       "The limits of the data axis cannot contain \":\" or \";\" outside a name in apostrophes",
+       "TxtLimit1"},
+      {{{"TxtLimit0", "abc"}, {"TxtLimit1", "50"}}, "The limits for the data axis must be numbers", "TxtLimit0"},
+      {{{"TxtLimit0", "1"}, {"TxtLimit1", "abc"}}, "The limits for the data axis must be numbers", "TxtLimit1"},
+  };
+  for (const auto& r : kRefused) {
+    Changes changes = r.changes;
+    changes.emplace("txtData", "X1");
+    changes.emplace("chkLimits", "1");
+    const CommandOutcome outcome = BuildFrom(kExamineForm, Kind(kExamineProbability, changes), *three);
+    EXPECT_EQ(outcome.refusal, r.refusal);
+    EXPECT_EQ(outcome.focus, r.focus) << r.refusal;
+  }
 }
 
 // The summary kind over X1-X30 with the changes, 'Period' as the name box reads after the choice.

@@ -310,6 +310,12 @@ TEST_F(StartCommandTest, Refusals) {
               "The command cannot contain \":\" or \";\" outside a name in apostrophes"),
   };
   ExpectGolden(kStartForm, kRows, *three);
+  // Too few result columns for the earliest days puts the focus in the result box; an empty
+  // earliest box, which no result columns can match, in that box.
+  EXPECT_EQ(BuildFrom(kStartForm, First({{"txtInto", "X4"}}), *three).focus, "txtInto");
+  const CommandOutcome noEarly = BuildFrom(kStartForm, First({{"txtEarly", " "}}), *three);
+  EXPECT_EQ(noEarly.refusal, kStartFirstCounts);
+  EXPECT_EQ(noEarly.focus, "txtEarly");
   // The dry-spell lines need two working columns besides the results.
   SheetView full(RainWorksheet({.years = 3, .columns = 6}));
   const CommandOutcome outcome = BuildFrom(kStartForm, First({{"ChkSpell", "1"}}), *full);

@@ -252,65 +252,84 @@ TEST_F(SequenceCommandTest, EntriesThatCannotGoAreRefused) {
   const std::string badRepeatSequence = "The number of times the sequence is repeated" + kRepeatRange;
   const std::string badRepeatValue = "The number of times the value is repeated" + kRepeatRange;
   const std::string badStep = "The step between the dates must lie between -32768 and 32767 days or months";
-  const std::vector<std::pair<dialogues::testing::Changes, std::string>> cases = {
-      {{{"cboInto", ""}}, "You must specify the column to fill"},
-      {{{"cboInto", "X3\r\nREMove X1"}}, "The column to fill cannot contain a line break"},
-      {{{"cboInto", "X3:QUIt"}}, "The column to fill cannot contain \":\" or \";\" outside a name in apostrophes"},
-      {{{"cboInto", "'Height"}}, "The column to fill has a name without its closing apostrophe"},
+  struct Refused {
+    dialogues::testing::Changes changes;
+    std::string message;
+    std::string focus;  // the box the refusal puts the focus in; "" for none
+  };
+  const std::vector<Refused> cases = {
+      {{{"cboInto", ""}}, "You must specify the column to fill", "cboInto"},
+      {{{"cboInto", "X3\r\nREMove X1"}}, "The column to fill cannot contain a line break", "cboInto"},
+      {{{"cboInto", "X3:QUIt"}},
+       "The column to fill cannot contain \":\" or \";\" outside a name in apostrophes",
+       "cboInto"},
+      {{{"cboInto", "'Height"}}, "The column to fill has a name without its closing apostrophe", "cboInto"},
       // The start row: a whole number from 1 to the column length.
-      {{{"where", "2"}, {"txtRow1", "-1"}}, badRow},
-      {{{"where", "2"}, {"txtRow1", "abc"}}, badRow},
-      {{{"where", "2"}, {"txtRow1", "51"}}, badRow},
-      {{{"where", "2"}, {"txtRow1", "2.5"}}, badRow},
-      {{{"where", "2"}, {"txtRow1", "70000"}}, badRow},
-      {{{"where", "2"}, {"txtRow1", "5:QUIt"}}, badRow},
+      {{{"where", "2"}, {"txtRow1", "-1"}}, badRow, "txtRow1"},
+      {{{"where", "2"}, {"txtRow1", "abc"}}, badRow, "txtRow1"},
+      {{{"where", "2"}, {"txtRow1", "51"}}, badRow, "txtRow1"},
+      {{{"where", "2"}, {"txtRow1", "2.5"}}, badRow, "txtRow1"},
+      {{{"where", "2"}, {"txtRow1", "70000"}}, badRow, "txtRow1"},
+      {{{"where", "2"}, {"txtRow1", "5:QUIt"}}, badRow, "txtRow1"},
       // Repeat counts are numbers within 16 bits, for every action.
-      {{{"txtregular3", "32767.5"}}, badRepeatValues},
-      {{{"txtregular4", "-32769"}}, badRepeatSequence},
-      {{{"txtregular4", "32768"}}, badRepeatSequence},
-      {{{"txtregular3", "1e10"}}, badRepeatValues},
-      {{{"txtregular3", "2x"}}, badRepeatValues},
-      {{{"action", "1"}, {"txtValue1", "abc"}}, badRepeatValue},
-      {{{"action", "1"}, {"txtValue1", "65537"}}, badRepeatValue},
-      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular3", "40000"}}, badRepeatValues},
+      {{{"txtregular3", "32767.5"}}, badRepeatValues, "txtregular3"},
+      {{{"txtregular4", "-32769"}}, badRepeatSequence, "txtregular4"},
+      {{{"txtregular4", "32768"}}, badRepeatSequence, "txtregular4"},
+      {{{"txtregular3", "1e10"}}, badRepeatValues, "txtregular3"},
+      {{{"txtregular3", "2x"}}, badRepeatValues, "txtregular3"},
+      {{{"action", "1"}, {"txtValue1", "abc"}}, badRepeatValue, "txtValue1"},
+      {{{"action", "1"}, {"txtValue1", "65537"}}, badRepeatValue, "txtValue1"},
+      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular3", "40000"}},
+       badRepeatValues,
+       "txtregular3"},
       // The date step, multiplied by 7 for weeks and 3 for quarters, fits 16 bits.
-      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "32768"}}, badStep},
+      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "32768"}},
+       badStep,
+       "txtregular2"},
       {{{"action", "2"},
         {"dtFrom", "2024-01-01"},
         {"dtTo", "2024-02-01"},
         {"txtregular2", "4682"},
         {"cboStepType", "Weeks"}},
-       badStep},
+       badStep,
+       "txtregular2"},
       {{{"action", "2"},
         {"dtFrom", "2024-01-01"},
         {"dtTo", "2024-02-01"},
         {"txtregular2", "-10923"},
         {"cboStepType", "Quarters"}},
-       badStep},
+       badStep,
+       "txtregular2"},
+      {{{"action", "2"}, {"dtFrom", "2024-01-01"}, {"dtTo", "2024-02-01"}, {"txtregular2", "40000"}},
+       badStep,
+       "txtregular2"},
       // Numbers beyond the double range.
-      {{{"txtregular0", "1e400"}}, "The numbers of the sequence are too large"},
-      {{{"action", "1"}, {"txtValue0", "-1e999"}}, "The numbers of the sequence are too large"},
+      {{{"txtregular0", "1e400"}}, "The numbers of the sequence are too large", "txtregular0"},
+      {{{"txtregular0", "1e999"}}, "The numbers of the sequence are too large", "txtregular0"},
+      {{{"txtregular1", "1e999"}}, "The numbers of the sequence are too large", "txtregular1"},
+      {{{"txtregular2", "-1e999"}}, "The numbers of the sequence are too large", "txtregular2"},
+      {{{"action", "1"}, {"txtValue0", "-1e999"}}, "The numbers of the sequence are too large", "txtValue0"},
       // More dates than a column holds.
       {{{"action", "2"}, {"dtFrom", "2000-01-01"}, {"dtTo", "2010-01-01"}, {"cboStepType", "Months"}},
-       "The dates make more values than the 50 rows of a column"},
+       "The dates make more values than the 50 rows of a column",
+       ""},
       {{{"action", "2"},
         {"dtFrom", "2000-01-01"},
         {"dtTo", "2002-01-01"},
         {"cboStepType", "Months"},
         {"txtregular4", "3"}},
-       "The dates make more values than the 50 rows of a column"},
+       "The dates make more values than the 50 rows of a column",
+       ""},
   };
-  for (const auto& [changes, message] : cases) {
+  for (const auto& [changes, message, focus] : cases) {
     const CommandOutcome outcome = Build(changes, view);
     EXPECT_EQ(outcome.refusal, message);
     EXPECT_EQ(outcome.refusalStyle, BoxStyle::kValidation) << message;
+    EXPECT_EQ(outcome.focus, focus) << message;
     EXPECT_EQ(outcome.text, "");
   }
-  // The start row and the repeat counts are refused with the focus in their box; the preview,
-  // which no form reads first, refuses them as OK does and counts a repeat below 1 as once.
-  EXPECT_EQ(Build({{"where", "2"}, {"txtRow1", "51"}}, view).focus, "txtRow1");
-  EXPECT_EQ(Build({{"txtregular4", "32768"}}, view).focus, "txtregular4");
-  EXPECT_EQ(Build({{"action", "1"}, {"txtValue1", "abc"}}, view).focus, "txtValue1");
+  // The preview, which no form reads first, refuses the repeat counts as OK does and counts a
+  // repeat below 1 as once.
   EXPECT_EQ(RegularSequencePreview(Values({{"txtregular3", "2x"}}), view).refusal, badRepeatValues);
   EXPECT_EQ(RegularSequencePreview(Values({{"txtregular1", "3"}, {"txtregular3", "0"}, {"txtregular4", "-1"}}), view)
                 .values.count,

@@ -73,8 +73,19 @@ std::string Normal(const Work& w, std::string_view mean, std::string_view sd) {
   return NormalDensityFormula(mean, sd, w.out.percentScale);
 }
 
-std::optional<CommandOutcome> Check(std::optional<std::string> problem) {
-  if (problem) return Message(std::move(*problem));
+// The box of a curve's first or second parameter: the sum or difference takes Y2 from the third
+// pair of boxes.
+std::string ParameterBox(const Work& w, int parameter, int curve) {
+  const bool sum = w.d == kNormal && w.r.withNormal;
+  return ControlKey(parameter == 1 ? "txtParam1" : "txtParam2", curve == 1 && sum ? 2 : curve);
+}
+
+// The check of a curve's parameter (1 or 2) over its value: a refusal puts the focus in the
+// parameter's box.
+using ParameterCheck = std::optional<std::string> (*)(int distribution, int parameter, double value);
+std::optional<CommandOutcome> Check(const Work& w, ParameterCheck check, int parameter, int curve, double value) {
+  if (std::optional<std::string> problem = check(w.d, parameter, value))
+    return Message(std::move(*problem)).FocusOn(ParameterBox(w, parameter, curve));
   return std::nullopt;
 }
 
@@ -112,7 +123,7 @@ void NormalRefLines(Work& w) {
 std::optional<CommandOutcome> NormalValues(Work& w) {
   const int last = w.e.lastDistribution;
   for (int i = 0; i <= last; ++i) {
-    if (auto refused = Check(CheckPositive(w.d, 2, w.v2[i]))) return refused;
+    if (auto refused = Check(w, CheckPositive, 2, i, w.v2[i])) return refused;
     w.out.density[i] = Normal(w, w.p1[i], w.p2[i]);
     w.out.lower[i] = Single(w.v1[i] - 3 * w.v2[i]);
     w.out.upper[i] = Single(w.v1[i] + 3 * w.v2[i]);
@@ -167,7 +178,8 @@ std::optional<CommandOutcome> NormalValues(Work& w) {
                                  : w.r.difference ? "The difference"
                                                   : "The sum") +
                      " has a standard deviation of 0, so it has no density to plot." + std::string(kCrLf) +
-                     std::string(kCrLf) + "Please give another correlation or other standard deviations");
+                     std::string(kCrLf) + "Please give another correlation or other standard deviations")
+          .FocusOn("txtCorr");
     w.v1[0] = mean;
     w.v2[0] = sd;
     w.p1[0] = SingleText(mean);
@@ -185,7 +197,7 @@ std::optional<CommandOutcome> NormalValues(Work& w) {
 std::optional<CommandOutcome> ExponentialValues(Work& w) {
   const int last = w.e.lastDistribution;
   for (int i = 0; i <= last; ++i) {
-    if (auto refused = Check(CheckPositive(w.d, 1, w.v1[i]))) return refused;
+    if (auto refused = Check(w, CheckPositive, 1, i, w.v1[i])) return refused;
     w.out.density[i] = ExponentialDensityFormula(w.p1[i]);
     w.p2[i] = w.p1[i];
     w.v2[i] = w.v1[i];
@@ -218,8 +230,8 @@ std::optional<CommandOutcome> GammaValues(Work& w) {
   const int last = w.e.lastDistribution;
   for (int i = 0; i <= last; ++i) {
     const double m = w.v1[i], k = w.v2[i];
-    if (auto refused = Check(CheckPositive(w.d, 1, m))) return refused;
-    if (auto refused = Check(CheckPositive(w.d, 2, k))) return refused;
+    if (auto refused = Check(w, CheckPositive, 1, i, m)) return refused;
+    if (auto refused = Check(w, CheckPositive, 2, i, k)) return refused;
     w.out.density[i] = GammaDensityFormula(w.p1[i], w.p2[i]);
     w.out.lower[i] = Single(0.01);
     w.out.upper[i] = m > 4 ? Single(3 * m) : 10;
@@ -258,7 +270,7 @@ std::optional<CommandOutcome> GammaValues(Work& w) {
 std::optional<CommandOutcome> ExtremeValueValues(Work& w) {
   const int last = w.e.lastDistribution;
   for (int i = 0; i <= last; ++i) {
-    if (auto refused = Check(CheckPositive(w.d, 2, w.v2[i]))) return refused;
+    if (auto refused = Check(w, CheckPositive, 2, i, w.v2[i])) return refused;
     w.out.density[i] = ExtremeValueDensityFormula(w.p1[i], w.p2[i]);
     w.out.lower[i] = Single(w.v1[i] - 2.5 * w.v2[i]);
     w.out.upper[i] = Single(w.v1[i] + 4 * w.v2[i]);
@@ -295,8 +307,8 @@ std::optional<CommandOutcome> WeibullValues(Work& w) {
   auto& lines = w.out.refLines;
   for (int i = last; i >= 0; --i) {
     const double scale = w.v1[i], k = w.v2[i];
-    if (auto refused = Check(CheckPositive(w.d, 1, scale))) return refused;
-    if (auto refused = Check(CheckPositive(w.d, 2, k))) return refused;
+    if (auto refused = Check(w, CheckPositive, 1, i, scale)) return refused;
+    if (auto refused = Check(w, CheckPositive, 2, i, k)) return refused;
     w.out.density[i] = WeibullDensityFormula(w.p1[i], w.p2[i]);
     w.out.lower[i] = Single(0.01);
     // The variance g2 - g1^2 as g1^2 (e^(ln g2 - 2 ln g1) - 1): the two terms nearly cancel
@@ -332,7 +344,7 @@ std::optional<CommandOutcome> WeibullValues(Work& w) {
 
 std::optional<CommandOutcome> StudentTValues(Work& w) {
   const double df = w.v1[0];
-  if (auto refused = Check(CheckAtLeastOne(w.d, 1, df))) return refused;
+  if (auto refused = Check(w, CheckAtLeastOne, 1, 0, df)) return refused;
   w.out.density[0] = TDensityFormula(w.p1[0], df);
   w.p1[0] = "0";
   if (df > 2) OneTitle(w, "0", ThreeFigures(BlankSingleText(std::sqrt(df / (df - 2)))));
@@ -349,7 +361,7 @@ std::optional<CommandOutcome> StudentTValues(Work& w) {
 
 std::optional<CommandOutcome> ChiSquareValues(Work& w) {
   const double df = w.v1[0];
-  if (auto refused = Check(CheckAtLeastOne(w.d, 1, df))) return refused;
+  if (auto refused = Check(w, CheckAtLeastOne, 1, 0, df)) return refused;
   w.v2[0] = df / 2;
   w.p2[0] = SingleText(df / 2);
   w.out.density[0] = GammaDensityFormula(w.p1[0], w.p2[0]);
@@ -371,14 +383,15 @@ std::optional<CommandOutcome> ChiSquareValues(Work& w) {
 
 std::optional<CommandOutcome> FValues(Work& w) {
   const double df1 = w.v1[0], df2 = w.v2[0];
-  if (auto refused = Check(CheckAtLeastOne(w.d, 1, df1))) return refused;
-  if (auto refused = Check(CheckAtLeastOne(w.d, 2, df2))) return refused;
+  if (auto refused = Check(w, CheckAtLeastOne, 1, 0, df1)) return refused;
+  if (auto refused = Check(w, CheckAtLeastOne, 2, 0, df2)) return refused;
   w.out.density[0] = FDensityFormula(w.p1[0], w.p2[0], df1, df2);
   w.out.lower[0] = Single(0.01);
   w.out.upper[0] = df2 >= 5 ? 4 : 10;
   if (w.r.withNormal && df2 <= 4)
     return Message("This F distribution does not have a variance." + std::string(kCrLf) +
-                   "Hence it is not clear how to choose the appropriate Normal distribution");
+                   "Hence it is not clear how to choose the appropriate Normal distribution")
+        .FocusOn(ParameterBox(w, 2, 0));
   w.out.title = w.item;
   if (df2 > 2) {
     const double mean = df2 / (df2 - 2);
@@ -419,11 +432,11 @@ void SamplingNormal(Work& w, double se) {
 }
 
 std::optional<CommandOutcome> BinomialValues(Work& w) {
-  if (auto refused = Check(CheckAtLeastOne(w.d, 1, w.v1[0]))) return refused;
-  if (auto refused = Check(CheckBetweenZeroAndOne(w.d, 2, w.v2[0]))) return refused;
+  if (auto refused = Check(w, CheckAtLeastOne, 1, 0, w.v1[0])) return refused;
+  if (auto refused = Check(w, CheckBetweenZeroAndOne, 2, 0, w.v2[0])) return refused;
   const double n = std::floor(w.v1[0] + 0.0001), p = w.v2[0];
   if (std::fabs(w.v1[0] - n) > 0.0001)
-    return Message("For the Binomial distribution the Number must be a whole number.");
+    return Message("For the Binomial distribution the Number must be a whole number.").FocusOn(ParameterBox(w, 1, 0));
   auto& out = w.out;
   w.v1[0] = n;
   out.lower[0] = -0.5f;
@@ -473,7 +486,7 @@ std::optional<CommandOutcome> BinomialValues(Work& w) {
 
 std::optional<CommandOutcome> PoissonValues(Work& w) {
   const double m = w.v1[0];
-  if (auto refused = Check(CheckPositive(w.d, 1, m))) return refused;
+  if (auto refused = Check(w, CheckPositive, 1, 0, m)) return refused;
   auto& out = w.out;
   double from = 0, to = std::floor(3 * m + 3);
   const double root = std::sqrt(m);

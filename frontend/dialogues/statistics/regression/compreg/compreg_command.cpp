@@ -45,6 +45,63 @@ std::string GroupedFit(int model, const std::array<bool, kModels>& ticked, bool 
   }
 }
 
+// What the grouped models' lines are written from.
+struct GroupedModels {
+  const std::array<bool, kModels>& ticked;
+  bool relative, plotModels, simpleTitles;
+  const std::string& summaryConstant;  // the constant of the summary titles; "" for none
+  bool needIntercepts, needSlopes;
+  std::int32_t levelCount;
+  const std::string &x, &y, &g;
+};
+
+// The indicator columns, the terms and each ticked model's fit (with its plot), each new column
+// added to `generated`; false when the worksheet has no free column left for one.
+bool GroupedModelCommands(const WorksheetView& ws, const GroupedModels& m, std::string& command,
+                          std::string& generated) {
+  const std::string &x = m.x, &y = m.y, &g = m.g;
+  std::string intercepts, slopes;
+  if (m.needIntercepts) {
+    intercepts = FreeElementList(ws, kColumns, m.levelCount);
+    if (intercepts.empty()) return false;
+    generated += intercepts;
+    command += "Ind " + g + " " + intercepts + std::string(kCrLf);
+  }
+  if (m.needSlopes) {
+    slopes = FreeElementList(ws, kColumns, m.levelCount, generated);
+    if (slopes.empty()) return false;
+    generated += slopes;
+    command += "Ind " + g + " " + slopes + ";var " + x + std::string(kCrLf);
+  }
+  command += "TERms " + y + " " + x + " " + generated + std::string(kCrLf) + "YVAr " + y + std::string(kCrLf);
+  for (int model = 0; model < kModels; ++model) {
+    if (!m.ticked[model]) continue;
+    const std::string fit = GroupedFit(model, m.ticked, m.relative, m.plotModels, x, intercepts, slopes);
+    if (!m.plotModels) {
+      command += fit + ":Est" + std::string(kCrLf);
+      continue;
+    }
+    const std::string fitted = NextFreeElement(ws, kColumns, generated);
+    if (fitted.empty()) return false;
+    generated += fitted;
+    command += fit + ";Fval " + fitted + ":Est" + std::string(kCrLf);
+    std::string title;
+    if (m.simpleTitles) {
+      title = ";Title \"" + std::string(kModelTitles[model]) + "\"";
+    } else if (!m.summaryConstant.empty()) {
+      const std::string& k = m.summaryConstant;
+      command += "%9 = edf%:" + k + " = -int(ess+0.5)*(ess>=10)- ess*(ess<10):par 9 " + k + ";ele" + std::string(kCrLf);
+      command += "rem " + k + ":par 9 resid ssq = %p9 with %9 d.f.;str" + std::string(kCrLf);
+      title = ";Title %p9";
+    }
+    command += "Line " + fitted + " 1 1 1" + std::string(kCrLf);
+    if (model == kSingleLine)
+      command += "Plot " + y + " " + x + ";By " + g + ";Overlay " + fitted + " " + x + title + std::string(kCrLf);
+    else command += "Plot " + fitted + x + ";By " + g + title + std::string(kCrLf);
+  }
+  return true;
+}
+
 // The block that plots the standardised residuals of the refit, or why it cannot be written.
 struct ResidualBlock {
   std::string text;
@@ -125,6 +182,7 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
   // The summary titles hold the residual sum of squares in a constant that holds nothing.
   std::string summaryConstant;
   const bool summaryTitles = plotModels && v.Ticked("optPlot", kSummaryTitle);
+  const bool simpleTitles = v.Ticked("optPlot", kSimpleTitle);
   if (summaryTitles) {
     if (WsGetElementCapacity(ws, kConstants) == 0) return CommandOutcome::Refuse(std::string(kNoConstantMessage));
     summaryConstant = LastElementNotInList(ws, kConstants);
@@ -170,47 +228,11 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
     } else {
       command += " :Fit " + x + ":Est" + std::string(kCrLf);
     }
-  } else {
-    std::string intercepts, slopes;
-    if (needIntercepts) {
-      intercepts = FreeElementList(ws, kColumns, levelCount);
-      if (intercepts.empty()) return tooFew();
-      generated += intercepts;
-      command += "Ind " + g + " " + intercepts + std::string(kCrLf);
-    }
-    if (needSlopes) {
-      slopes = FreeElementList(ws, kColumns, levelCount, generated);
-      if (slopes.empty()) return tooFew();
-      generated += slopes;
-      command += "Ind " + g + " " + slopes + ";var " + x + std::string(kCrLf);
-    }
-    command += "TERms " + y + " " + x + " " + generated + std::string(kCrLf) + "YVAr " + y + std::string(kCrLf);
-    for (int model = 0; model < kModels; ++model) {
-      if (!ticked[model]) continue;
-      const std::string fit = GroupedFit(model, ticked, relative, plotModels, x, intercepts, slopes);
-      if (!plotModels) {
-        command += fit + ":Est" + std::string(kCrLf);
-        continue;
-      }
-      const std::string fitted = NextFreeElement(ws, kColumns, generated);
-      if (fitted.empty()) return tooFew();
-      generated += fitted;
-      command += fit + ";Fval " + fitted + ":Est" + std::string(kCrLf);
-      std::string title;
-      if (v.Ticked("optPlot", kSimpleTitle)) {
-        title = ";Title \"" + std::string(kModelTitles[model]) + "\"";
-      } else if (summaryTitles) {
-        const std::string& k = summaryConstant;
-        command += "%9 = edf%:" + k + " = -int(ess+0.5)*(ess>=10)- ess*(ess<10):par 9 " + k + ";ele" + std::string(kCrLf);
-        command += "rem " + k + ":par 9 resid ssq = %p9 with %9 d.f.;str" + std::string(kCrLf);
-        title = ";Title %p9";
-      }
-      command += "Line " + fitted + " 1 1 1" + std::string(kCrLf);
-      if (model == kSingleLine)
-        command += "Plot " + y + " " + x + ";By " + g + ";Overlay " + fitted + " " + x + title + std::string(kCrLf);
-      else
-        command += "Plot " + fitted + x + ";By " + g + title + std::string(kCrLf);
-    }
+  } else if (!GroupedModelCommands(ws,
+                                   {ticked, relative, plotModels, simpleTitles, summaryConstant, needIntercepts,
+                                    needSlopes, levelCount, x, y, g},
+                                   command, generated)) {
+    return tooFew();
   }
 
   if (residualPlots) {

@@ -25,8 +25,7 @@ namespace tolvar::dialogues::statistics {
 inline constexpr std::string_view kNormal2OneLevelMessage =
     "If you specify one level for the factor, then you must specify both\r\n\r\n"
     "If the factor has just 2 levels then you do not need to specify them.";
-// Worded as the program has always said it, "potive" included.
-inline constexpr std::string_view kNormal2EfficiencyMessage = "Efficiency must be a potive value between 0 and 1";
+inline constexpr std::string_view kNormal2EfficiencyMessage = "Efficiency must be a positive value between 0 and 1";
 
 CommandOutcome Normal2Command(const CommandInputs& in);
 

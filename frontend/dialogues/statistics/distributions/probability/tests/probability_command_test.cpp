@@ -192,6 +192,95 @@ TEST(DistributionsCommand, APlotIsThePlotPaths) {
   EXPECT_EQ(built.refusal, plot.refusal);
 }
 
+// Plots of the distributions whose parameters the plot checks for their range: from each, what is
+// typed into a parameter box and refused puts the focus in that box.
+TEST(DistributionsCommand, PlotsOfEachDistribution) {
+  const auto plot = [](const char* distribution, const char* first, const char* second, Changes changes = {}) {
+    changes.emplace("cboDisType", distribution);
+    changes.emplace("txtParam10", first);
+    changes.emplace("txtParam20", second);
+    return changes;
+  };
+  const GoldenRow kRows[] = {
+      {plot("Normal", "10", "2"),
+       "\r\nLINe S1 1 1 64\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S1; xax  4 16;vref 6 8 10 12 "
+       "14;nol\r\n"},
+      // The difference of Y1 and Y2.
+      {plot("Normal", "10", "2", {{"chkGraph1", "1"}, {"txtParam12", "5"}, {"txtParam22", "1"}}),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nLINe S3 1 1 66\r\nent S1; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
+       "ent S2; data 1/(sqr(2*pi))*exp(-0.5*(x-5)^2)\r\nent S3; data .1784124*exp(-0.5*((x-5)/2.236068)^2)\r\n"
+       "plot S1 S2 S3; xax -1.708204 16;vref .527864 2.763932 5 7.236068 9.472136;nol\r\n"},
+      {plot("Exponential", "2", ""),
+       "\r\nLINe S1 1 1 64\r\nent S1; data 1/2*exp(-x/2)\r\nplot S1; xax  0 10;vref 1.386 2 4 6 8;nol\r\n"},
+      {plot("Exponential", "2", "", {{"chkGraph3", "1"}, {"txtParam11", "4"}}),
+       "\r\nLINe S1 1 1 64\r\nLINe S2 1 1 65\r\nent S1; data 1/2*exp(-x/2)\r\nent S2; data 1/4*exp(-x/4)\r\n"
+       "plot S1 S2; xax  0 20;nol\r\n"},
+      {plot("Binomial", "10", "0.3"),
+       "\r\nLINe X4 2 1 64\r\nent X3; data (0]10)\r\nfreq  1 X3 X4;BIN 10 0.3\r\n"
+       "plot X4X3; xax -.5 10.5;vref 0 .1017247 1.550862 3 4.449138 5.898275;nol\r\n"},
+      {plot("Student t", "5", ""),
+       "\r\nLINe S1 1 1 64\r\nent S1; data exp(-.9686191-(5+1)/2*ln(1+x*x/5))\r\nplot S1; xax -3 3;vref -2 -1 0 1 "
+       "2;nol\r\n"},
+  };
+  ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FortyColumns()));
+}
+
+// A parameter out of its range is refused with the focus in its box: the sum's Y2 in the third
+// pair of boxes, a second curve's in the second.
+TEST(DistributionsCommand, APlotsParameterOutOfItsRangeIsRefusedInItsBox) {
+  TermWorksheetView sheet(FortyColumns());
+  const struct {
+    Changes changes;
+    std::string refusal, focus;
+  } kRefused[] = {
+      {{{"txtParam20", "0"}}, "For the Normal distribution the St. dev. must be greater than zero.", "txtParam20"},
+      {{{"txtParam20", "-1"}}, "For the Normal distribution the St. dev. must be greater than zero.", "txtParam20"},
+      {{{"chkGraph1", "1"}, {"txtParam12", "5"}, {"txtParam22", "0"}},
+       "For the Normal distribution the St. dev. must be greater than zero.",
+       "txtParam22"},
+      {{{"cboDisType", "Binomial"}, {"txtParam10", "10"}, {"txtParam20", "1.5"}},
+       "For the Binomial distribution the Prob must be between 0 and 1.",
+       "txtParam20"},
+      {{{"cboDisType", "Binomial"}, {"txtParam10", "20.5"}, {"txtParam20", "0.5"}},
+       "For the Binomial distribution the Number must be a whole number.",
+       "txtParam10"},
+      {{{"cboDisType", "Student t"}, {"txtParam10", "0.5"}},
+       "For the Student t distribution the Df must be at least 1.",
+       "txtParam10"},
+      {{{"cboDisType", "Exponential"}, {"txtParam10", "0"}},
+       "For the Exponential distribution the Mean must be greater than zero.",
+       "txtParam10"},
+      {{{"cboDisType", "Exponential"}, {"txtParam10", "-5E-1"}},
+       "For the Exponential distribution the Mean must be greater than zero.",
+       "txtParam10"},
+      {{{"cboDisType", "Exponential"}, {"txtParam10", "2"}, {"chkGraph3", "1"}, {"txtParam11", "0"}},
+       "For the Exponential distribution the Mean must be greater than zero.",
+       "txtParam11"},
+      {{{"cboDisType", "F"}, {"txtParam10", "3"}, {"txtParam20", "4"}, {"chkGraph1", "1"}},
+       "This F distribution does not have a variance.\r\nHence it is not clear how to choose the appropriate Normal "
+       "distribution",
+       "txtParam20"},
+      {{{"chkGraph1", "1"},
+        {"txtParam12", "5"},
+        {"txtParam22", "2"},
+        {"OptNormal20", "0"},
+        {"OptNormal21", "1"},
+        {"txtCorr", "1"}},
+       "The difference has a standard deviation of 0, so it has no density to plot.\r\n\r\nPlease give another "
+       "correlation or other standard deviations",
+       "txtCorr"},
+  };
+  for (const auto& r : kRefused) {
+    Changes changes = r.changes;
+    changes.emplace("cboDisType", "Normal");
+    changes.emplace("txtParam10", "10");
+    changes.emplace("txtParam20", "2");
+    const CommandOutcome outcome = BuildFrom(kDistributionsForm, changes, *sheet);
+    EXPECT_EQ(outcome.refusal, r.refusal);
+    EXPECT_EQ(outcome.focus, r.focus) << r.refusal;
+  }
+}
+
 // A mixture's proportion above 1 is a percentage, with its "%" or without; a proportion that
 // is none, or none between 0 and 1, is refused with the focus in its box.
 TEST(DistributionsCommand, AMixtureProportionMayBeAPercentage) {

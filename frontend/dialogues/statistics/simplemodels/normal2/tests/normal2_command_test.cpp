@@ -180,7 +180,7 @@ TEST_F(Normal2CommandTest, TheZIntervalAndTheVariances) {
 
 TEST_F(Normal2CommandTest, SFromTheResidualMeanSquareAndTheEfficiency) {
   // The message is the program's own wording, spelling and all.
-  const std::string kEfficiency = "Efficiency must be a potive value between 0 and 1";
+  const std::string kEfficiency = "Efficiency must be a positive value between 0 and 1";
   const std::string kMeanSquare(kMeanSquareMessage);
   const GoldenRow kRows[] = {
       {AfterAnova(3, {{"txtSummary2", "12.25"}}), "TINt;stats 6 24.1  3.5;stats 6 21.9  3.5;deg 15\r\n"},
