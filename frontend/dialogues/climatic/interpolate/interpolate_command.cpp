@@ -66,7 +66,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
 
   // Neither working column is a result column, by reference or by name, nor the free column
   // that the server gives a new name of the result boxes: those columns keep their results.
-  const std::string results = into + " " + dayNumbers + " " + NewNameColumns(in.worksheet, dayNumbers + " " + into);
+  const std::string results = WithNewNameColumns(in.worksheet, into + " " + dayNumbers);
   std::string work;
   std::string command;
   const std::int32_t dataColumn = ElementNumber(v.Text("cboData"));

@@ -128,6 +128,10 @@ std::string NewNameColumns(const WorksheetView& ws, std::string_view text) {
   return columns;
 }
 
+std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text) {
+  return std::string(text) + " " + NewNameColumns(ws, text);
+}
+
 std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text) {
   std::string lines;
   // Neither the columns the text names nor those bearing its names are proposed for a new name.

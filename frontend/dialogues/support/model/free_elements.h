@@ -62,6 +62,12 @@ bool FreeElementForName(const WorksheetView& ws, int dataType, std::string& name
 // hold no data, bear no name and are not locked, one for each. Fewer when too few are left.
 std::string NewNameColumns(const WorksheetView& ws, std::string_view text);
 
+// The exclusion text that keeps a working column off every column a command text saves into:
+// the text itself (its references and the columns bearing its names) and NewNameColumns of it,
+// the columns its new names will take. A text with naming lines ("NAMe X9 'res'") sent before
+// the command gives their columns by reference.
+std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text);
+
 // The command lines that give each quoted name of `text` its column, so that a dialogue can
 // send them before a command that saves into columns named 'Mean', 'SD':
 // "NAMe X7 'Mean'" CR LF "NAMe X8 'SD'" CR LF. A new name gets a free data column that the text

@@ -358,5 +358,24 @@ TEST_F(ElementListsTest, QuotedNamesGetOneColumnEachAndLeaveOutOnlyTheirBearers)
   EXPECT_EQ(NamesProblemNote(view, "'mean'"), "NAMe X2 'mean'\r\n");
 }
 
+// A working column keeps off the columns a command text saves into: those it names, those bearing
+// its names, and those its new names will take, also after naming lines sent before it. X1 and
+// X5(sd) hold data; X2, X3, X4(mean) and X6(my) are empty.
+TEST_F(ElementListsTest, WorkingColumnsKeepOffTheColumnsOfNewNames) {
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"", 0}, {"", 0}, {"mean", 0}, {"sd", 5}, {"my", 0}}));
+  const std::pair<const char*, const char*> kFirstFree[] = {
+      {"'day'", "X3"},
+      {"'day' 'res'", "X4"},
+      {"X2 'mean'", "X3"},
+      {"'sd' 'my'", "X2"},
+      {"NAMe X2 'day'\r\nRUN X1;DAYs 'day';QUA 'q'", "X4"},
+  };
+  for (const auto& [text, first] : kFirstFree)
+    EXPECT_EQ(NextFreeElement(view, kColumns, WithNewNameColumns(view, text)), first) << text;
+  EXPECT_EQ(LastElementNotInList(view, kColumns, WithNewNameColumns(view, "'a' 'b' 'my'")), "X4(mean)");
+  EXPECT_EQ(FreeElementList(view, kColumns, 2, WithNewNameColumns(view, "'a' 'b'")), "X4, X6");
+  EXPECT_EQ(FreeElementList(view, kColumns, 3, WithNewNameColumns(view, "'a' 'b'")), "");
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues
