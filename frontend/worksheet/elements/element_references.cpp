@@ -172,6 +172,21 @@ std::string CurrentColumnReference(const WorksheetView& worksheet) {
   return column > 0 ? "X" + std::to_string(column) : std::string();
 }
 
+std::vector<QuotedName> QuotedNames(std::string_view text) {
+  std::vector<QuotedName> names;
+  for (std::size_t open = text.find('\''); open != std::string_view::npos;) {
+    const std::size_t close = text.find('\'', open + 1);
+    if (close == std::string_view::npos) {
+      const std::string_view rest = text.substr(open + 1);
+      names.push_back({std::string(rest.substr(0, rest.find_first_of(kNameEnds))), false});
+      break;
+    }
+    names.push_back({std::string(text.substr(open + 1, close - open - 1))});
+    open = text.find('\'', close + 1);
+  }
+  return names;
+}
+
 std::string RemoveQuotes(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -75,6 +75,17 @@ std::string CompressElementList(std::string_view text);
 // "X" and the worksheet grid's current column; "" without a worksheet or current column.
 std::string CurrentColumnReference(const WorksheetView& worksheet);
 
+// A name that a text gives in apostrophes, without them.
+struct QuotedName {
+  std::string name;
+  bool closed = true;  // false for a name without its closing apostrophe, which can only be the last
+};
+// The names the text gives in apostrophes, in order and with repeats. A closed name runs to its
+// closing apostrophe, blanks and signs included ('my col' is the name "my col"), so it never
+// stands for a column named by its first word; an unclosed name ends as the tokenizer ends it
+// ('res X5 gives res), or is empty.
+std::vector<QuotedName> QuotedNames(std::string_view text);
+
 // The text without any apostrophe.
 std::string RemoveQuotes(std::string_view text);
 

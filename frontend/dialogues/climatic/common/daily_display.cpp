@@ -101,7 +101,9 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   }
 
   const std::string dayLine = IndexColumnLine(ws, "Day", daily.length);
-  if (NoRoomForIndexColumn(ws, dayLine, command + " " + into)) {
+  // The columns of the command's results, those of new names included.
+  const std::string resultColumns = WithNewNameColumns(ws, command + " " + into);
+  if (NoRoomForIndexColumn(ws, dayLine, resultColumns)) {
     outcome.Note(std::string(kNoDayColumnNote));
     return std::string();
   }
@@ -110,9 +112,9 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   std::int32_t boundaries = 0;
   if (daily.months > 1) {
     if (const std::optional<std::string> ends = MonthEndList(daily.startMonth, daily.months)) {
-      std::string named = command + " " + data + " " + into;
+      std::string named = resultColumns + " " + data;
       // 'Day' goes into the lowest column free once the results are in.
-      if (!dayLine.empty()) named += " " + NextFreeElement(ws, kColumns, command + " " + into);
+      if (!dayLine.empty()) named += " " + NextFreeElement(ws, kColumns, resultColumns);
       boundaries = MonthBoundaryColumn(ws, named);
       if (boundaries == 0) {
         outcome.Note(std::string(kNoBoundaryColumnNote));

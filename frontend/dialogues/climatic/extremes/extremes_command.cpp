@@ -153,7 +153,8 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
   title += " in " + data + " by ";
 
   // The columns the plots' own columns must avoid: all the command names, and the boxes'.
-  std::string named = command + " " + saved.days + " " + Trimmed(v, "cboYear") + " " + saved.periods + " ";
+  std::string named = WithNewNameColumns(
+      in.worksheet, command + " " + saved.days + " " + Trimmed(v, "cboYear") + " " + saved.periods + " ");
   std::string temporary;
   std::string quantities = saved.quantities;
   if (quantities.empty()) {

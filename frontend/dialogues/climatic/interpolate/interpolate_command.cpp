@@ -64,13 +64,16 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   const std::string dayNumbers = ElementFromListItem(conv::TrimBlanks(v.Text("cboInto2")));
   const DataType type = TypeOfData(v);
 
+  // Neither working column is a result column, by reference or by name, nor the free column
+  // that the server gives a new name of the result boxes: those columns keep their results.
+  const std::string results = WithNewNameColumns(in.worksheet, into + " " + dayNumbers);
   std::string work;
   std::string command;
   const std::int32_t dataColumn = ElementNumber(v.Text("cboData"));
   const std::int32_t dataLength = dataColumn > 0 ? WsGetElementLength(in.worksheet, kColumns, dataColumn) : 0;
   std::string average;
   if (type != kSpecified) {
-    work = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into + " " + dayNumbers));
+    work = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, results));
     // The result boxes named every free column.
     if (work.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage)).FocusOn("cboInto");
   }
@@ -111,8 +114,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   }
 
   if (v.Ticked("Chkgraph")) {
-    const std::string mid =
-        ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, into + " " + dayNumbers + " " + work));
+    const std::string mid = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, results + " " + work));
     if (mid.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage)).FocusOn("cboInto");
     command += ";mid " + mid + "\r\n";
     if (type == kAverage) {

@@ -220,11 +220,14 @@ std::optional<CommandOutcome> CountsProblem(const ControlValues& v, int method) 
   return std::nullopt;
 }
 
-// The lines that run the dry-spell macro after a First command whose RUN part is `run`.
-Built DrySpellLines(const CommandInputs& in, const std::string& run) {
+// The lines that run the dry-spell macro after a First command whose RUN part is `run`, sent as
+// the end of `sent` (after the naming lines of new result names).
+Built DrySpellLines(const CommandInputs& in, const std::string& run, const std::string& sent) {
   const ControlValues& v = in.values;
   const std::string& into = v.Text("txtInto");
-  if (FreeElementList(in.worksheet, kColumns, 2, into).empty()) return Refusal(kStartNoWorkColumns);
+  // The macro's two working columns are neither result columns nor those new names take.
+  if (FreeElementList(in.worksheet, kColumns, 2, WithNewNameColumns(in.worksheet, into + " " + sent)).empty())
+    return Refusal(kStartNoWorkColumns);
   if (conv::TypedValue(v.Text("TxtSpell", 0)).value_or(1) == 0) return Refusal(kStartNoSpellLength, "TxtSpell0");
   if (conv::TypedValue(v.Text("TxtSpell", 1)).value_or(1) == 0) return Refusal(kStartNoSpellPeriod, "TxtSpell1");
   const std::int32_t columns = CountElements(into);
@@ -301,11 +304,15 @@ std::string SimpleTableLines(const CommandInputs& in, const StartDailyLayout& da
   return line + ";fix 0;code 0";
 }
 
-Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, const std::string& run,
+// The graph of the Simple method after `sent`: the naming lines of new result names and the RUN line.
+Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, const std::string& sent,
                        std::vector<std::string>& notes) {
   const ControlValues& v = in.values;
   const std::string dayLine = IndexColumnLine(in.worksheet, "Day", daily.length);
-  if (NoRoomForIndexColumn(in.worksheet, dayLine, v.Text("txtData") + " " + v.Text("txtInto") + " " + run)) {
+  // The columns of the command's results, those of new names included.
+  const std::string results =
+      WithNewNameColumns(in.worksheet, v.Text("txtData") + " " + v.Text("txtInto") + " " + sent);
+  if (NoRoomForIndexColumn(in.worksheet, dayLine, results)) {
     notes.emplace_back(kNoDayColumnNote);
     return std::string();
   }
@@ -323,10 +330,10 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
   std::int32_t boundary = 0;
   if (daily.months > 1) {
     const std::optional<std::string> ends = MonthEndList(daily.startMonth, daily.months);
-    // The month boundaries go into a column the command names nowhere, and not into the one the
-    // 'Day' column is about to fill.
-    std::string named = v.Text("txtData") + " " + v.Text("txtInto") + " " + run;
-    if (!dayLine.empty()) named += " " + NextFreeElement(in.worksheet, kColumns, named);
+    // The month boundaries go into a column the command names nowhere, and not into those its
+    // new names and the 'Day' column are about to fill.
+    std::string named = results;
+    if (!dayLine.empty()) named += " " + NextFreeElement(in.worksheet, kColumns, results);
     if (!ends) notes.emplace_back(kStartTooManyMonthsNote);
     else if ((boundary = MonthBoundaryColumn(in.worksheet, named)) == 0) notes.emplace_back(kNoBoundaryColumnNote);
     if (ends && boundary > 0) {
@@ -403,7 +410,7 @@ CommandOutcome StartCommand(const CommandInputs& in) {
 
   std::vector<std::string> notes;
   if (method == kStartFirst && v.Ticked("ChkSpell")) {
-    Built lines = DrySpellLines(in, run);
+    Built lines = DrySpellLines(in, run, command);
     if (auto* refused = std::get_if<CommandOutcome>(&lines)) return *refused;
     command += std::get<std::string>(lines);
   }
@@ -412,7 +419,7 @@ CommandOutcome StartCommand(const CommandInputs& in) {
     const StartDailyLayout daily = StartDailyLayoutOf(in);
     if (v.Ticked("chkDay")) command += SimpleTableLines(in, daily);
     if (v.Ticked("ChkPlot")) {
-      Built lines = SimpleGraphLines(in, daily, run, notes);
+      Built lines = SimpleGraphLines(in, daily, command, notes);
       if (auto* refused = std::get_if<CommandOutcome>(&lines)) return *refused;
       command += std::get<std::string>(lines);
     }

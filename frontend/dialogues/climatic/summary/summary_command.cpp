@@ -67,6 +67,8 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
   const ControlValues& v = in.values;
   const WorksheetView& ws = in.worksheet;
   const std::string& into = v.Text("txtInto");
+  // The working columns keep off the results, those of new names included.
+  const std::string results = WithNewNameColumns(ws, into);
   std::string text;
   if (v.Ticked("chkGraphType", 0)) {
     std::string year;
@@ -76,13 +78,13 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
       const std::int32_t length = WsGetElementLength(ws, kColumns, column);
       if (length != n) return CommandOutcome::Refuse(SummaryYearColumnMessage(length, n)).FocusOn("txtData");
     } else {
-      year = ElementFromListItem(NextFreeElement(ws, kColumns, into));
+      year = ElementFromListItem(NextFreeElement(ws, kColumns, results));
       if (year.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoYearColumnMessage));
       text += "name " + year + " 'Year:enter 'Year;data (1]" + std::to_string(n) + ")" + std::string(kCrLf);
     }
     text += "line " + into + " 1 1 67" + std::string(kCrLf);
     text += "sym " + into + " 1 1 67" + std::string(kCrLf);
-    const std::string r = ElementFromListItem(LastElementNotInList(ws, kColumns, into + year));
+    const std::string r = ElementFromListItem(LastElementNotInList(ws, kColumns, results + " " + year));
     std::string string, reference;
     if (!r.empty()) {
       text += r + "(3)=mea(" + into + "):" + r + "(5)=sde(" + into + ")" + std::string(kCrLf);

@@ -103,7 +103,8 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
     std::string newColumn;  // N: the column the caller's analysis fills when there is no data yet
     const bool newData = data.empty();
     if (newData) {
-      newColumn = dialogues::NextFreeElement(ws, worksheet::kColumns, p.IntoColumns);
+      // Not a column the analysis saves into, nor one a new name it saves into will take.
+      newColumn = dialogues::NextFreeElement(ws, worksheet::kColumns, dialogues::WithNewNameColumns(ws, p.IntoColumns));
       if (newColumn.empty()) return NotEnoughFreeColumns();
       p.AddCommand += p.FactorLabel2 + " " + newColumn;
       p.IntoColumns += newColumn;
@@ -141,8 +142,9 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
       titles.push_back(std::move(title));
     }
 
-    // Work columns: never one that the data or the caller's analysis names.
-    const std::string taken = p.IntoColumns + data;
+    // Work columns: never one that the data or the caller's analysis names, or that a new name
+    // the analysis saves into takes.
+    const std::string taken = dialogues::WithNewNameColumns(ws, p.IntoColumns) + " " + data;
     const std::string sorted = dialogues::NextFreeElement(ws, worksheet::kColumns, taken);
     const std::string positions = dialogues::NextFreeElement(ws, worksheet::kColumns, sorted + taken);
     const std::string helpers = dialogues::FreeElementList(ws, worksheet::kColumns, 6, sorted + positions + taken);

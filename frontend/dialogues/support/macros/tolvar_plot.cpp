@@ -156,8 +156,9 @@ PlotStatus TolvarPlot::FindFreeStructures(std::int16_t numDataCol) {
   const std::string label = dialogues::NextFreeElement(ws_, kLabelColumns);
   if (label.empty()) return Refusal(std::string(kNoFreeLabelColumn));
 
-  // A result column given by name is kept out of the work columns by its number too.
-  std::string notWork = into;
+  // A result column given by name is kept out of the work columns by its number too, and a new
+  // name by the column the server will give it.
+  std::string notWork = dialogues::WithNewNameColumns(ws_, into);
   if (const std::int32_t n = worksheet::ElementNumberFromReference(ws_, into); n > 0)
     notWork += " X" + std::to_string(n);
   std::vector<std::string> extra(static_cast<std::size_t>(std::max<std::int16_t>(numDataCol, 0)));
@@ -177,10 +178,11 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
     p.AddCommand.clear();
     std::string work;
     bool missing = false;
-    // Besides the analysis's own columns, the columns of the data list are never taken, so a
-    // column the plot reads is not overwritten and removed as a work column.
+    // Besides the analysis's own columns (those its new names will take included), the columns
+    // of the data list are never taken, so a column the plot reads is not overwritten and
+    // removed as a work column.
     const auto exclusions = [&p] {
-      std::string used = p.IntoColumns;
+      std::string used = dialogues::WithNewNameColumns(p.ws_, p.IntoColumns);
       for (const std::string& item : p.dataItems_) {
         used += " " + item;
         if (const std::int32_t n = worksheet::ElementNumberFromReference(p.ws_, item); n > 0)

@@ -54,10 +54,9 @@ std::vector<std::string> CollectElementNames(const WorksheetView& ws, int dataTy
 ElementFilters LeavingOut(const WorksheetView& ws, ElementFilters filters, std::string_view named) {
   // The columns of the names go first, so that no reference of the text runs into them.
   std::string bearers;
-  for (const std::string& element : ElementNames(named))
-    if (element.size() > 2 && element.front() == '\'')
-      if (const std::int32_t column = WsGetColumnNoFromName(ws, std::string_view(element).substr(1, element.size() - 2));
-          column > 0)
+  for (const QuotedName& quoted : QuotedNames(named))
+    if (!quoted.name.empty())
+      if (const std::int32_t column = WsGetColumnNoFromName(ws, quoted.name); column > 0)
         bearers += "X" + std::to_string(column) + ", ";
   filters.exclude = bearers + filters.exclude + std::string(named);
   return filters;

@@ -6,6 +6,7 @@
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/ascii_case.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues {
@@ -13,6 +14,14 @@ namespace {
 
 bool IsFree(const WorksheetView& ws, int dataType, std::int32_t n) {
   return WsGetElementLength(ws, dataType, n) == 0 && WsGetElementLock(ws, dataType, n) == 0;
+}
+
+// True the first time a name comes, letter case aside, as the server compares names.
+bool FirstTime(std::vector<std::string>& given, std::string_view name) {
+  std::string key = conv::AsciiUpper(name);
+  if (std::ranges::find(given, key) != given.end()) return false;
+  given.push_back(std::move(key));
+  return true;
 }
 
 ElementFilters FreeFilters() { return {.withData = false, .locked = false}; }
@@ -104,22 +113,46 @@ bool FreeElementForName(const WorksheetView& ws, int dataType, std::string& name
   return true;
 }
 
+std::string NewNameColumns(const WorksheetView& ws, std::string_view text) {
+  std::vector<std::string> given;
+  std::size_t wanted = 0;
+  for (const QuotedName& quoted : QuotedNames(text))
+    if (!quoted.name.empty() && WsGetColumnNoFromName(ws, quoted.name) == 0 && FirstTime(given, quoted.name)) ++wanted;
+  std::string columns;
+  const std::int32_t capacity = WsGetElementCapacity(ws, kColumns);
+  for (std::int32_t n = 1; n <= capacity && wanted > 0; ++n)
+    if (IsFree(ws, kColumns, n) && WsGetColumnName(ws, n).empty()) {
+      columns += (columns.empty() ? "X" : " X") + std::to_string(n);
+      --wanted;
+    }
+  return columns;
+}
+
+std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text) {
+  return std::string(text) + " " + NewNameColumns(ws, text);
+}
+
 std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text) {
   std::string lines;
-  std::string used(text);  // columns the text names are not proposed
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t open = text.find('\'', from);
-    if (open == std::string_view::npos) return lines;
-    const std::size_t close = text.find('\'', open + 1);
-    if (close == std::string_view::npos) return lines + "NOTe possible problem with names\r\n";
-    const std::string name(text.substr(open, close - open + 1));  // the whole name, both apostrophes
+  // Neither the columns the text names nor those bearing its names are proposed for a new name.
+  std::string used = LeavingOut(ws, {}, text).exclude;
+  std::vector<std::string> given;
+  for (const QuotedName& quoted : QuotedNames(text)) {
+    if (!quoted.closed) return lines + "NOTe possible problem with names\r\n";
+    const std::string name = "'" + quoted.name + "'";
+    if (!FirstTime(given, quoted.name)) continue;
+    // A name a column already bears stays with it: an empty one is named again, one with data
+    // is written into as it is.
+    if (const std::int32_t bearer = quoted.name.empty() ? 0 : WsGetColumnNoFromName(ws, quoted.name); bearer > 0) {
+      if (WsGetElementLength(ws, kColumns, bearer) == 0) lines += "NAMe X" + std::to_string(bearer) + " " + name + "\r\n";
+      continue;
+    }
     const std::string column = NextFreeElement(ws, kColumns, used);
     if (column.empty()) return std::nullopt;
     used += " " + column;
     lines += "NAMe " + column + " " + name + "\r\n";
-    from = close + 1;
   }
+  return lines;
 }
 
 }  // namespace tolvar::dialogues

@@ -57,11 +57,25 @@ bool FillFreeElementNames(const WorksheetView& ws, int dataType, std::vector<std
 // FillFreeElementNames on the one name: it becomes a free element; false (unchanged) when none.
 bool FreeElementForName(const WorksheetView& ws, int dataType, std::string& name, std::string_view exclude = {});
 
-// The command lines that give each quoted name of `text` its own free data column, so that a
-// dialogue can send them before a command that saves into columns named 'Mean', 'SD':
-// "NAMe X7 'Mean'" CR LF "NAMe X8 'SD'" CR LF. Columns the text names are not proposed.
-// A name without its closing apostrophe ends the lines with "NOTe possible problem with names".
-// "" when the text holds no apostrophe; nothing when too few data columns are free.
+// The data columns that the server gives the new names of a command text (its quoted names that
+// no column bears, each once, letter case aside), as "X9 X10": the lowest-numbered columns that
+// hold no data, bear no name and are not locked, one for each. Fewer when too few are left.
+std::string NewNameColumns(const WorksheetView& ws, std::string_view text);
+
+// The exclusion text that keeps a working column off every column a command text saves into:
+// the text itself (its references and the columns bearing its names) and NewNameColumns of it,
+// the columns its new names will take. A text with naming lines ("NAMe X9 'res'") sent before
+// the command gives their columns by reference.
+std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text);
+
+// The command lines that give each quoted name of `text` its column, so that a dialogue can
+// send them before a command that saves into columns named 'Mean', 'SD':
+// "NAMe X7 'Mean'" CR LF "NAMe X8 'SD'" CR LF. A new name gets a free data column that the text
+// names neither by reference nor by a name it bears; a name a column already bears (letter case
+// aside) keeps that column, named again when it is empty and left as it is when it holds data;
+// a name given twice gets one column. A name runs to its closing apostrophe; one without it
+// ends the lines with "NOTe possible problem with names". "" when the text holds no apostrophe;
+// nothing when too few data columns are free.
 std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text);
 
 }  // namespace tolvar::dialogues

@@ -49,6 +49,8 @@ using worksheet::ElementNumberFromReference;
 using worksheet::kMaxElementNumber;
 using worksheet::NextElementName;
 using worksheet::NextElementNameSecondary;
+using worksheet::QuotedName;
+using worksheet::QuotedNames;
 using worksheet::ReadNumberAt;
 using worksheet::RemoveQuotes;
 using worksheet::TidyQuotedNames;

@@ -306,5 +306,76 @@ TEST_F(FreeElementsTest, NamesProblemNoteGivesEachNameAFreeColumn) {
   EXPECT_EQ(NamesProblemNote(view, "'a' 'b' 'c'"), std::nullopt);
 }
 
+// Names in apostrophes among references: new names, names run together, names with blanks,
+// names that an empty column or a column with data bears, repeated names. X1 and X5(sd) hold
+// data; X2, X3, X4(mean) and X6(my) are empty.
+TEST_F(ElementListsTest, QuotedNamesGetOneColumnEachAndLeaveOutOnlyTheirBearers) {
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"", 0}, {"", 0}, {"mean", 0}, {"sd", 5}, {"my", 0}}));
+  const struct {
+    const char* text;
+    std::optional<std::string> note;  // NamesProblemNote
+    const char* last;                 // LastElementNotInList, the text left out
+  } kCases[] = {
+      {"'day' 'res'", "NAMe X2 'day'\r\nNAMe X3 'res'\r\n", "X6(my)"},
+      {"'day''res'", "NAMe X2 'day'\r\nNAMe X3 'res'\r\n", "X6(my)"},
+      {"X2'new'", "NAMe X3 'new'\r\n", "X6(my)"},
+      // The name an empty column bears goes to it, letter case aside; it leaves that column out.
+      {"'mean'", "NAMe X4 'mean'\r\n", "X6(my)"},
+      {"X3'Mean'", "NAMe X4 'Mean'\r\n", "X6(my)"},
+      {"'mean' 'new'", "NAMe X4 'mean'\r\nNAMe X2 'new'\r\n", "X6(my)"},
+      {"'my''mean'", "NAMe X6 'my'\r\nNAMe X4 'mean'\r\n", "X3"},
+      // A column with data that bears the name is written into as it is.
+      {"'sd'", "", "X6(my)"},
+      {"'SD' 'new'", "NAMe X2 'new'\r\n", "X6(my)"},
+      // A name given twice gets one column.
+      {"'new' 'NEW'", "NAMe X2 'new'\r\n", "X6(my)"},
+      {"'mean' 'mean'", "NAMe X4 'mean'\r\n", "X6(my)"},
+      // A name runs to its closing apostrophe: 'my col' is no column, and not X6(my).
+      {"'my col'", "NAMe X2 'my col'\r\n", "X6(my)"},
+      {"'my col' X6", "NAMe X2 'my col'\r\n", "X4(mean)"},
+      {"'my", "NOTe possible problem with names\r\n", "X4(mean)"},
+      // Four new names, three free columns that bear no name of the text.
+      {"'a' 'b' 'c' 'd' 'my'", std::nullopt, "X4(mean)"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(NamesProblemNote(view, c.text), c.note) << c.text;
+    EXPECT_EQ(LastElementNotInList(view, kColumns, c.text), c.last) << c.text;
+  }
+  EXPECT_EQ(NextFreeElement(view, kColumns, "X2 X3 'mean' 'my col'"), "X6");
+  // The server gives a new name the lowest column without data, name or lock.
+  const std::pair<const char*, const char*> kNewNames[] = {
+      {"'day''res'", "X2 X3"}, {"X2 'day'", "X2"}, {"'mean' 'new' 'NEW'", "X2"}, {"'sd' 'my'", ""},
+      {"'a' 'b' 'c'", "X2 X3"}, {"'day", "X2"}, {"X3", ""},
+  };
+  for (const auto& [text, columns] : kNewNames) EXPECT_EQ(NewNameColumns(view, text), columns) << text;
+  EXPECT_EQ(FreeElementList(view, kColumns, 2, "'my col' X2-X4"), "");
+  EXPECT_EQ(FreeElementList(view, kColumns, 1, "'my col' X2-X4"), "X6");
+
+  // X1 with data and X2 empty named 'mean': the mean goes into X2, with or without X3 empty.
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"mean", 0}}));
+  EXPECT_EQ(NamesProblemNote(view, "'mean'"), "NAMe X2 'mean'\r\n");
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"mean", 0}, {"", 0}}));
+  EXPECT_EQ(NamesProblemNote(view, "'mean'"), "NAMe X2 'mean'\r\n");
+}
+
+// A working column keeps off the columns a command text saves into: those it names, those bearing
+// its names, and those its new names will take, also after naming lines sent before it. X1 and
+// X5(sd) hold data; X2, X3, X4(mean) and X6(my) are empty.
+TEST_F(ElementListsTest, WorkingColumnsKeepOffTheColumnsOfNewNames) {
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"", 0}, {"", 0}, {"mean", 0}, {"sd", 5}, {"my", 0}}));
+  const std::pair<const char*, const char*> kFirstFree[] = {
+      {"'day'", "X3"},
+      {"'day' 'res'", "X4"},
+      {"X2 'mean'", "X3"},
+      {"'sd' 'my'", "X2"},
+      {"NAMe X2 'day'\r\nRUN X1;DAYs 'day';QUA 'q'", "X4"},
+  };
+  for (const auto& [text, first] : kFirstFree)
+    EXPECT_EQ(NextFreeElement(view, kColumns, WithNewNameColumns(view, text)), first) << text;
+  EXPECT_EQ(LastElementNotInList(view, kColumns, WithNewNameColumns(view, "'a' 'b' 'my'")), "X4(mean)");
+  EXPECT_EQ(FreeElementList(view, kColumns, 2, WithNewNameColumns(view, "'a' 'b'")), "X4, X6");
+  EXPECT_EQ(FreeElementList(view, kColumns, 3, WithNewNameColumns(view, "'a' 'b'")), "");
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues

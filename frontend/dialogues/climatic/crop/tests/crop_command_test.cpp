@@ -177,6 +177,8 @@ TEST_F(CropCommandTest, TheGraphLinesFollowTheLayoutAndTakeAFreeColumnForTheAxis
   finalValues["txtData"] = "X1-X3";
   Changes irrigated = oneYear;
   irrigated.insert({{"chkIrrigation", "1"}, {"optNew0", "1"}, {"cboIrrig", "X7"}});
+  Changes newName = oneYear;
+  newName["txtInto"] = "'yield'";
   const GoldenRow kRows[] = {
       {oneYear, "CROp X1;INTo X6" + crop + "ENTer X7;data (1]36):name X7 'Period'\r\nLINe X6 1 1  64\r\nPLOt X6" + plot},
       {finalValues, "CROp X1-X3;INTo X6" + crop + "ENTer X7;data (1]3):name X7 'Year\r\nLINe X6 1 1  64\r\nPLOt X6 'Year" +
@@ -187,6 +189,8 @@ TEST_F(CropCommandTest, TheGraphLinesFollowTheLayoutAndTakeAFreeColumnForTheAxis
       {EachYearPlotted(kCropCombined),
        eachYear + period + "LINe X6 1 1  64\r\nLINe X7 1 1  65\r\nLINe X8 1 1  66\r\nPLOt X6-X8" + plot},
       {EachYearPlotted(kCropStacked), eachYear + period + "@cromplot \"X6-X8\"  36"},
+      // Nor the one the server gives a new name to save into, X6, the lowest free column.
+      {newName, "CROp X1;INTo 'yield'" + crop + "ENTer X7;data (1]36):name X7 'Period'\r\nLINe 'yield' 1 1  64\r\nPLOt 'yield'" + plot},
       // The axis column is never the one the irrigation parameters are about to take.
       {irrigated, "ENTer X7\r\n 1  5000  3  .1  500   0\r\n\r\nCROp X1;INTo X6" +
                       crop.substr(0, crop.size() - 2) + ";RES X7\r\nENTer X8;data (1]36):name X8 'Period'\r\nLINe X6 1 1  64\r\nPLOt X6" + plot},

@@ -123,6 +123,12 @@ TEST(ExtremesCommandTest, PlotsOfTheQuantities) {
       {Values({{"txtThreshold", "25"}, {"chkGroup", "1"}, {"cboGroup", "X32"}, {"chkPlotDay", "1"}}),
        "RUN X1-X30;ALL 1 366;SUM 1 25;GROup X32 1;DAYs X31;QUA X33\r\nLINe X33 2 1 4\r\nSYMbol X33 14 2 4\r\n"
        "PLOt X33 X31;XAX 1 366;HREf 25;NOL;TITle\"Values over 25 in X1-X30 by Day Number\"\r\nREM X33"},
+      // Days into a new name, which the server gives X31, the lowest free column: the
+      // quantities and the years go after it.
+      {Example({{"cboInto", "'days'"}, {"chkPlotDay", "1"}, {"chkPlotYear", "1"}}),
+       "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs 'days';QUA X32;YEA X33\r\nLINe X32 2 1 4\r\n"
+       "PLOt X32 'days';XAX 1 366;NOL;TITle\"Maxima in X1-X30 by Day Number\"\r\nLINe X32 2 1 4\r\n"
+       "PLOt X32 X33;NOL;TITle\"Maxima in X1-X30 by Year\"\r\nREM X32X33"},
       // An edited preview gets the plots' columns all the same.
       {Example({{"txtPreview", "RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31"}, {"chkPlotDay", "1"}}),
        std::string("RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31;QUA X32\r\n") + kDayPlot + "REM X32"},

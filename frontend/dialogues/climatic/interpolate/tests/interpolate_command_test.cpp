@@ -39,6 +39,11 @@ Changes Specified(Changes changes) {
   return Into89(std::move(changes));
 }
 
+Changes With(Changes changes, const Changes& more) {
+  for (const auto& [key, value] : more) changes[key] = value;
+  return changes;
+}
+
 class InterpolateCommandTest : public ::testing::Test {
  protected:
   SheetView sheet{Summaries()};
@@ -164,6 +169,35 @@ TEST_F(InterpolateCommandTest, RefusalsSendNothing) {
   };
   const SheetView namedSheet{named};
   ExpectGolden(kInterpolateForm, kNamed, *namedSheet);
+}
+
+// A new name in a result box takes the lowest free column without a name, as the server gives it:
+// that column is never a working column. 51 columns in use but X8 (empty, named 'res'), X9 and
+// X51, and in the second worksheet X50.
+TEST_F(InterpolateCommandTest, TheColumnOfANewResultNameIsNoWorkingColumn) {
+  worksheet::Worksheet ws = climatic::testing::RainWorksheet({.years = 51, .columns = 51});
+  for (const std::size_t free : {7, 8, 50}) ws.columns[free].values.clear();
+  ws.columns[7].name = "res";
+  const Changes kNewDay = {{"cboData", "X1"}, {"txtnmonths", "12"}, {"cboInto", "'res'"}, {"cboInto2", "'day'"}};
+  const std::string kMonths = "ent X51;data   31  29  31  30  31  30  31  31  30  31  30  31\r\n";
+  const std::string noWork(kInterpolateNoWorkColumnMessage);
+  const GoldenRow kThreeFree[] = {
+      {kNewDay, kMonths + "SET X51X1 'day' 'res':REMove X51\r\n"},
+      // 'day' takes X9: no column is left for the mid-points.
+      {With(kNewDay, {{"Chkgraph", "1"}}), "", noWork},
+  };
+  const SheetView three{ws};
+  ExpectGolden(kInterpolateForm, kThreeFree, *three);
+
+  ws.columns[49].values.clear();
+  const GoldenRow kFourFree[] = {
+      {With(kNewDay, {{"Chkgraph", "1"}}),
+       kMonths +
+           "SET X51X1 'day' 'res';mid X50\r\nline X1 1 1 67\r\nsym X1 1 1 67\r\nline 'res' 1 1 64\r\n"
+           "plot 'res''day';ove X1X50\r\n:REMove X50\r\n:REMove X51\r\n"},
+  };
+  const SheetView four{ws};
+  ExpectGolden(kInterpolateForm, kFourFree, *four);
 }
 
 // The lengths of twelve months from each first month equal a leap-year calendar's

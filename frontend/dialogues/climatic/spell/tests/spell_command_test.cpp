@@ -17,6 +17,8 @@ namespace tolvar::dialogues::climatic {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
 using dialogues::testing::BuildFrom;
 using dialogues::testing::Changes;
 using dialogues::testing::ExpectGolden;
@@ -228,6 +230,22 @@ TEST_F(SpellCommandTest, MonthBoundariesNeverOverwriteDataNorRunPastTheMonthTabl
   SheetView twoYearsLong(WorksheetWithColumns({{"", 760}, {"", 760}, {}, {}, {}, {}}));
   const GoldenRow kTwoYearsLong[] = {{Graphs(), SimpleSpell() + "\r\nENTer 'Day';data (1]760)" + kPlain}};
   ExpectGolden(kSpellForm, kTwoYearsLong, *twoYearsLong);
+}
+
+// Results into new names: the server gives them the lowest free columns and 'Day' the next, so
+// the boundaries go only into a column after those.
+TEST_F(SpellCommandTest, MonthBoundariesKeepOffTheColumnsOfNewResultNames) {
+  const Changes named = Graphs({{"txtInto", "'a' 'b'"}});
+  SheetView fiveColumns(WorksheetWithColumns({{"", 366}, {"", 366}, {}, {}, {}}));
+  CommandOutcome outcome = BuildFrom(kSpellForm, named, *fiveColumns);
+  EXPECT_THAT(outcome.text, HasSubstr("INTo 'a' 'b'\r\n\r\nENTer 'Day';data (1]366)\r\nLINe 'a' 1 1  1\r\n"));
+  EXPECT_THAT(outcome.text, Not(HasSubstr("vref")));
+  ASSERT_EQ(outcome.notes.size(), 1u);
+  EXPECT_EQ(outcome.notes.front().text, kNoBoundaryColumnNote);
+  SheetView sixColumns(WorksheetWithColumns({{"", 366}, {"", 366}, {}, {}, {}, {}}));
+  outcome = BuildFrom(kSpellForm, named, *sixColumns);
+  EXPECT_THAT(outcome.text, HasSubstr("ENTer X6;data "));
+  EXPECT_THAT(outcome.text, HasSubstr("REMove X6\r\n"));
 }
 
 TEST_F(SpellCommandTest, AFirstColumnGivenByNameIsMeasuredByName) {

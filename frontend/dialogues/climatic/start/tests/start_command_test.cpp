@@ -254,6 +254,38 @@ TEST_F(StartCommandTest, MonthBoundariesGoOnlyWhereAColumnAndTheMonthTableHaveRo
   EXPECT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(kStartTooManyMonthsNote), BoxStyle::kInformation}));
 }
 
+// New names typed as the columns to save into get their columns by the NAMe lines sent first, and
+// the server gives 'Day' the next column without a name: the month boundaries and the dry spells'
+// working columns take neither. X1-X3 hold data; the columns after them are free.
+TEST_F(StartCommandTest, NewResultNamesKeepTheirColumns) {
+  const Changes simple = Simple({{"txtData", "X1"}, {"txtInto", "'start'"}, {"chkDay", "0"}});
+  const struct {
+    std::int32_t columns;
+    const char* boundary;  // the month boundaries' line, "" for none
+    std::string_view note;
+  } kCases[] = {
+      {6, "ENTer X6;data ", ""},
+      {5, "", kNoBoundaryColumnNote},  // X4 'start', X5 'Day'
+      {4, "", kNoDayColumnNote},       // X4 'start', none for 'Day'
+  };
+  for (const auto& c : kCases) {
+    SheetView ws(RainWorksheet({.years = 3, .columns = c.columns}));
+    const CommandOutcome outcome = BuildFrom(kStartForm, simple, *ws);
+    EXPECT_THAT(outcome.text, ::testing::StartsWith("NAMe X4 'start'\r\nRUN X1;")) << c.columns;
+    if (*c.boundary != '\0') EXPECT_THAT(outcome.text, HasSubstr(c.boundary)) << c.columns;
+    else EXPECT_THAT(outcome.text, Not(HasSubstr("vref"))) << c.columns;
+    if (c.note.empty()) EXPECT_THAT(outcome.notes, IsEmpty()) << c.columns;
+    else EXPECT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(c.note), BoxStyle::kInformation})) << c.columns;
+  }
+  // X4-X6 free: 'start' and 'end' take X4 and X5, which leaves one working column, not two.
+  const Changes spells = First({{"ChkSpell", "1"}, {"txtInto", "'start' 'end'"}});
+  SheetView threeFree(RainWorksheet({.years = 3, .columns = 6}));
+  EXPECT_EQ(BuildFrom(kStartForm, spells, *threeFree).refusal, kStartNoWorkColumns);
+  SheetView fourFree(RainWorksheet({.years = 3, .columns = 7}));
+  EXPECT_THAT(BuildFrom(kStartForm, spells, *fourFree).text,
+              ::testing::StartsWith("NAMe X4 'start'\r\nNAMe X5 'end'\r\nRUN X1-X3;"));
+}
+
 TEST_F(StartCommandTest, Refusals) {
   const auto refused = [](Changes changes, std::string_view message) {
     return GoldenRow{std::move(changes), "", std::string(message)};

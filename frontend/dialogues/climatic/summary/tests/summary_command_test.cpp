@@ -218,6 +218,16 @@ TEST(SummaryCommand, PlotsOfAnnualValues) {
   ExpectGolden(kSummaryForm, yearRows, *yearly, SummaryFacts());
 }
 
+// The server gives a new name typed as the column to save into the lowest free column, X31: the
+// year index goes into the next one, never over the results.
+TEST(SummaryCommand, TheYearColumnKeepsOffTheColumnOfANewResultName) {
+  const SheetView rain(RainWithFactors(30));
+  const CommandOutcome outcome = BuildFrom(kSummaryForm, Case({{"txtInto", "'tot'"}, {"ChkGraph", "1"}}), *rain,
+                                           SummaryFacts());
+  EXPECT_THAT(outcome.text, ::testing::StartsWith("STAts X1-X30;sum  'tot'\r\nname X32 'Year:enter 'Year;data (1]30)\r\n"));
+  EXPECT_THAT(outcome.text, ::testing::Not(::testing::HasSubstr("X31")));
+}
+
 TEST(SummaryCommand, Refusals) {
   const SheetView rain(RainWithFactors(30));
   const GoldenRow rows[] = {

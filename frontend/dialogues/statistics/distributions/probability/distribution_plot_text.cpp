@@ -59,9 +59,25 @@ bool DistributionPlotString(const WorksheetView& ws, std::string& name, std::str
 }  // namespace
 
 std::string PlotStringNamesAfter(const DistributionPlotRequest& r, const DistributionPlotElements& p) {
-  std::array<std::string, 3> names = EarlierPlotStrings(r.plotStringNames);
+  // A curve may have taken a string an earlier plot filled for another curve: each string is kept
+  // once, and the earlier strings this plot did not take go to the curves it did not draw, their
+  // own first, so that no string the dialogue filled is forgotten while there is room for it.
+  const std::array<std::string, 3> before = EarlierPlotStrings(r.plotStringNames);
+  std::array<std::string, 3> names = p.strings;
+  std::vector<std::string> left;
+  for (const std::string& earlier : before)
+    if (!earlier.empty() && std::ranges::find(names, earlier) == names.end() && std::ranges::find(left, earlier) == left.end())
+      left.push_back(earlier);
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (!p.strings[i].empty()) names[i] = p.strings[i];
+    if (const auto own = std::ranges::find(left, before[i]); names[i].empty() && own != left.end()) {
+      names[i] = *own;
+      left.erase(own);
+    }
+  for (std::string& name : names)
+    if (name.empty() && !left.empty()) {
+      name = left.front();
+      left.erase(left.begin());
+    }
   return names[0] + "|" + names[1] + "|" + names[2];
 }
 

@@ -217,6 +217,8 @@ TEST_F(ProbabilityPlotTest, MacroTextByteForByte) {
                          {"rem X4-X9X2X3", "rem S1:rem X4-X9X2X3"}})},
       {"the analysis's own columns are never work columns", Sheet::kHeightWide,
        With([](auto& a) { a.intoColumns = "X2"; }), kFromX3},
+      {"nor the column a new name the analysis saves into takes", Sheet::kHeightWide,
+       With([](auto& a) { a.intoColumns = "'res'"; }), kFromX3},
   };
   for (const GoldenCase& c : kCases) {
     const MacroText plot = Draw(c.sheet, c.arguments);

@@ -129,6 +129,9 @@ TEST(FindFreeStructures, TakesOnlyEmptyUnlockedColumns) {
       {"result column by name", namedResult, "'Result'", 2, "'Result'", "L1", "REMove X4, X5\r\nREMove L1\r\n",
        {"X4", "X5"}},
       {"no work columns", TwoDataColumns(), "X9", 0, "X9", "L1", "REMove L1\r\n", {}},
+      // The server gives a new name the lowest free column, X3.
+      {"result column by a new name", TwoDataColumns(), "'fit'", 2, "'fit'", "L1", "REMove X4, X5\r\nREMove L1\r\n",
+       {"X4", "X5"}},
   };
   testkit::UnderEachLocale([&] {
     for (const FreeCase& c : kCases) {
@@ -199,6 +202,8 @@ TEST(FindFreeStructuresAnova, SavesIntoEmptyEntriesAndFindsWorkColumns) {
        "REMove X3-X7\r\n", {"X1", "X3", "X4", "X2"}, {"X5", "X6", "X7"}},
       {"the analysis's own columns kept out", {"X1", "", "", "X2"}, "X3 X5", 1, true, false, false, ";fval X4\r\n",
        "X3 X5X4", "REMove X4, X6\r\n", {"X1", "X4", "", "X2"}, {"X6"}},
+      {"a new name the analysis saves into kept out", {"X1", "", "", "X2"}, "'res'", 1, true, false, false,
+       ";fval X4\r\n", "'res'X4", "REMove X4, X5\r\n", {"X1", "X4", "", "X2"}, {"X5"}},
       {"entries given", {"X1", "X9 ", "'res'", "X2"}, "X9", 2, true, true, false, "\r\n", "X9", "REMove X3, X4\r\n",
        {"X1", "X9 ", "'res'", "X2"}, {"X3", "X4"}},
       {"standard errors given", {"X1", "X9", "X10", "X2"}, "", 2, true, false, true, "\r\n", "X10",

@@ -50,6 +50,11 @@ TEST(ResultGraphTest, XValuesSymbolsAndTheColumnMadeForTheGraph) {
       {{{"txtInto", "X4, X5"}, {"txtFrom", "1"}, {"txtDays", "10 20"}},
        kFew,
        "ENTer X6;Data 10 20\r\n" + kLines + "PLOt X4, X5X6;href 0 1\r\nREMove X6\r\n"},
+      // New names to save into take X4 and X5, the lowest free columns: the x values go after them.
+      {{{"txtInto", "'p1' 'p2'"}, {"txtFrom", "1 91 182"}},
+       kFew,
+       "ENTer X6;Data 1 91 182\r\nLINe 'p1' 1 1  64\r\nSYMbol 'p1' 1 1  64\r\nLINe 'p2' 1 1  65\r\n"
+       "SYMbol 'p2' 2 1  65\r\nPLOt 'p1' 'p2'X6;href 0 1\r\nREMove X6\r\n"},
       // One initial day and one period length: a single value.
       {{{"txtInto", "X4, X5"}, {"txtFrom", "1"}, {"txtDays", "30"}}, kFew, "", kSingle},
       {{{"txtInto", "X4, X5"}}, kFew, "", kSingle},

@@ -170,6 +170,8 @@ TEST_F(PrepareCommandTest, ThePeriodFactorAndTheKeptDaysGoIntoFreeColumnsOnly) {
   const SheetView nineColumns(RainWorksheet({.years = 8, .columns = 9}));
   ExpectGolden(kMarPrepForm, std::vector<GoldenRow>{{Summarise("5"), "", noFree}}, *nineColumns);
   EXPECT_EQ(BuildFrom(kMarPrepForm, Summarise("5"), *nineColumns).refusalStyle, BoxStyle::kInformation);
+  // Day numbers into a new name, which the server gives X9, the only free column: none is left.
+  ExpectGolden(kMarPrepForm, std::vector<GoldenRow>{{Prepare({{"cboInto", "'day'"}}), "", noFree}}, *nineColumns);
 }
 
 TEST_F(PrepareCommandTest, TypedTextThatWouldEndTheCommandIsRefused) {

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot_text.h"
 #include "frontend/dialogues/statistics/distributions/probability/tests/distribution_plot_testing.h"
@@ -195,6 +197,33 @@ TEST(DistributionPlotText, ThePlotRecordsTheStringsItFilledAndKeepsTheOthers) {
   const CommandOutcome two = Plot(Dist("Exponential", "4", "", {{"chkGraph1", "1"}}), *ws);
   ASSERT_EQ(two.setAfterSending.size(), 1u);
   EXPECT_EQ(two.setAfterSending[0].second, "S2|S3|");
+}
+
+// Plots in a row on a worksheet whose strings all hold text, S8 to S10 the dialogue's own earlier
+// formulas: a plot that draws one curve into another curve's string must not make the dialogue
+// forget a string, so that the three-curve plots after it are sent as the first was.
+TEST(DistributionPlotText, PlotsInARowOnAFullWorksheetKeepTakingTheDialoguesOwnStrings) {
+  const TermWorksheetView full(PlotWorksheet(10, 0, 10));
+  const PlotChanges kMixture = Dist("Normal", "10", "2", With(kMixed, {{"txtParam11", "14"}, {"txtParam21", "3"}}));
+  const PlotChanges kSession[] = {
+      kMixture,
+      Dist("Poisson", "2.5", "", {{"chkGraph1", "1"}}),  // its normal curve in the second curve's string
+      kMixture,
+      Sampling(Dist("Poisson", "2.5"), "5", 1),
+      Sampling(Dist("Normal", "10", "2"), "5", 2),
+      kMixture,
+  };
+  std::string record = "S8|S9|S10";
+  for (std::size_t i = 0; i < std::size(kSession); ++i) {
+    SCOPED_TRACE("plot " + std::to_string(i + 1) + " after " + record);
+    const CommandOutcome outcome = Plot(With(kSession[i], {{"txtPlotStringNames", record}}), *full);
+    ASSERT_EQ(outcome.refusal, "");
+    ASSERT_EQ(outcome.setAfterSending.size(), 1u);
+    record = outcome.setAfterSending[0].second;
+    std::vector<std::string> own = ElementNames(record);
+    std::ranges::sort(own);
+    EXPECT_EQ(own, (std::vector<std::string>{"S10", "S8", "S9"}));
+  }
 }
 
 TEST(DistributionPlotText, Layouts) {

@@ -256,6 +256,13 @@ TEST_F(SimpleRegressCommandTest, ResidualPlotsFollowTheRefitLineAndReadTheSavedC
   const CommandOutcome normal = Build(Plot(2, {{"OptDiagPlot0", "0"}, {"OptDiagPlot3", "1"}}));
   ASSERT_EQ(normal.refusal, "");
   EXPECT_THAT(normal.text, StartsWith("REM V1:Yva X1 :Reg X2;SAVe:REFit;SRE X5\r\nREStore:COM OFF:WARn OFF\r\n"));
+  // Residuals saved under a new name, which the server gives X5: the plot's own columns come after it.
+  const CommandOutcome named =
+      Build(Plot(2, {{"chkStats1", "1"}, {"cboStatInto1", "'res'"}, {"OptDiagPlot0", "0"}, {"OptDiagPlot3", "1"}}));
+  ASSERT_EQ(named.refusal, "");
+  EXPECT_THAT(named.text, HasSubstr("REFit;RES 'res';SRE X6\r\nREStore:COM OFF:WARn OFF\r\n"));
+  const CommandOutcome namedFitted = Build(Plot(2, {{"chkStats1", "1"}, {"cboStatInto1", "'res'"}}));
+  EXPECT_THAT(namedFitted.text, HasSubstr("REFit;RES 'res';fval X6;Sresids X7\r\n"));
 }
 
 TEST_F(SimpleRegressCommandTest, TeachingAnovaPlotsUseTheSaveColumnsAndAlwaysRemoveTheirWorkColumns) {
