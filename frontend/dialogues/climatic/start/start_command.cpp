@@ -396,9 +396,10 @@ CommandOutcome StartCommand(const CommandInputs& in) {
     Built built = RunLine(v, method, early);
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;
     run = std::get<std::string>(built);
-    // New names among the columns to save into get their columns first.
+    // New names among the columns to save into get their columns first, none that the RUN line
+    // names (the quantities' columns).
     if (method != kStartAll) {
-      const std::optional<std::string> names = NamesProblemNote(in.worksheet, v.Text("txtInto"));
+      const std::optional<std::string> names = NamesProblemNote(in.worksheet, v.Text("txtInto"), run);
       if (!names) return Refusal("Not enough free columns for the names of the columns to save into", "txtInto");
       command = *names;
     }

@@ -57,22 +57,26 @@ std::optional<std::string> StartColumnOfAll(const CommandInputs& in) {
   return NextFreeElement(in.worksheet, kColumns);
 }
 // Ticking the quantities proposes their columns beside the results: one per earliest day under
-// First, one under All; ticking the year proposes its column after both under All.
+// First, one under All; ticking the year proposes its column after both under All. None is a
+// column that a new name among the results will take.
 std::optional<std::string> QuantityColumnsOfFirst(const CommandInputs& in) {
   const ControlValues& v = in.values;
   if (!v.Ticked("chkQuantity") || StartMethod(v) != kStartFirst) return std::nullopt;
-  return FreeElementList(in.worksheet, kColumns, CountWords(v.Text("txtEarly")), v.Text("txtInto"));
+  return FreeElementList(in.worksheet, kColumns, CountWords(v.Text("txtEarly")),
+                         WithNewNameColumns(in.worksheet, v.Text("txtInto")));
 }
 std::optional<std::string> QuantityColumnOfAll(const CommandInputs& in) {
   const ControlValues& v = in.values;
   if (!v.Ticked("chkQuantity") || StartMethod(v) != kStartAll) return std::nullopt;
-  return NextFreeElement(in.worksheet, kColumns, ElementFromListItem(v.Text("cboInto")));
+  return NextFreeElement(in.worksheet, kColumns,
+                         WithNewNameColumns(in.worksheet, ElementFromListItem(v.Text("cboInto"))));
 }
 std::optional<std::string> YearColumnOfAll(const CommandInputs& in) {
   const ControlValues& v = in.values;
   if (!v.Ticked("chkYear") || StartMethod(v) != kStartAll) return "";
   return NextFreeElement(in.worksheet, kColumns,
-                         ElementFromListItem(v.Text("cboInto")) + ElementFromListItem(v.Text("cboQuantity")));
+                         WithNewNameColumns(in.worksheet, ElementFromListItem(v.Text("cboInto")) + " " +
+                                                              ElementFromListItem(v.Text("cboQuantity"))));
 }
 
 template <std::uint32_t Methods>

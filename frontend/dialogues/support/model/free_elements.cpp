@@ -132,10 +132,11 @@ std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text) {
   return std::string(text) + " " + NewNameColumns(ws, text);
 }
 
-std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text) {
+std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text,
+                                            std::string_view elsewhere) {
   std::string lines;
-  // Neither the columns the text names nor those bearing its names are proposed for a new name.
-  std::string used = LeavingOut(ws, {}, text).exclude;
+  // Neither the columns the command names nor those bearing its names are proposed for a new name.
+  std::string used = LeavingOut(ws, {}, std::string(text) + " " + std::string(elsewhere)).exclude;
   std::vector<std::string> given;
   for (const QuotedName& quoted : QuotedNames(text)) {
     if (!quoted.closed) return lines + "NOTe possible problem with names\r\n";

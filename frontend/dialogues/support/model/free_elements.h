@@ -75,7 +75,10 @@ std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text);
 // aside) keeps that column, named again when it is empty and left as it is when it holds data;
 // a name given twice gets one column. A name runs to its closing apostrophe; one without it
 // ends the lines with "NOTe possible problem with names". "" when the text holds no apostrophe;
-// nothing when too few data columns are free.
-std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text);
+// nothing when too few data columns are free. `elsewhere`, the rest of the command (its other
+// boxes' texts), is left out as well: a new name never takes a column the command names by
+// reference, such as a result column typed or proposed in another box.
+std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text,
+                                            std::string_view elsewhere = {});
 
 }  // namespace tolvar::dialogues

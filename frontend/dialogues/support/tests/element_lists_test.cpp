@@ -351,6 +351,20 @@ TEST_F(ElementListsTest, QuotedNamesGetOneColumnEachAndLeaveOutOnlyTheirBearers)
   EXPECT_EQ(FreeElementList(view, kColumns, 2, "'my col' X2-X4"), "");
   EXPECT_EQ(FreeElementList(view, kColumns, 1, "'my col' X2-X4"), "X6");
 
+  // The rest of the command, given apart, is left out too: a new name never takes a column the
+  // command names elsewhere, a name that a column bears keeps it, and with none left nothing goes.
+  const struct {
+    const char* names;
+    const char* elsewhere;
+    std::optional<std::string> note;
+  } kElsewhere[] = {
+      {"'start'", "RUN X1;FIRst 1;DAYs 'start';QUA X2", "NAMe X3 'start'\r\n"},
+      {"'mean' 'new'", ";MEA 'mean';SUM X2", "NAMe X4 'mean'\r\nNAMe X3 'new'\r\n"},
+      {"'a' 'b", "X2", "NAMe X3 'a'\r\nNOTe possible problem with names\r\n"},
+      {"'new'", "X2-X4 X6", std::nullopt},
+  };
+  for (const auto& c : kElsewhere) EXPECT_EQ(NamesProblemNote(view, c.names, c.elsewhere), c.note) << c.names;
+
   // X1 with data and X2 empty named 'mean': the mean goes into X2, with or without X3 empty.
   files.Open(view, WorksheetWithColumns({{"", 5}, {"mean", 0}}));
   EXPECT_EQ(NamesProblemNote(view, "'mean'"), "NAMe X2 'mean'\r\n");

@@ -33,6 +33,8 @@ std::array<std::string, 4> ProposedAmountColumns(const ControlValues& v, const W
     boxes[k] = v.Text("cboAmount", k);
     used += " " + ElementFromListItem(boxes[k]);
   }
+  // Nor the columns the server will give the new names among them.
+  used = WithNewNameColumns(ws, used);
   for (int k = 0; k < 4; ++k) {
     if (!inUse[k] || (keep >> k & 1u) != 0) continue;
     boxes[k] = NextFreeElement(ws, kColumns, used);

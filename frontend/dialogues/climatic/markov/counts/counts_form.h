@@ -41,7 +41,8 @@ std::int32_t CountsColumnsFor(int order);
 std::array<bool, 4> AmountBoxesInUse(const ControlValues& v);
 
 // The texts the amount boxes take when columns are proposed: each box in use gets the next free
-// column that neither the counts box, a box kept nor a box proposed before it names; a box kept
+// column that neither the counts box, a box kept nor a box proposed before it names, nor one that
+// the server will give a new name ('rain') among the counts or the boxes kept; a box kept
 // (bit k of `keep` for box k) that holds a text keeps it; a box out of use is empty, and so is a
 // box for which no free column is left.
 std::array<std::string, 4> ProposedAmountColumns(const ControlValues& v, const WorksheetView& ws,

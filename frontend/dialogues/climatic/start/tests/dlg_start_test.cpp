@@ -151,13 +151,19 @@ TEST_F(StartDialogueTest, QuantityAndYearColumnsComeAsTheyAreTicked) {
   d.Open();
   d.SetValue("optType", 1, kStartAll);
   d.SetText("txtData", "X1");
-  d.Tick("chkQuantity");
-  EXPECT_EQ(d.Text("cboQuantity"), "X32");
-  d.Tick("chkYear");
-  EXPECT_EQ(d.Text("cboYear"), "X33");
-  EXPECT_TRUE(d.Control("cboYearLabel").Showing());
-  d.Untick("chkYear");
-  EXPECT_EQ(d.Text("cboYear"), "");
+  EXPECT_EQ(d.Text("cboInto"), "X31");
+  // After the result column: the one proposed, or the one the server gives a new name.
+  for (const char* into : {"X31", "'start'"}) {
+    d.SetText("cboInto", into);
+    d.Tick("chkQuantity");
+    EXPECT_EQ(d.Text("cboQuantity"), "X32") << into;
+    d.Tick("chkYear");
+    EXPECT_EQ(d.Text("cboYear"), "X33") << into;
+    EXPECT_TRUE(d.Control("cboYearLabel").Showing());
+    d.Untick("chkYear");
+    EXPECT_EQ(d.Text("cboYear"), "");
+    d.Untick("chkQuantity");
+  }
   // Under First: one quantity column per earliest day, besides the result columns.
   d.SetValue("optType", 1, kStartFirst);
   EXPECT_EQ(d.Text("chkQuantity"), "0");
@@ -165,6 +171,19 @@ TEST_F(StartDialogueTest, QuantityAndYearColumnsComeAsTheyAreTicked) {
   d.Tick("chkQuantity");
   EXPECT_EQ(d.Text("txtQuantity"), "X33, X34");
   EXPECT_FALSE(d.Control("cboQuantity").Showing());
+}
+
+// New names typed as the results take the first free columns; the quantities' proposal leaves
+// those out, and the NAMe lines sent first give the names exactly those columns.
+TEST_F(StartDialogueTest, ProposalsKeepOffTheColumnsOfNewResultNames) {
+  ChooseFirst();
+  d.SetText("txtInto", "'start' 'end'");
+  d.Tick("chkQuantity");
+  EXPECT_EQ(d.Text("txtQuantity"), "X33, X34");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("NAMe X31 'start'\r\nNAMe X32 'end'\r\n"
+                          "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs 'start' 'end';QUA X33, X34\r\n"));
 }
 
 TEST_F(StartDialogueTest, CalendarAppendsUnderFirstAndReplacesUnderAll) {

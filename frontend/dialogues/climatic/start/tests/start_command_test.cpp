@@ -277,6 +277,13 @@ TEST_F(StartCommandTest, NewResultNamesKeepTheirColumns) {
     if (c.note.empty()) EXPECT_THAT(outcome.notes, IsEmpty()) << c.columns;
     else EXPECT_THAT(outcome.notes, ElementsAre(CommandNote{std::string(c.note), BoxStyle::kInformation})) << c.columns;
   }
+  // The NAMe lines take no column the RUN line names: a new name and the quantities never share
+  // a column, whether the quantities were typed or proposed.
+  EXPECT_EQ(
+      BuildFrom(kStartForm,
+                First({{"txtEarly", "1"}, {"txtInto", "'start'"}, {"chkQuantity", "1"}, {"txtQuantity", "X4"}}), *three)
+          .text,
+      "NAMe X5 'start'\r\nRUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1;DAYs 'start';QUA X4\r\n");
   // X4-X6 free: 'start' and 'end' take X4 and X5, which leaves one working column, not two.
   const Changes spells = First({{"ChkSpell", "1"}, {"txtInto", "'start' 'end'"}});
   SheetView threeFree(RainWorksheet({.years = 3, .columns = 6}));

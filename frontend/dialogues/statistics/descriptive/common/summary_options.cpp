@@ -27,7 +27,7 @@ std::string SummarySaveColumn(std::string_view text) { return TidyQuotedNames(El
 
 std::variant<std::string, CommandOutcome> WithNewColumnNames(const WorksheetView& ws, std::string_view names,
                                                              std::string command) {
-  const std::optional<std::string> lines = NamesProblemNote(ws, names);
+  const std::optional<std::string> lines = NamesProblemNote(ws, names, command);
   if (!lines) return CommandOutcome::Refuse(std::string(kInsufficientColumnsMessage));
   return *lines + command;
 }

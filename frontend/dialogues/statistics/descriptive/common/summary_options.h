@@ -6,8 +6,8 @@
 // nothing while the lower bound is empty. The server judges the bounds.
 //
 // New column names: a save column typed as a name in apostrophes ('avg') is given a free column
-// by a "NAMe" line before the command; the names text lists every save column of the command
-// (references too, so that no NAMe line takes one of them).
+// by a "NAMe" line before the command; the names text lists every save column of the command.
+// No NAMe line takes a column the command names (a save, data or weights column).
 
 #include <string>
 #include <string_view>

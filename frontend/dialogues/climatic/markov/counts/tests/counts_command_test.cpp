@@ -149,8 +149,9 @@ TEST(CountsCommandTest, AmountColumnsAreProposedFromTheFreeColumns) {
   worksheet::Worksheet ws = RainWorksheet({.years = 30, .columns = 40});
   ws.columns[35].values = {1, 2, 3};  // X36 holds data
   const SheetView sheet(ws);
-  auto proposed = [&](int use, int totals, std::array<std::string, 4> boxes, std::uint32_t keep = 0) {
-    return ProposedAmountColumns(ValuesFrom(kCountsForm, Amounts(use, totals, boxes)), *sheet, keep);
+  auto proposed = [&](int use, int totals, std::array<std::string, 4> boxes, std::uint32_t keep = 0,
+                      Changes changes = {}) {
+    return ProposedAmountColumns(ValuesFrom(kCountsForm, Amounts(use, totals, boxes, changes)), *sheet, keep);
   };
   EXPECT_THAT(proposed(kAmountsNone, kTotalsWithLogs, {"X9", "X9", "X9", "X9"}), ElementsAre("", "", "", ""));
   EXPECT_THAT(proposed(kAmountsZero, kTotalsOnly, {"", "", "X9", ""}), ElementsAre("X35", "", "", ""));
@@ -158,6 +159,13 @@ TEST(CountsCommandTest, AmountColumnsAreProposedFromTheFreeColumns) {
   // The totals kept: the sums go after them and after the counts.
   EXPECT_THAT(proposed(kAmountsFirst, kTotalsWithSquares, {"X38", "", "X39(dry)", ""}, 1u | 4u),
               ElementsAre("X38", "X35", "X39(dry)", "X37"));
+  // New names among the counts or a box kept take the first free columns as the command goes:
+  // the proposals leave those out.
+  EXPECT_THAT(proposed(kAmountsFirst, kTotalsWithLogs, {}, 0, {{"txtInto", "'rr' 'rd' 'dr' 'dd'"}}),
+              ElementsAre("X35", "X37", "X38", "X39"));
+  EXPECT_THAT(proposed(kAmountsFirst, kTotalsWithLogs, {"'tot'", "", "X39(dry)", ""}, 1u | 4u,
+                       {{"txtInto", "'rr' 'rd' 'dr' 'dd'"}}),
+              ElementsAre("'tot'", "X37", "X39(dry)", "X38"));
   // Too few free columns: the boxes left over stay empty.
   const SheetView small(RainWorksheet({.years = 30, .columns = 36}));
   EXPECT_THAT(ProposedAmountColumns(ValuesFrom(kCountsForm, Amounts(kAmountsFirst, kTotalsWithLogs, {})), *small),

@@ -153,6 +153,18 @@ TEST_F(MarkovCountsDialogueTest, OkSendsTheCommandAndCarriesItsColumnsOver) {
   EXPECT_EQ(bench.commands.Sent().back(), "MARkov X1-X10;ORDer 1;COUnts X11-X14;THR 2.45;TOT X15 X17;LOG X16 X18");
 }
 
+// Counts into new names: the server gives them X11 and X12, so the amounts are proposed after them.
+TEST_F(MarkovCountsDialogueTest, AmountsKeepOffTheColumnsOfNewCountsNames) {
+  d.Open();
+  d.SetText("txtData", "X1-X10");
+  d.SetText("txtInto", "'rain' 'dry'");
+  d.SetValue("optAmount", 1, kAmountsZero);
+  d.SetValue("optTotal", 1, kTotalsWithLogs);
+  EXPECT_THAT(Amounts(), ElementsAre("X13", "X14", "", ""));
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(), ElementsAre("MARkov X1-X10;ORDer 0;COUnts 'rain' 'dry';THR 0.85;TOT X13;LOG X14"));
+}
+
 TEST_F(MarkovCountsDialogueTest, TooFewFreeColumnsSayWhyAndSendNothing) {
   bench.OpenWorksheet(RainWorksheet({.years = 10, .columns = 13}));
   d.Open();

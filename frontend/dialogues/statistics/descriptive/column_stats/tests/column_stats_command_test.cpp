@@ -62,11 +62,16 @@ TEST_F(ColumnStatsCommandTest, EdgeCases) {
       // Percentiles asked with no percentages: the data alone.
       {Of({{"chkPercentiles", "1"}}), "STA X1"},
       // Nine percentages: the first eight go, each with its column.
-      {Of({{"chkPercentiles", "1"}, {"txtPercentiles", " 1 2 3  4 5 6 7 8 9 "}, {"chkSaveStats", "1"},
+      {Of({{"chkPercentiles", "1"},
+           {"txtPercentiles", " 1 2 3  4 5 6 7 8 9 "},
+           {"chkSaveStats", "1"},
            {"txtPercentInto", "X5-X12"}}),
        "STA X1;PER 1 X5;PER 2 X6;PER 3 X7;PER 4 X8;PER 5 X9;PER 6 X10;PER 7 X11;PER 8 X12"},
       // Save statistics unticked: no column for a statistic or a percentile.
-      {Of({{"chkStats1", "1"}, {"cboStatInto1", "X10"}, {"chkPercentiles", "1"}, {"txtPercentiles", "50"},
+      {Of({{"chkStats1", "1"},
+           {"cboStatInto1", "X10"},
+           {"chkPercentiles", "1"},
+           {"txtPercentiles", "50"},
            {"txtPercentInto", "X11"}}),
        "STA X1;MEA;PER 50"},
       // ... nor a NAMe line for a new name among them.
@@ -76,14 +81,24 @@ TEST_F(ColumnStatsCommandTest, EdgeCases) {
       // A chosen column goes by its reference, never as its list item.
       {Of({{"chkStats1", "1"}, {"chkSaveStats", "1"}, {"cboStatInto1", "X10(avg)"}}), "STA X1;MEA X10"},
       // A new name gets a free column first, one that no save box names.
-      {Of({{"chkStats1", "1"}, {"chkStats6", "1"}, {"chkSaveStats", "1"}, {"cboStatInto1", "'avg'"},
+      {Of({{"chkStats1", "1"},
+           {"chkStats6", "1"},
+           {"chkSaveStats", "1"},
+           {"cboStatInto1", "'avg'"},
            {"cboStatInto6", "X5"}}),
        "NAMe X6 'avg'\r\nSTA X1;MEA 'avg';SUM X5"},
       {Of({{"chkStats1", "1"}, {"chkSaveStats", "1"}, {"cboStatInto1", "'mean value'"}}),
        "NAMe X5 'mean'\r\nSTA X1;MEA 'mean'"},
+      // ... nor one the rest of the command names, such as an empty data column.
+      {{{"txtData", "X1 X5"}, {"chkStats1", "1"}, {"chkSaveStats", "1"}, {"cboStatInto1", "'avg'"}},
+       "NAMe X6 'avg'\r\nSTA X1 X5;MEA 'avg'"},
       // Fitted values and deviations go with their own box, Save statistics or not.
-      {Of({{"chkStats1", "1"}, {"chkBy", "1"}, {"cboByFactor", "X3(site)"}, {"chkSaveFitted", "1"},
-           {"cboFittedInto", "X10"}, {"cboDevInto", "X11(dev)"}}),
+      {Of({{"chkStats1", "1"},
+           {"chkBy", "1"},
+           {"cboByFactor", "X3(site)"},
+           {"chkSaveFitted", "1"},
+           {"cboFittedInto", "X10"},
+           {"cboDevInto", "X11(dev)"}}),
        "STA X1;MEA;BY 'site';FIT X10;DEV X11"},
       // A level by its position among the factor's labels.
       {Of({{"chkStats1", "1"}, {"chkFor", "1"}, {"cboByFactor", "X3(site)"}, {"cboByValue", "3"}}),
@@ -97,7 +112,8 @@ TEST_F(ColumnStatsCommandTest, EdgeCases) {
       {Of({{"chkStats1", "1"}, {"chkMissing1", "1"}}), "STA X1;MEA"},
       // Summary missing: a limit that is no number sends the option alone; numbers with ".".
       {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "0"}}), "STA X1;MEA;NOMiss "},
-      {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "many"}}), {},
+      {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "many"}}),
+       {},
        "The number of missing values allowed must be a number"},
       {Of({{"chkStats1", "1"}, {"chkSummaryMissing", "1"}, {"txtMissing", "2.5"}}), "STA X1;MEA;NOMiss 3.5"},
       // Restrict ticked with no lower bound: no restriction; the bounds as typed, the upper one
