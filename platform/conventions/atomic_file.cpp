@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -88,24 +89,19 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view tex
 void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
   const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (source < 0) throw FileWriteError(Reason(from, "Cannot read"));
-  try {
-    NewFileBeside file(to);
-    std::array<std::uint8_t, 64 * 1024> buffer{};
-    for (;;) {
-      const ssize_t n = ::read(source, buffer.data(), buffer.size());
-      if (n == 0) break;
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw FileWriteError(Reason(from, "Cannot read"));
-      }
-      file.Write(buffer.data(), static_cast<std::size_t>(n));
+  const std::unique_ptr<const int, void (*)(const int*)> closing(&source, [](const int* fd) { ::close(*fd); });
+  NewFileBeside file(to);
+  std::array<std::uint8_t, 64 * 1024> buffer{};
+  for (;;) {
+    const ssize_t n = ::read(source, buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw FileWriteError(Reason(from, "Cannot read"));
     }
-    file.Commit();
-  } catch (...) {
-    ::close(source);
-    throw;
+    file.Write(buffer.data(), static_cast<std::size_t>(n));
   }
-  ::close(source);
+  file.Commit();
 }
 
 }  // namespace tolvar::conv

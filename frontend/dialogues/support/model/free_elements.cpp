@@ -135,8 +135,9 @@ std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text) {
 std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text,
                                             std::string_view elsewhere) {
   std::string lines;
-  // Neither the columns the command names nor those bearing its names are proposed for a new name.
-  std::string used = LeavingOut(ws, {}, std::string(text) + " " + std::string(elsewhere)).exclude;
+  // Neither the columns the command names nor those bearing its names (NextFreeElement leaves
+  // those out) are proposed for a new name.
+  std::string used = std::string(text) + " " + std::string(elsewhere);
   std::vector<std::string> given;
   for (const QuotedName& quoted : QuotedNames(text)) {
     if (!quoted.closed) return lines + "NOTe possible problem with names\r\n";
