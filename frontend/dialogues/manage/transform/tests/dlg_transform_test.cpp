@@ -171,6 +171,7 @@ TEST_F(TransformDialogueTest, AnEmptyCycleLengthIsRefusedInItsBox) {
   EXPECT_TRUE(d.IsOpen());
   EXPECT_TRUE(d.Control("cboCycle").HasFocus());
   EXPECT_TRUE(bench.commands.Sent().empty());
+  d.SaveScreenshot("dlg_Transform_empty_cycle");
 
   d.SetText("cboCycle", "365");
   d.PressOk();
