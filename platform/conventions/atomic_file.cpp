@@ -1,20 +1,24 @@
 #include "platform/conventions/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace tolvar::conv {
 namespace {
 
-std::string Reason(const std::filesystem::path& path, const char* what) {
-  return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
+namespace fs = std::filesystem;
+
+std::string Reason(const fs::path& path, const char* what, int error) {
+  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
 }
 
 std::string RandomSuffix() {
@@ -25,81 +29,311 @@ std::string RandomSuffix() {
   return s;
 }
 
-// A new file beside the target, created exclusively, that takes the target's place only once it
-// is complete (Commit); otherwise it goes when this does. Every failure throws FileWriteError
-// naming the target.
-class NewFileBeside {
- public:
-  explicit NewFileBeside(std::filesystem::path target) : target_(std::move(target)) {
-    const std::filesystem::path folder = target_.has_parent_path() ? target_.parent_path() : ".";
-    for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-      temporary_ = folder / ("." + target_.filename().string() + "." + RandomSuffix() + ".tmp");
-      fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-      if (fd_ < 0 && errno != EEXIST) break;
-    }
-    if (fd_ < 0) throw FileWriteError(Reason(target_, "Cannot create a file beside"));
-  }
-  ~NewFileBeside() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temporary_.c_str());
-  }
-  NewFileBeside(const NewFileBeside&) = delete;
-  NewFileBeside& operator=(const NewFileBeside&) = delete;
+// The folder of the system's temporary files, where the old bytes of a file written in place
+// are kept while it is written: outside the file's own folder, which may allow no new file.
+fs::path TemporaryFolder() {
+  const char* folder = std::getenv("TMPDIR");
+  return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path("/tmp");
+}
 
-  void Write(const std::uint8_t* bytes, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::write(fd_, bytes + done, size - done);
-      if (n < 0) {
+// Copies what `from` holds, from its start, to `to` at its start; 0 or the system's error number.
+int CopyBytes(int from, int to, off_t* copied = nullptr) {
+  std::array<char, 64 * 1024> buffer{};
+  off_t total = 0;
+  for (;;) {
+    const ssize_t n = ::read(from, buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::write(to, buffer.data() + done, static_cast<std::size_t>(n - done));
+      if (w < 0) {
         if (errno == EINTR) continue;
-        throw FileWriteError(Reason(target_, "Cannot write"));
+        return errno;
       }
-      done += static_cast<std::size_t>(n);
+      done += w;
     }
+    total += n;
   }
+  if (copied != nullptr) *copied = total;
+  return 0;
+}
 
-  void Commit() {
-    if (::fsync(fd_) != 0) throw FileWriteError(Reason(target_, "Cannot write"));
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    if (closed != 0) throw FileWriteError(Reason(target_, "Cannot write"));
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) throw FileWriteError(Reason(target_, "Cannot replace"));
-    committed_ = true;
+// A descriptor closed when this goes.
+class OpenFd {
+ public:
+  explicit OpenFd(int fd) : fd_(fd) {}
+  ~OpenFd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFd(const OpenFd&) = delete;
+  OpenFd& operator=(const OpenFd&) = delete;
+  int get() const { return fd_; }
+  // Closes it now: 0 or the system's error number.
+  int Close() {
+    const int closed = ::close(std::exchange(fd_, -1));
+    return closed == 0 ? 0 : errno;
   }
 
  private:
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  int fd_ = -1;
-  bool committed_ = false;
+  int fd_;
 };
 
 }  // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  NewFileBeside file(path);
-  file.Write(bytes.data(), bytes.size());
+const char* FileKindName(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+FileToWrite ExamineFileToWrite(const fs::path& name) {
+  FileToWrite file;
+  file.written = name;
+  struct stat st {};
+  // Anything else that keeps the name from being read (a missing folder) is said when the new
+  // file cannot be made.
+  if (::lstat(name.c_str(), &st) != 0) return file;
+  if (S_ISLNK(st.st_mode)) {
+    std::error_code ec;
+    const fs::path target = fs::canonical(name, ec);
+    if (ec == std::errc::no_such_file_or_directory) {
+      std::error_code ignored;
+      file.refusal = WriteRefusal{WriteRefusal::Kind::DanglingLink, fs::read_symlink(name, ignored).string()};
+      return file;
+    }
+    if (ec) {
+      file.refusal = WriteRefusal{WriteRefusal::Kind::Unreachable, {}, ec.value()};
+      return file;
+    }
+    file.written = target;
+    if (::stat(target.c_str(), &st) != 0) {
+      file.refusal = WriteRefusal{WriteRefusal::Kind::Unreachable, {}, errno};
+      return file;
+    }
+  }
+  if (!S_ISREG(st.st_mode)) {
+    file.refusal = WriteRefusal{WriteRefusal::Kind::NotAFile, FileKindName(st.st_mode)};
+    return file;
+  }
+  // Renaming over a file needs only its folder's permission: a file its owner protected from
+  // writing is not replaced behind his back. The superuser may write any file, so for him a
+  // file without any write permission is the protected one.
+  int protection = ::faccessat(AT_FDCWD, file.written.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+  if (protection == 0 && ::geteuid() == 0 && (st.st_mode & 0222) == 0) protection = EACCES;
+  if (protection != 0) {
+    file.refusal = WriteRefusal{WriteRefusal::Kind::WriteProtected, {}, protection};
+    return file;
+  }
+  file.exists = true;
+  file.mode = st.st_mode & 07777;
+  file.owner = st.st_uid;
+  file.group = st.st_gid;
+  file.links = st.st_nlink;
+  return file;
+}
+
+std::string RefusalMessage(const fs::path& name, const WriteRefusal& refusal) {
+  const std::string start = "Cannot write " + name.string() + ": ";
+  switch (refusal.kind) {
+    case WriteRefusal::Kind::DanglingLink: return start + "it is a link to " + refusal.detail + ", which does not exist";
+    case WriteRefusal::Kind::NotAFile: return start + "it is " + refusal.detail + ", not a file";
+    case WriteRefusal::Kind::WriteProtected: return start + "it is write-protected (" + std::strerror(refusal.error) + ")";
+    case WriteRefusal::Kind::Unreachable: break;
+  }
+  return start + std::strerror(refusal.error);
+}
+
+FileReplacement::FileReplacement(const fs::path& name) : name_(name) {
+  const FileToWrite file = ExamineFileToWrite(name);
+  if (file.refusal) throw FileWriteError(RefusalMessage(name, *file.refusal), file.refusal->error);
+  written_ = file.written;
+  exists_ = file.exists;
+  mode_ = file.mode;
+  owner_ = file.owner;
+  group_ = file.group;
+  // A rename would split a file of several names: the name written would leave the others.
+  if (exists_ && file.links > 1) {
+    BeginInPlace();
+    return;
+  }
+  const fs::path folder = written_.has_parent_path() ? written_.parent_path() : ".";
+  int error = 0;
+  for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+    temporary_ = folder / ("." + written_.filename().string() + "." + RandomSuffix() + ".tmp");
+    // Made as an ordinary new file is, so that a new file's mode is what the umask leaves.
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    error = fd_ < 0 ? errno : 0;
+    if (fd_ < 0 && error != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    temporary_.clear();
+    // A folder that takes no new file still lets a file in it be written that may be written.
+    if (exists_ && (error == EACCES || error == EPERM || error == EROFS)) {
+      BeginInPlace();
+      return;
+    }
+    throw FileWriteError(Reason(name_, "Cannot create a file beside", error), error);
+  }
+  struct stat st {};
+  if (!exists_ && ::fstat(fd_, &st) == 0) mode_ = st.st_mode & 07777;
+  // Nobody else reads the bytes while they are written.
+  if (::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) Fail("Cannot write", errno);
+}
+
+FileReplacement::~FileReplacement() {
+  if (!done_) Discard();
+}
+
+void FileReplacement::BeginInPlace() {
+  const OpenFd source(::open(written_.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.get() < 0) Fail("Cannot read", errno);
+  std::string pattern = (TemporaryFolder() / ("tolvar-old-" + written_.filename().string() + ".XXXXXX")).string();
+  OpenFd kept(::mkstemp(pattern.data()));  // made exclusively, mode 0600
+  if (kept.get() < 0) {
+    const int error = errno;
+    throw FileWriteError("Cannot write " + name_.string() + " in place: its old contents cannot be kept in " +
+                             TemporaryFolder().string() + ": " + std::strerror(error),
+                         error);
+  }
+  int error = CopyBytes(source.get(), kept.get(), &oldSize_);
+  if (error == 0 && ::fsync(kept.get()) != 0) error = errno;
+  if (error == 0) error = kept.Close();
+  if (error != 0) {
+    ::unlink(pattern.c_str());
+    throw FileWriteError("Cannot write " + name_.string() + " in place: its old contents cannot be kept in " +
+                             pattern + ": " + std::strerror(error),
+                         error);
+  }
+  oldBytes_ = pattern;
+  fd_ = ::open(written_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    const int failure = errno;
+    ::unlink(oldBytes_.c_str());
+    throw FileWriteError(Reason(name_, "Cannot write", failure), failure);
+  }
+  inPlace_ = true;
+}
+
+std::string FileReplacement::Restore() {
+  const OpenFd kept(::open(oldBytes_.c_str(), O_RDONLY | O_CLOEXEC));
+  OpenFd target(::open(written_.c_str(), O_WRONLY | O_CLOEXEC));
+  int error = kept.get() < 0 || target.get() < 0 ? (errno != 0 ? errno : EBADF) : CopyBytes(kept.get(), target.get());
+  if (error == 0 && ::ftruncate(target.get(), oldSize_) != 0) error = errno;
+  if (error == 0 && ::fsync(target.get()) != 0) error = errno;
+  if (error == 0 && target.get() >= 0) error = target.Close();
+  if (error != 0) return "; its old contents are kept in " + oldBytes_.string();
+  ::unlink(oldBytes_.c_str());
+  return {};
+}
+
+void FileReplacement::Fail(const char* what, int error) {
+  std::string message = Reason(name_, what, error);
+  message += Discard();
+  throw FileWriteError(message, error);
+}
+
+void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      Fail("Cannot write", errno);
+    }
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void FileReplacement::Write(std::string_view bytes) {
+  Write(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+void FileReplacement::Commit(std::optional<mode_t> mode) {
+  if (inPlace_) {
+    CommitInPlace(mode);
+  } else {
+    CommitBeside(mode ? *mode & 07777 : mode_);
+  }
+}
+
+void FileReplacement::CommitBeside(mode_t mode) {
+  // Owner and group before the mode: a change of owner clears the set-user-ID bits. Where the
+  // process may not give the file its owner, it may still give it its group; else it stays ours.
+  if (exists_ && ::fchown(fd_, owner_, group_) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), group_) != 0) {
+    // Neither may be set: the file becomes ours, as any file its writer makes.
+  }
+  if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) Fail("Cannot write", errno);
+  if (::rename(temporary_.c_str(), written_.c_str()) == 0) {
+    ::close(std::exchange(fd_, -1));
+    done_ = true;
+    return;
+  }
+  const int error = errno;
+  // A sticky folder lets nobody but the file's and the folder's owner rename over the file:
+  // the new bytes are written into it instead.
+  if (!exists_ || (error != EPERM && error != EACCES)) Fail("Cannot replace", error);
+  const OpenFd newBytes(::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC));
+  ::close(std::exchange(fd_, -1));
+  ::unlink(temporary_.c_str());
+  temporary_.clear();
+  if (newBytes.get() < 0) {
+    done_ = true;
+    throw FileWriteError(Reason(name_, "Cannot replace", error), error);
+  }
+  BeginInPlace();
+  if (const int failure = CopyBytes(newBytes.get(), fd_); failure != 0) Fail("Cannot write", failure);
+  CommitInPlace(std::nullopt);
+}
+
+void FileReplacement::CommitInPlace(std::optional<mode_t> mode) {
+  const off_t length = ::lseek(fd_, 0, SEEK_CUR);
+  if (length < 0 || ::ftruncate(fd_, length) != 0) Fail("Cannot write", errno);
+  if (mode && ::fchmod(fd_, *mode & 07777) != 0) Fail("Cannot write", errno);
+  if (::fsync(fd_) != 0) Fail("Cannot write", errno);
+  if (::close(std::exchange(fd_, -1)) != 0) Fail("Cannot write", errno);
+  ::unlink(oldBytes_.c_str());
+  done_ = true;
+}
+
+std::string FileReplacement::Discard() {
+  if (done_) return {};
+  done_ = true;
+  if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+  if (inPlace_) return Restore();
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  return {};
+}
+
+void WriteFileAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  FileReplacement file(path);
+  file.Write(bytes);
   file.Commit();
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view text) {
+void WriteFileAtomically(const fs::path& path, std::string_view text) {
   WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (source < 0) throw FileWriteError(Reason(from, "Cannot read"));
-  const std::unique_ptr<const int, void (*)(const int*)> closing(&source, [](const int* fd) { ::close(*fd); });
-  NewFileBeside file(to);
+void CopyFileAtomically(const fs::path& from, const fs::path& to) {
+  const OpenFd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.get() < 0) throw FileWriteError(Reason(from, "Cannot read", errno), errno);
+  FileReplacement file(to);
   std::array<std::uint8_t, 64 * 1024> buffer{};
   for (;;) {
-    const ssize_t n = ::read(source, buffer.data(), buffer.size());
+    const ssize_t n = ::read(source.get(), buffer.data(), buffer.size());
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileWriteError(Reason(from, "Cannot read"));
+      const int error = errno;
+      file.Discard();
+      throw FileWriteError(Reason(from, "Cannot read", error), error);
     }
-    file.Write(buffer.data(), static_cast<std::size_t>(n));
+    file.Write(std::span(buffer.data(), static_cast<std::size_t>(n)));
   }
   file.Commit();
 }

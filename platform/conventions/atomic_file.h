@@ -1,19 +1,108 @@
 #pragma once
-// Saving our own files so that they appear only complete: the bytes go to a new file
-// beside the target (created exclusively), which is then renamed over the target.
-// A failure leaves the target as it was and no temporary file behind.
+// Writing over a file so that it stays what it was: every writer of a user's file (and of our
+// own files) goes through FileReplacement. The new bytes go to a new file beside the file
+// (created exclusively), which takes the file's mode, owner and group where the process may set
+// them, and is then renamed over it, so the file appears only complete. The file written is the
+// regular file a name stands for: a symbolic link is followed into its target and stays a link.
+// Refused: a dangling link, anything but a regular file, and a write-protected file (for the
+// superuser, a file with no write bit at all). A file with several names, or one whose folder
+// allows no new file or no rename over it (a sticky folder of another owner), is written in
+// place: its old bytes are first copied to a private file in the system's temporary folder,
+// and a failed write puts them back, or its message says where they are.
+// A failure leaves the file as it was and no temporary file behind.
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace tolvar::conv {
 
 class FileWriteError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileWriteError(const std::string& message, int error = 0) : std::runtime_error(message), error_(error) {}
+  // The system's error number behind the failure; 0 when it is a refusal of the file itself.
+  int error() const { return error_; }
+
+ private:
+  int error_;
+};
+
+// Why a name cannot be written over, before anything is written.
+struct WriteRefusal {
+  enum class Kind { DanglingLink, NotAFile, WriteProtected, Unreachable };
+  Kind kind;
+  std::string detail;  // the link's target (DanglingLink); "a folder", "a FIFO" … (NotAFile)
+  int error = 0;       // the system's reason (WriteProtected, Unreachable)
+};
+
+// What stands at a name that is to be written.
+struct FileToWrite {
+  std::filesystem::path written;  // the regular file written: the name, or its link's target
+  bool exists = false;
+  std::optional<WriteRefusal> refusal;
+  // The existing file's mode bits, owner, group and number of names.
+  mode_t mode = 0;
+  uid_t owner = 0;
+  gid_t group = 0;
+  nlink_t links = 0;
+};
+FileToWrite ExamineFileToWrite(const std::filesystem::path& name);
+
+// What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
+const char* FileKindName(mode_t mode);
+
+// "Cannot write <name>: <why>", for a refusal of ExamineFileToWrite.
+std::string RefusalMessage(const std::filesystem::path& name, const WriteRefusal& refusal);
+
+// One write over a file, streamed in blocks. Every failure throws FileWriteError naming the
+// file and the system's reason; until Commit the file stays as it was.
+class FileReplacement {
+ public:
+  explicit FileReplacement(const std::filesystem::path& name);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  void Write(std::span<const std::uint8_t> bytes);
+  void Write(std::string_view bytes);
+  // Where the bytes go, for a writer that writes to a descriptor itself (one of its own dup()).
+  int Descriptor() const { return fd_; }
+  // Puts the written bytes in place, with the old file's mode (or `mode` when given); a new
+  // file gets the mode an ordinary new file gets (0666 less the umask).
+  void Commit(std::optional<mode_t> mode = std::nullopt);
+  // Gives the write up: the file stays as it was. "" or, when the old bytes could not be put
+  // back, the sentence saying where they are.
+  std::string Discard();
+
+  // The regular file that is written (a link's target).
+  const std::filesystem::path& written() const { return written_; }
+  bool inPlace() const { return inPlace_; }
+
+ private:
+  void BeginInPlace();
+  std::string Restore();
+  [[noreturn]] void Fail(const char* what, int error);
+  void CommitBeside(mode_t mode);
+  void CommitInPlace(std::optional<mode_t> mode);
+
+  std::filesystem::path name_;        // as the caller named it, for messages
+  std::filesystem::path written_;     // the regular file written
+  std::filesystem::path temporary_;   // the new file beside it (not in place)
+  std::filesystem::path oldBytes_;    // the private copy of the old bytes (in place)
+  bool exists_ = false;
+  bool inPlace_ = false;
+  bool done_ = false;
+  int fd_ = -1;
+  mode_t mode_ = 0;  // the old file's mode, or a new file's
+  uid_t owner_ = 0;
+  gid_t group_ = 0;
+  off_t oldSize_ = 0;
 };
 
 // Throws FileWriteError naming the file and the system's reason.

@@ -1,12 +1,17 @@
 #include "platform/conventions/atomic_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +109,222 @@ TEST_F(AtomicFile, ACopyIsTheWholeFile) {
 TEST_F(AtomicFile, AMissingFolderIsReported) {
   EXPECT_THROW(WriteFileAtomically(folder_ / "no such folder" / "x.dat", "text"), FileWriteError);
   EXPECT_TRUE(Names().empty());
+}
+
+// The user a write is tried as where the superuser's freedom would hide what is tried (a
+// folder it may not write, a sticky folder of another owner), and a third user's file.
+constexpr uid_t kOrdinaryUser = 65534;
+constexpr uid_t kOtherOwner = 1234;
+
+// Writes `bytes` over `name` as the ordinary user when the tests run as the superuser (in a
+// child process of that user alone), else as this process. The message of the refusal, or "".
+std::string WriteAs(bool ordinaryUser, const fs::path& name, const std::string& bytes) {
+  const auto write = [&]() -> std::string {
+    try {
+      WriteFileAtomically(name, bytes);
+      return {};
+    } catch (const FileWriteError& error) {
+      return error.what();
+    }
+  };
+  if (!ordinaryUser || ::geteuid() != 0) return write();
+  int pipeFds[2];
+  if (::pipe(pipeFds) != 0) return "no pipe";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(pipeFds[0]);
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0 ||
+        ::setresuid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0)
+      ::_exit(122);
+    const std::string message = write();
+    const bool sent = ::write(pipeFds[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
+    ::_exit(sent ? 0 : 123);
+  }
+  ::close(pipeFds[1]);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<std::size_t>(n));
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the ordinary user's write did not run";
+  return message;
+}
+
+// Gives the file to `owner` where this process may (the superuser); else it stays ours.
+void GiveTo(const fs::path& path, uid_t owner) {
+  if (::geteuid() == 0) {
+    EXPECT_EQ(::chown(path.c_str(), owner, owner), 0) << path;
+  }
+}
+
+void MakeFile(const fs::path& path, mode_t mode, std::optional<uid_t> owner = std::nullopt) {
+  testkit::WriteWholeFile(path, "old bytes");
+  ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+  if (owner) GiveTo(path, *owner);
+}
+
+// The names in a folder and below, a temporary file left behind among them.
+std::vector<std::string> AllNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.push_back(entry.path().lexically_relative(folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Where the old bytes of a file written in place are kept while it is written.
+class PrivateTemporaryFolder {
+ public:
+  explicit PrivateTemporaryFolder(const fs::path& folder) : folder_(folder) {
+    const char* old = std::getenv("TMPDIR");
+    if (old != nullptr) previous_ = old;
+    fs::create_directory(folder_);
+    GiveTo(folder_, kOrdinaryUser);
+    ::setenv("TMPDIR", folder_.c_str(), 1);
+  }
+  ~PrivateTemporaryFolder() {
+    if (previous_) ::setenv("TMPDIR", previous_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+  }
+  PrivateTemporaryFolder(const PrivateTemporaryFolder&) = delete;
+  PrivateTemporaryFolder& operator=(const PrivateTemporaryFolder&) = delete;
+  bool IsEmpty() const { return fs::is_empty(folder_); }
+
+ private:
+  fs::path folder_;
+  std::optional<std::string> previous_;
+};
+
+// Writing over every kind of file a name may stand for: the new bytes reach the regular file the
+// name stands for, which keeps its mode, owner, group, names and links; or the write is refused
+// with a message naming the file and the file stays as it was. Nothing is left behind.
+TEST_F(AtomicFile, WritingOverAFileKeepsWhatTheFileIs) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  ::chmod(folder_.c_str(), 0755);  // the ordinary user reaches the files
+  const auto at = [&](const std::string& name) { return folder_ / name; };
+  struct Case {
+    std::string what;
+    std::function<void()> make;
+    std::string name;            // the name written
+    std::string written;         // the regular file that takes the new bytes; "" when refused
+    std::string message;         // the refusal's message, "@" for the folder
+    bool byOrdinaryUser = false;
+    bool inPlace = false;        // the file stays the same file (its other names see the bytes)
+  };
+  const std::vector<Case> cases = {
+      {"mode 0600", [&] { MakeFile(at("a.wor"), 0600); }, "a.wor", "a.wor", ""},
+      {"mode 0640", [&] { MakeFile(at("b.wor"), 0640); }, "b.wor", "b.wor", ""},
+      {"mode 0664", [&] { MakeFile(at("c.wor"), 0664); }, "c.wor", "c.wor", ""},
+      {"another owner", [&] { MakeFile(at("theirs.wor"), 0640, kOtherOwner); }, "theirs.wor", "theirs.wor", ""},
+      {"a relative link",
+       [&] {
+         fs::create_directory(at("real"));
+         MakeFile(at("real/target.wor"), 0640);
+         fs::create_symlink("real/target.wor", at("relative.wor"));
+       },
+       "relative.wor", "real/target.wor", ""},
+      {"an absolute link",
+       [&] {
+         MakeFile(at("real/absolute target.wor"), 0600);
+         fs::create_symlink(at("real/absolute target.wor"), at("absolute.wor"));
+       },
+       "absolute.wor", "real/absolute target.wor", ""},
+      {"a dangling link", [&] { fs::create_symlink("nowhere.wor", at("dangling.wor")); }, "dangling.wor", "",
+       "Cannot write @/dangling.wor: it is a link to nowhere.wor, which does not exist"},
+      {"two names",
+       [&] {
+         MakeFile(at("first name.wor"), 0644);
+         fs::create_hard_link(at("first name.wor"), at("second name.wor"));
+       },
+       "first name.wor", "second name.wor", "", false, true},
+      {"read-only", [&] { MakeFile(at("read-only.wor"), 0444); }, "read-only.wor", "",
+       "Cannot write @/read-only.wor: it is write-protected (Permission denied)"},
+      {"another's file the user may not write", [&] { MakeFile(at("not mine.wor"), 0644, kOtherOwner); },
+       "not mine.wor", "", "Cannot write @/not mine.wor: it is write-protected (Permission denied)", true},
+      {"a sticky folder of another owner",
+       [&] {
+         fs::create_directory(at("sticky"));
+         ASSERT_EQ(::chmod(at("sticky").c_str(), 01777), 0);
+         MakeFile(at("sticky/shared.wor"), 0666, kOtherOwner);
+       },
+       "sticky/shared.wor", "sticky/shared.wor", "", true, ::geteuid() == 0},
+      {"a folder that cannot be written",
+       [&] {
+         fs::create_directory(at("shut"));
+         MakeFile(at("shut/mine.wor"), 0640, kOrdinaryUser);
+         ASSERT_EQ(::chmod(at("shut").c_str(), 0555), 0);
+       },
+       "shut/mine.wor", "shut/mine.wor", "", true, true},
+      {"a new file in a folder that cannot be written", [] {}, "shut/new.wor", "",
+       "Cannot create a file beside @/shut/new.wor: Permission denied", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    const fs::path name = at(c.name);
+    struct stat before {};
+    const bool existed = ::stat(name.c_str(), &before) == 0;
+    const bool wasLink = fs::is_symlink(name);
+    const std::vector<std::string> names = AllNames(folder_);
+    const std::string message = WriteAs(c.byOrdinaryUser, name, "new bytes");
+    EXPECT_EQ(AllNames(folder_), names);
+    EXPECT_EQ(fs::is_symlink(name), wasLink);
+    if (!c.message.empty()) {
+      std::string expected = c.message;
+      expected.replace(expected.find('@'), 1, folder_.string());
+      EXPECT_EQ(message, expected);
+      if (existed) {
+        EXPECT_EQ(Read(name), "old bytes");
+      }
+      continue;
+    }
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(Read(name), "new bytes");
+    EXPECT_EQ(Read(at(c.written)), "new bytes");
+    struct stat after {};
+    ASSERT_EQ(::stat(name.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    if (c.inPlace) {
+      EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+  }
+  EXPECT_TRUE(oldBytes.IsEmpty());
+}
+
+// A new file gets the mode an ordinary program's new file gets.
+TEST_F(AtomicFile, ANewFileTakesTheUmask) {
+  for (const mode_t mask : {mode_t{002}, mode_t{027}, mode_t{077}}) {
+    const mode_t previous = ::umask(mask);
+    const fs::path name = folder_ / ("new" + std::to_string(mask));
+    WriteFileAtomically(name, "x");
+    ::umask(previous);
+    EXPECT_EQ(fs::status(name).permissions(), static_cast<fs::perms>(0666 & ~mask)) << mask;
+  }
+}
+
+// A write in place that fails puts the old bytes back, under every name, and keeps nothing aside.
+TEST_F(AtomicFile, AFailedWriteInPlacePutsTheOldBytesBack) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  MakeFile(folder_ / "sheet.wor", 0640);
+  fs::create_hard_link(folder_ / "sheet.wor", folder_ / "other name.wor");
+  std::string message;
+  {
+    const SizeLimit limit;
+    try {
+      WriteFileAtomically(folder_ / "sheet.wor", std::string(4096, 'x'));
+    } catch (const FileWriteError& e) {
+      message = e.what();
+    }
+  }
+  EXPECT_EQ(message, "Cannot write " + (folder_ / "sheet.wor").string() + ": File too large");
+  EXPECT_EQ(Read(folder_ / "sheet.wor"), "old bytes");
+  EXPECT_EQ(Read(folder_ / "other name.wor"), "old bytes");
+  EXPECT_EQ(fs::hard_link_count(folder_ / "sheet.wor"), 2u);
+  EXPECT_TRUE(oldBytes.IsEmpty());
 }
 
 }  // namespace
