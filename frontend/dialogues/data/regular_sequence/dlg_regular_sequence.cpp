@@ -70,7 +70,7 @@ void dlg_RegularSequence::BuildPreview() {
   CompleteEntries();
   const SequencePreview preview = RegularSequencePreview(CurrentValues(), Worksheet());
   if (!preview.refusal.empty()) {
-    ShowBox(preview.refusal, preview.refusalStyle);
+    ShowRefusal(CommandOutcome::Refuse(preview.refusal, preview.refusalStyle).FocusOn(preview.focus));
     return;
   }
   Named<ui::TextBox>("txtLength").SetText(std::to_string(preview.values.count));

@@ -400,6 +400,7 @@ SequencePreview RegularSequencePreview(const ControlValues& values, const Worksh
   if (auto* refused = std::get_if<CommandOutcome>(&data)) {
     preview.refusal = refused->refusal;
     preview.refusalStyle = refused->refusalStyle;
+    preview.focus = refused->focus;
   } else {
     preview.values = std::move(std::get<ListedValues>(data));
   }

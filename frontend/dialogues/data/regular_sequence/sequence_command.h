@@ -100,11 +100,12 @@ std::vector<Completion> CompletedEntries(const ControlValues& values, const Work
 CommandOutcome RegularSequenceCommand(const CommandInputs& inputs);
 
 // The preview: the values the command would enter, at most the available length of them; or
-// the refusal of the command. Nothing for a single value.
+// the refusal of the command, with the box it is about. Nothing for a single value.
 struct SequencePreview {
   ListedValues values;
   std::string refusal;
   BoxStyle refusalStyle = BoxStyle::kValidation;
+  std::string focus;
 };
 SequencePreview RegularSequencePreview(const ControlValues& values, const WorksheetView& worksheet);
 

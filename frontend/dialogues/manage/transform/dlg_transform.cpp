@@ -33,7 +33,7 @@ void dlg_Transform::FillLists() {
 void dlg_Transform::Preview() {
   const TransformExpression built = BuildTransformExpression(CurrentValues());
   if (!built.refusal.empty()) {
-    ShowBox(built.refusal);
+    ShowRefusal(CommandOutcome::Refuse(built.refusal).FocusOn(built.focus));
     return;
   }
   if (built.adjustment) Named<ui::TextBox>("txttransp").SetText(*built.adjustment);

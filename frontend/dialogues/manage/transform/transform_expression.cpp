@@ -1,6 +1,7 @@
 #include "frontend/dialogues/manage/transform/transform_expression.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/dialogues/support/model/element_lists.h"
@@ -52,13 +53,18 @@ std::optional<double> HeldNumber(std::string_view typed) {
 // Nearest whole number, a half going to the even one.
 double Rounded(double value) { return std::nearbyint(value); }
 
+// Whether the program holds 1/value: not for 0, nor for a number so near it that 1/value is
+// beyond the largest (4.9E-324).
+bool ReciprocalHeld(double value) { return std::isfinite(1 / value); }
+
 // A power as its box reads it: a number, or a root "1/3", either with a sign before it; blanks
 // around are no part of it. Nothing for any other text, for a number the program cannot hold,
-// and for a root of 0.
+// and for a root of 0 or of a number so near 0 that the root is beyond what the program holds.
 struct Power {
   bool reciprocal = false;  // a negative power: 1/(F)^p
   bool root = false;        // "1/" before the number
   std::string number;       // as typed, a decimal comma written "."
+  double value = 0;         // the number's value, without the sign before it
 };
 std::optional<Power> ReadPower(std::string_view typed) {
   const conv::TypedSign sign = conv::TypedNumberSign(typed);
@@ -66,8 +72,8 @@ std::optional<Power> ReadPower(std::string_view typed) {
   const bool root = power.starts_with("1/");
   const std::string_view number = root ? power.substr(2) : power;
   const std::optional<double> value = HeldNumber(root ? number : typed);
-  if (!value || (root && *value == 0)) return std::nullopt;
-  return Power{sign.negative, root, Written(number)};
+  if (!value || (root && !ReciprocalHeld(*value))) return std::nullopt;
+  return Power{sign.negative, root, Written(number), std::fabs(*value)};
 }
 
 class Builder {
@@ -134,7 +140,7 @@ class Builder {
 
   // E, the exponent of a power.
   std::string Exponent(const Power& p) const {
-    if (!p.root && Value(p.number) == 1) return {};
+    if (!p.root && p.value == 1) return {};
     if (!inverse_) return p.root ? "^(1/" + p.number + ")" : "^" + p.number;
     return p.root ? "^" + p.number : "^(1/" + p.number + ")";
   }
@@ -169,7 +175,12 @@ class Builder {
           Refuse(NotANumberIn(kPowerWhat), "txttrans1");
           return {};
         }
-        if (!p->root && Value(p->number) == 0) return LogNatural();
+        if (!p->root && p->value == 0) return LogNatural();
+        // The inverse of a power takes its reciprocal, as a root does its number's.
+        if (inverse_ && !p->root && !ReciprocalHeld(p->value)) {
+          Refuse(NotANumberIn(kPowerWhat), "txttrans1");
+          return {};
+        }
         const std::string reciprocal = p->reciprocal ? "1/" : "";
         const std::string z = ZeroAdjustment();
         const std::string e = Exponent(*p);
@@ -214,12 +225,16 @@ class Builder {
     }
   }
 
+  // A harmonic whose double rounds to 0 makes every value 0, and a cycle length of 0, or one whose
+  // reciprocal the program cannot hold, divides by 0.
   std::string Circular() {
-    // The rule bounds the harmonic, so that twice it is written as a whole number.
+    // The rule bounds the harmonic, so that twice it is a whole number of at most 16 digits.
     const double harmonic = Rounded(2 * Value(Number(kHarmonicBox, "txtHarmonic", kNotInArray, kBlankRefused)));
+    if (harmonic == 0) Refuse(ui::NumberBoxRefusal(kHarmonicBox) + ", not from -0.25 to 0.25", "txtHarmonic");
     const std::string cycle = Written(Number(kCycleBox, "cboCycle", kNotInArray, kBlankRefused));
-    return prefix_ + (v_.Ticked("optCircular", 1) ? "cos(" : "sin(") + conv::CStr(harmonic) + "*pi*" + from_ + "/" +
-           cycle + ")";
+    if (!ReciprocalHeld(Value(cycle))) Refuse(ui::NumberBoxRefusal(kCycleBox) + " other than 0", "cboCycle");
+    return prefix_ + (v_.Ticked("optCircular", 1) ? "cos(" : "sin(") +
+           std::to_string(static_cast<std::int64_t>(harmonic)) + "*pi*" + from_ + "/" + cycle + ")";
   }
 
   std::string OtherTransformation() {

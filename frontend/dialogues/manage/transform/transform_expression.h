@@ -17,8 +17,11 @@
 // number before OK builds, and the builder judges each box it reads by the same rule (the preview
 // builds from the boxes as they stand), naming the box. It also refuses a power that is neither a
 // number nor a root such as "1/3" or "-1/3" (a root of 0 is none), a number too large for the
-// program or one that reads as 0 only by being too small ("1E400", "1E-400"; "0E-400" is 0), and
-// an empty harmonic or cycle length, which every circular command needs.
+// program or one that reads as 0 only by being too small ("1E400", "1E-400"; "0E-400" is 0), a
+// power whose reciprocal the command takes (a root, or the inverse of a power) and the program
+// cannot hold ("1/4.9E-324"), and an empty harmonic or cycle length, which every circular command
+// needs, a harmonic twice which rounds to 0 ("0.2"), and a cycle length of 0 or so near it that
+// its reciprocal is beyond what the program holds.
 
 #include <optional>
 #include <string>
@@ -30,7 +33,7 @@ namespace tolvar::dialogues::manage {
 
 // The number boxes as the form reads them at OK: each goes into the command as typed (a decimal
 // comma written "."). The harmonic is read to write twice it as a whole number, so it stays
-// within what a whole number is written as.
+// within what a whole number is written as, digit by digit (twice 5E14 is 1000000000000000).
 inline constexpr ui::NumberBox kConstantBox = ui::ReadNumber("The constant").AsTyped();
 inline constexpr ui::NumberBox kAdjustmentBox = ui::ReadNumber("The adjustment").AsTyped();
 inline constexpr ui::NumberBox kHarmonicBox = ui::ReadNumber("The harmonic", -5e14, 5e14);

@@ -581,11 +581,11 @@ void Dialogue::WirePreview(const FormRule& rule) {
     ControlValues values = CurrentValues();
     values.Set(std::string(preview_->target), "");
     const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values);
-    const CommandOutcome outcome =
-        refusal ? CommandOutcome::Refuse(refusal->message) : WithInputs(values, form_.build);
-    if (outcome.Refused()) ShowBox(outcome.refusal, outcome.refusalStyle);
+    const CommandOutcome outcome = refusal ? CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control)
+                                           : WithInputs(values, form_.build);
     box->SetText(outcome.Refused() ? std::string() : outcome.preview);
-    box->SetFocus();
+    if (outcome.Refused()) ShowRefusal(outcome);
+    else box->SetFocus();
   });
   // An edited command is used only when the user goes from it straight to OK.
   box->OnLostFocus = [this, box](ui::Control* next) {
@@ -617,7 +617,7 @@ void Dialogue::WireOpensDialogue(const FormRule& rule) {
   OnClick(rule.button, [this, opening, ticked] {
     const CommandOutcome input = WithInputs(CurrentValues(), opening->input);
     if (input.Refused()) {
-      ShowBox(input.refusal, input.refusalStyle);
+      ShowRefusal(input);
       return;
     }
     if (!services_.program.ShowDialogueFor(opening->dialogue, input.text) || !IsLoaded()) return;
@@ -629,23 +629,26 @@ void Dialogue::SetOpenerInput(std::string /*input*/) {
   throw std::logic_error(Name() + " is opened by no other dialogue's button");
 }
 
+void Dialogue::ShowRefusal(const CommandOutcome& refused) {
+  ShowBox(refused.refusal, refused.refusalStyle);
+  if (refused.focus.empty() || !IsLoaded()) return;
+  // A grid's cell ("fg[2,1]") gets the grid's cursor.
+  const std::size_t cell = refused.focus.find('[');
+  // A member of an array is named by its key ("cboStatInto6").
+  ui::Control& control = *NamedControls(refused.focus.substr(0, cell)).front();
+  if (refused.clearFocus)
+    if (auto* box = dynamic_cast<ui::TextBox*>(&control)) box->SetText("");
+  if (auto* grid = dynamic_cast<ui::FlexGrid*>(&control); grid && cell != std::string::npos) {
+    int row = 0, col = 0;
+    if (std::sscanf(refused.focus.c_str() + cell, "[%d,%d]", &row, &col) == 2) grid->Model().Select(row, col, row, col);
+  }
+  FocusRefused(control);
+}
+
 bool Dialogue::Send(const CommandOutcome& outcome) {
   for (const CommandNote& note : outcome.notes) ShowBox(note.text, note.style);
   if (outcome.Refused()) {
-    ShowBox(outcome.refusal, outcome.refusalStyle);
-    if (!outcome.focus.empty() && IsLoaded()) {
-      // A grid's cell ("fg[2,1]") gets the grid's cursor.
-      const std::size_t cell = outcome.focus.find('[');
-      // A member of an array is named by its key ("cboStatInto6").
-      ui::Control& control = *NamedControls(outcome.focus.substr(0, cell)).front();
-      if (outcome.clearFocus)
-        if (auto* box = dynamic_cast<ui::TextBox*>(&control)) box->SetText("");
-      if (auto* grid = dynamic_cast<ui::FlexGrid*>(&control); grid && cell != std::string::npos) {
-        int row = 0, col = 0;
-        if (std::sscanf(outcome.focus.c_str() + cell, "[%d,%d]", &row, &col) == 2) grid->Model().Select(row, col, row, col);
-      }
-      FocusRefused(control);
-    }
+    ShowRefusal(outcome);
     return false;
   }
   if (outcome.inWindowsOnly) {

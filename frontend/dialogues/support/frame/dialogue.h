@@ -98,6 +98,9 @@ class Dialogue : public ui::TableForm {
   // Carries out an outcome: notes, refusal (and its focus), question, the command to the server,
   // the echo, the scrolling; false when nothing was sent.
   bool Send(const CommandOutcome& outcome);
+  // A refused outcome as OK shows it, for OK and every preview alike: the message in the
+  // dialogue's style, then the focus in the box it is about (emptied when it asks so).
+  void ShowRefusal(const CommandOutcome& refused);
 
   const WorksheetView& Worksheet() const { return services_.worksheet; }
   DialogueServices& Services() const { return services_; }

@@ -35,7 +35,7 @@ CommandOutcome RunCommand(const CommandInputs& in) {
   std::string command = in.values.Text("txtPreview");
   if (command.empty()) {
     const std::string& data = in.values.Text("txtData");
-    if (data.empty()) return CommandOutcome::Refuse("Give the data");
+    if (data.empty()) return CommandOutcome::Refuse("Give the data").FocusOn("txtData");
     command = "RUN " + data;
   }
   return CommandOutcome::Send(command + "\r\nPLOt " + in.values.Text("txtData")).Previewing(command);
@@ -128,6 +128,8 @@ TEST_F(ClimaticFrameTest, ARefusedPreviewLeavesTheBoxEmptyAndOkOpen) {
   d.Open();
   d.Click("cmdPreview");
   EXPECT_EQ(d.Text("txtPreview"), "");
+  // The focus goes to the box the refusal is about, as OK puts it.
+  EXPECT_TRUE(d.Control("txtData").HasFocus());
   d.PressOk();
   EXPECT_TRUE(d.IsOpen());
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
@@ -256,7 +258,7 @@ constexpr ControlRow kPeriodControls[] = {
     {.name = "txtLength", .kind = kTextBox, .at = {120, 480, 1200, 315}},
     {.name = "txtSince", .kind = kTextBox, .at = {1440, 480, 1200, 315}},
     {.name = "chkPeriod", .kind = kCheckBox, .caption = "Period", .at = {120, 840, 1200, 285}},
-    {.name = "txtPeriod", .kind = kTextBox, .at = {1440, 840, 1200, 315}},
+    {.name = "txtPeriod", .kind = kTextBox, .at = {1440, 840, 1200, 315}, .number = ui::ReadNumber("The period")},
     {.name = "cboFrom", .kind = kComboBox, .at = {120, 1200, 1800, 315}, .items = kMonthItems,
      .comboStyle = ui::ComboStyle::DropDownList, .fill = MonthBox{.blankAfterDecember = true, .startMonthChosen = true}},
     {.name = "cboTo", .kind = kComboBox, .at = {2040, 1200, 1800, 315}, .items = kMonthItems,
@@ -334,6 +336,22 @@ TEST_F(ClimaticFrameTest, ABlankTakesItsDefaultAtPreviewAndOkOnlyWhileItsConditi
   EXPECT_EQ(bench.commands.Sent().back(), "RUN X1;PERiod 10");
   d.Open();
   EXPECT_EQ(d.Text("txtPeriod"), "10");
+  d.PressCancel();
+}
+
+// The preview reads the number boxes as OK does, and its refusal of one puts the focus in it.
+TEST_F(ClimaticFrameTest, APreviewRefusingANumberBoxPutsTheFocusInIt) {
+  Dialogue dialogue(kPeriodForm, bench.services);
+  DialogueDriver d(dialogue);
+  bench.prompts.Answer(ui::Reply::Ok, "The period must be a number");
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Tick("chkPeriod");
+  d.SetText("txtPeriod", "abc");
+  d.Click("cmdPreview");
+  EXPECT_EQ(d.Text("txtPreview"), "");
+  EXPECT_TRUE(d.Control("txtPeriod").HasFocus());
+  EXPECT_EQ(d.Text("txtPeriod"), "abc");
   d.PressCancel();
 }
 

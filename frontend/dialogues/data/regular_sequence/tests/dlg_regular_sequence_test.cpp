@@ -189,6 +189,18 @@ TEST_F(RegularSequenceTest, RefusedEntriesKeepTheDialogueOpen) {
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("ENTer 45 X1\r\n(45349]45353)\r\n\r\n"));
 }
 
+// The preview refuses what OK refuses, with the focus in the same box.
+TEST_F(RegularSequenceTest, ARefusedPreviewPutsTheFocusInItsBox) {
+  d.Open();
+  d.Tick("optAction", 2);
+  d.SetText("txtregular", "40000", 4);
+  bench.prompts.Answer(ui::Reply::Ok,
+                       "The number of times the sequence is repeated must be a number from -32768 to 32767");
+  d.Click("cmdPreview");
+  EXPECT_TRUE(d.Control("txtregular", 4).HasFocus());
+  d.PressCancel();
+}
+
 TEST_F(RegularSequenceTest, PreviewListsExactlyTheValuesThatFit) {
   d.Open();
   const int narrow = dialogue.Width();

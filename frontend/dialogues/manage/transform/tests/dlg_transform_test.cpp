@@ -178,6 +178,43 @@ TEST_F(TransformDialogueTest, AnEmptyCycleLengthIsRefusedInItsBox) {
   EXPECT_THAT(bench.commands.Sent(), ElementsAre("X3 = sin(2*pi*X2/365)"));
 }
 
+// A refusal of the preview puts the focus in the box it is about, as OK's does, and leaves the
+// preview empty; a cycle length of 0 and a harmonic that rounds to none are refused there too.
+TEST_F(TransformDialogueTest, APreviewRefusalPutsTheFocusInItsBox) {
+  struct Case {
+    int type;   // OptDataType
+    int trans;  // optTrans, for non-negative data
+    std::string box;
+    int index;
+    std::string typed;
+    std::string message;
+  };
+  const Case kCases[] = {
+      {0, 3, "txttrans", 1, "abc", "The power must be a number"},
+      {0, 0, "txttrans", 0, "2x", "The constant must be a number"},
+      {3, 0, "cboCycle", -1, "", "The cycle length must be a number"},
+      {3, 0, "cboCycle", -1, "0", "The cycle length must be a number other than 0"},
+      {3, 0, "txtHarmonic", -1, "0.2",
+       "The harmonic must be a number from -500000000000000 to 500000000000000, not from -0.25 to 0.25"},
+  };
+  dlg_Transform dialogue(bench.services);
+  DialogueDriver d(dialogue);
+  for (const Case& c : kCases) {
+    d.Open();
+    d.Choose("cboFrom", "X2");
+    d.SetValue("OptDataType", 1, c.type);
+    if (c.type == 0) d.SetValue("optTrans", 1, c.trans);
+    d.SetText(c.box, c.typed, c.index);
+    bench.prompts.Answer(ui::Reply::Ok, c.message);
+    d.Click("cmdPreview");
+    EXPECT_TRUE(d.Control(c.box, c.index).HasFocus()) << c.message;
+    EXPECT_EQ(d.Text("txtPreview"), "") << c.message;
+    EXPECT_EQ(d.Text(c.box, c.index), c.typed) << c.message;
+    d.PressCancel();
+  }
+  EXPECT_TRUE(bench.commands.Sent().empty());
+}
+
 TEST_F(TransformDialogueTest, AnEditedPreviewGoesOnlyStraightToOk) {
   dlg_Transform dialogue(bench.services);
   DialogueDriver d(dialogue);

@@ -125,6 +125,10 @@ TEST(TransformExpression, EveryTransformationBothWays) {
       {{.type = kCircular, .circular = 1, .inverse = true, .boxes = {{"cboCycle", "24"}}}, "X5 = cos(2*pi*X1/24)"},
       {{.type = kCircular, .boxes = {{"txtHarmonic", "1.25"}}}, "X5 = sin(2*pi*X1/360)"},
       {{.type = kCircular, .boxes = {{"txtHarmonic", "1.75"}}}, "X5 = sin(4*pi*X1/360)"},
+      // Twice the harmonic is written as a whole number, the largest too.
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "5E14"}}}, "X5 = sin(1000000000000000*pi*X1/360)"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "-5E14"}}}, "X5 = sin(-1000000000000000*pi*X1/360)"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "0.26"}, {"cboCycle", "-24"}}}, "X5 = sin(1*pi*X1/-24)"},
       // Other transformations; none chosen builds Rank.
       {{.block = kOther}, "RANk X1 X5"},
       {{.block = kOther, .other = kRank}, "RANk X1 X5"},
@@ -221,6 +225,9 @@ TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
       {{.trans = kPower, .boxes = {{"txttrans1", "-0E-1000"}}}, "X5 = ln(X1)"},
       {{.trans = kPower, .boxes = {{"txttrans1", "1E-300"}}}, "X5 = (X1)^1E-300"},
       {{.trans = kPower, .boxes = {{"txttrans1", "1/1E300"}}}, "X5 = (X1)^(1/1E300)"},
+      // A power too near 0 to take its reciprocal goes where the command does not take it.
+      {{.trans = kPower, .boxes = {{"txttrans1", "1E-320"}}}, "X5 = (X1)^1E-320"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/1E-300"}}}, "X5 = (X1)^1E-300 "},
       // The cycle and the lag go as typed; the lag's value decides.
       {{.type = kCircular, .boxes = {{"cboCycle", "3.6E2"}}}, "X5 = sin(2*pi*X1/3.6E2)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "5E-1"}}}, "LAG X1 X5"},
@@ -244,10 +251,13 @@ TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
 // into the expression, and the box gets the focus, on OK and in the preview alike; the power
 // keeps its own reading ("1/3" is a root) and refuses what is neither a number nor a root. A
 // number that the program cannot hold (beyond the largest, or so small that it reads as 0) is no
-// number either, and the harmonic and the cycle length, which every command needs, are refused
-// empty.
+// number either, nor is a power whose reciprocal the command takes and the program cannot hold;
+// the harmonic and the cycle length, which every command needs, are refused empty, and so are a
+// cycle length of 0 and a harmonic that makes every value 0.
 TEST(TransformExpression, ABoxThatHoldsNoNumberIsRefused) {
   const std::string kHarmonic = "The harmonic must be a number from -500000000000000 to 500000000000000";
+  const std::string kHarmonicNearZero = kHarmonic + ", not from -0.25 to 0.25";
+  const std::string kCycleOfZero = "The cycle length must be a number other than 0";
   struct Case {
     Choice choice;
     std::string message;
@@ -300,6 +310,31 @@ TEST(TransformExpression, ABoxThatHoldsNoNumberIsRefused) {
       {{.type = kCircular, .boxes = {{"txtHarmonic", "1E-400"}}}, kHarmonic, "txtHarmonic"},
       {{.type = kCircular, .boxes = {{"cboCycle", "1E-400"}}}, "The cycle length must be a number", "cboCycle"},
       {{.type = kCircular, .boxes = {{"cboCycle", "1E400"}}}, "The cycle length must be a number", "cboCycle"},
+      // A power whose reciprocal the command takes and the program cannot hold.
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/4.9E-324"}}}, "The power must be a number", "txttrans1"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/4.9E-324"}}},
+       "The power must be a number",
+       "txttrans1"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1E-320"}}},
+       "The power must be a number",
+       "txttrans1"},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "-4.9E-324"}}},
+       "The power must be a number",
+       "txttrans1"},
+      // A cycle length of 0, or one that divides as 0 does, and a harmonic whose double rounds to 0.
+      {{.type = kCircular, .boxes = {{"cboCycle", "0"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "0.0"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "-0"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "0E-400"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", " 0,0"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "4.9E-324"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "0.2"}}}, kHarmonicNearZero, "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "0,25"}}}, kHarmonicNearZero, "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "-0.25"}}}, kHarmonicNearZero, "txtHarmonic"},
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "0"}}}, kHarmonicNearZero, "txtHarmonic"},
+      {{.type = kCircular, .circular = 1, .boxes = {{"txtHarmonic", "1E-300"}}}, kHarmonicNearZero, "txtHarmonic"},
+      // The first refusal wins.
+      {{.type = kCircular, .boxes = {{"txtHarmonic", "0.2"}, {"cboCycle", "0"}}}, kHarmonicNearZero, "txtHarmonic"},
   };
   for (const Case& c : kCases) {
     const CommandOutcome outcome = BuildFrom(kTransformForm, ChangesOf(c.choice));
