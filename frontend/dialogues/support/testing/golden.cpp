@@ -159,9 +159,12 @@ constexpr const char* kWrongTexts[] = {"abc", "2.50", "1.2", "", "-1", "0", "a;b
 // the other), or about the other box's text that the typed one brings into use, may put it in the
 // other box, when that box takes part in it: some text typed there as well (the same text, another
 // wrong text, its own first word or element, or what it holds in another golden row) lifts the
-// refusal, or turns it into another one that the text typed there alone does not bring. A refusal
-// about the typed box alone that focuses another box stays whatever that box holds, or gives way
-// only to that box's own refusal.
+// refusal while the typed text still counts (the command differs from the one the other text alone
+// gives), or turns it into another one that the text typed there alone does not bring. A refusal
+// about the typed box alone that focuses another box stays whatever that box holds, gives way only
+// to that box's own refusal, or gives way only where that box stops the typed one being read (a
+// tick box that must be ticked, a box that must be filled, before the value is read): there the
+// typed box is the one whose text lifts it.
 void ExpectRefusalsFocusTheirBox(const DialogueForm& form, const ControlValues& sending,
                                  std::span<const ControlValues> otherRows, const WorksheetView& worksheet,
                                  const ProgramFacts& facts,
@@ -190,10 +193,13 @@ void ExpectRefusalsFocusTheirBox(const DialogueForm& form, const ControlValues& 
     for (const std::string& otherText : texts) {
       if (otherText == held) continue;  // what was refused already
       const std::optional<CommandOutcome> both = typedInto({{box, text}, {other, otherText}});
-      if (!both) continue;
-      if (!both->Refused()) return true;
-      if (both->refusal == refused.refusal) continue;
+      if (!both || both->refusal == refused.refusal) continue;
       const std::optional<CommandOutcome> alone = typedInto({{other, otherText}});
+      if (!both->Refused()) {
+        // A gate of the typed box, closed, sends the same whatever the typed box holds.
+        if (!alone || alone->Refused() || alone->text != both->text) return true;
+        continue;
+      }
       if (!alone || !alone->Refused() || alone->refusal != both->refusal) return true;
     }
     return false;

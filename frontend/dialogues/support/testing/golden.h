@@ -46,8 +46,11 @@ struct GoldenRow {
 // every box a user can type into as the form's rules stand (shown, enabled, OK still enabled):
 // a refusal that follows puts the focus in that box, or in another box the refusal is about as
 // well: a text typed there too (a wrong text, its first word or element, what it holds in another
-// row that sends) lifts the refusal, or turns it into another one that the text typed there alone
-// does not bring. A refusal that focuses a box other than the one it is about fails.
+// row that sends) lifts the refusal while the typed text still counts, or turns it into another
+// one that the text typed there alone does not bring. A refusal that focuses a box other than the
+// one it is about fails, and so does one that focuses the box gating the typed one (a tick box
+// that must be ticked, a box that must be filled, before the value is read): emptying or
+// unticking the gate lifts the refusal only by leaving the typed text unread.
 void ExpectGolden(const DialogueForm& form, std::span<const GoldenRow> rows,
                   const WorksheetView& worksheet = NoWorksheet(), const ProgramFacts& facts = {});
 
