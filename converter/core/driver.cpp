@@ -90,7 +90,7 @@ int FinishOutput(ConverterState& state, OutputFile& output, const DataSet& dataS
     state.Print(Sprintf("Error: Output File %s could not be replaced (%s)!\n", target.path.c_str(), reason.c_str()));
     return static_cast<int>(ExitCode::OutputFailed);
   }
-  if (state.options.namesOutput) WriteVarNamesFile(dataSet, WithExtension(target.path, ".$V$"));
+  if (state.options.namesOutput) state.Print(WriteVarNamesFile(dataSet, WithExtension(target.path, ".$V$")));
   state.Print(Sprintf(" %li records transferred.\n", static_cast<long>(rows)));
   if (state.warnings.WasOpened()) {
     state.warnings.Close();
@@ -255,7 +255,7 @@ class BlockConversion : public RowSink {
     const bool closed = CloseWritten(state_, wrote, *sink_, target_, rows_ > 0);
     sink_.reset();
     if (!closed) {
-      output_.Discard();
+      state_.Print(output_.Discard());
       return {static_cast<int>(ExitCode::OutputFailed), std::nullopt};
     }
     return {FinishOutput(state_, output_, dataSet, target_, rows_), std::nullopt};
@@ -279,7 +279,7 @@ class BlockConversion : public RowSink {
   Outcome Abandon(std::optional<ExitCode> code = std::nullopt) {
     if (sink_) sink_->Close();
     sink_.reset();
-    output_.Discard();
+    state_.Print(output_.Discard());
     if (code) return {static_cast<int>(*code), std::nullopt};
     return {};
   }
@@ -453,7 +453,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
     if (names.Load(namesFile, error)) {
       ReadVarNamesFile(state, dataSet, ByteSource{namesFile.string(), names.bytes()}.text());
     } else {
-      WriteVarNamesFile(dataSet, namesFile);
+      state.Print(WriteVarNamesFile(dataSet, namesFile));
     }
   }
   if (state.options.fixedDecimals) SetFixedDecimals(dataSet);
@@ -476,12 +476,12 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
       written = WriteDataSet(state, *writer, dataSet, target, sink);
     } catch (...) {
       sink.Close();
-      output.Discard();
+      state.Print(output.Discard());
       throw;
     }
   }
   if (!written) {
-    output.Discard();
+    state.Print(output.Discard());
     return static_cast<int>(ExitCode::OutputFailed);
   }
   return FinishOutput(state, output, dataSet, target, dataSet.rowCount);

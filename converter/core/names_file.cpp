@@ -5,6 +5,7 @@
 #include "converter/core/kind_conversions.h"
 #include "converter/core/number_text.h"
 #include "converter/core/state.h"
+#include "converter/core/text_format.h"
 #include "platform/conventions/atomic_file.h"
 
 namespace tolvar::converter {
@@ -91,12 +92,12 @@ std::string VarNamesFileText(const DataSet& dataSet) {
   return text;
 }
 
-bool WriteVarNamesFile(const DataSet& dataSet, const std::filesystem::path& path) {
+std::string WriteVarNamesFile(const DataSet& dataSet, const std::filesystem::path& path) {
   try {
     conv::WriteFileAtomically(path, VarNamesFileText(dataSet));
-    return true;
-  } catch (const conv::FileWriteError&) {
-    return false;
+    return {};
+  } catch (const conv::FileWriteError& error) {
+    return Sprintf("Error: Names file not written: %s!\n", error.what());
   }
 }
 

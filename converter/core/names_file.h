@@ -17,7 +17,7 @@ class ConverterState;
 void ReadVarNamesFile(ConverterState& state, DataSet& dataSet, std::string_view text);
 // The names file's text for a data set.
 std::string VarNamesFileText(const DataSet& dataSet);
-// Writes it (atomically); false when it cannot be written.
-bool WriteVarNamesFile(const DataSet& dataSet, const std::filesystem::path& path);
+// Writes it over what is there; "" or the message line saying why it was not written.
+std::string WriteVarNamesFile(const DataSet& dataSet, const std::filesystem::path& path);
 
 }  // namespace tolvar::converter

@@ -1,14 +1,15 @@
 #pragma once
-// Where a conversion's output goes and how it replaces what is there. The output is
-// written to a new file beside the file it replaces and renamed over it, which only ever
-// replaces a regular file that may be written: a symbolic link is followed to its target (the
-// link stays); devices, FIFOs, sockets, folders and write-protected files are refused. The
-// replaced file's permission bits (and, for the superuser, its owner) are kept.
+// Where a conversion's output goes and how it replaces what is there: through the one writer
+// of files over a name (platform/conventions/atomic_file.h), which keeps the replaced file's
+// mode, owner, group, links and names. Here only the refusals get Sheetmill's own words:
+// a dangling link, devices, FIFOs, sockets, folders and write-protected files.
+
+#include "platform/conventions/atomic_file.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace tolvar::converter {
 
@@ -17,25 +18,19 @@ class OutputFile {
   // Checks the output named `name`. Nothing on success; otherwise the message line to print.
   static std::optional<std::string> Check(const std::filesystem::path& name, OutputFile& out);
 
-  // Creates the new file beside the replaced one; -1 when it cannot be made, `reason`
-  // then holds the system's words.
+  // Opens where the bytes go: a descriptor of the caller's own (it closes it), or -1 when
+  // nothing can be written, `reason` then holding the system's words.
   int CreateTemporary(std::string& reason);
-  // Gives the new file the old one's mode (or `mode` when given) and renames it over the
-  // old; false with `reason` when the rename fails. The temporary file is gone either way.
+  // Puts the written bytes in place with the old file's mode (or `mode` when given); false
+  // with `reason` when that fails, the old file then as it was (or `reason` says where its
+  // old contents are).
   bool Replace(std::optional<std::filesystem::perms> mode, std::string& reason);
-  // Removes the temporary file, when one was made.
-  void Discard();
-
-  // The regular file that is replaced or created (a link's target).
-  const std::filesystem::path& replaced() const { return replaced_; }
+  // Gives the output up: "" or the message line saying where the old contents are kept.
+  std::string Discard();
 
  private:
-  std::filesystem::path replaced_;
-  std::filesystem::path temporary_;
-  bool existed_ = false;
-  mode_t mode_ = 0;
-  uid_t owner_ = 0;
-  gid_t group_ = 0;
+  std::filesystem::path name_;
+  std::unique_ptr<conv::FileReplacement> file_;
 };
 
 // Nothing when `path` names a regular file or nothing; otherwise the message line saying

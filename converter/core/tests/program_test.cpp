@@ -42,9 +42,12 @@ std::filesystem::perms Mode(const std::filesystem::path& path) {
   return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
 }
 
+// The new files a write makes beside the file it replaces (".<name>.<random>.tmp").
 bool HasTemporaryFiles(const std::filesystem::path& folder) {
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().ends_with(".$$$")) return true;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".") && name.ends_with(".tmp")) return true;
+  }
   return false;
 }
 
@@ -532,6 +535,61 @@ TEST(Program, LongNamesStayWhole) {
   WriteFile(folder / "in.csv", "Temperature1,Temperature2,temperature1\n1,2,3\n");
   ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "out.tab"}).exitCode, 0);
   EXPECT_EQ(ReadFile(folder / "out.tab"), "Temperature1\tTemperature2\ttemperature1_2\r\n1\t2\t3\r\n");
+}
+
+// The names file of /p and the sheet list of /w are written into the files that are there as the
+// output is: another's file keeps its mode and owner, a link stays a link and its target takes
+// the text, and a read-only file is refused by name and kept.
+TEST(Program, NamesFileAndSheetListKeepWhatTheFileIs) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "a,b\n1,2\n");
+  ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "book.xls"}).exitCode, 0);
+  ASSERT_EQ(Sheetmill(folder.path(), {"book.xls/w", "fresh.out"}).exitCode, 0);
+  const std::string sheets = ReadFile(folder / "fresh.out");
+  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
+  const auto make = [&](const std::string& name, mode_t mode) {
+    WriteFile(folder / name, "old");
+    ASSERT_EQ(::chmod((folder / name).c_str(), mode), 0);
+    ASSERT_EQ(::chown((folder / name).c_str(), owner, owner), 0);
+  };
+  fs::create_directories(folder / "elsewhere");
+  for (const char* ending : {".$V$", ".out"}) {
+    make(std::string("theirs") + ending, 0640);
+    make(std::string("read-only") + ending, 0444);
+    make(std::string("elsewhere/linked") + ending, 0600);
+    fs::create_symlink(std::string("elsewhere/linked") + ending, folder / (std::string("linked") + ending));
+  }
+  struct Case {
+    std::string input, output, written;
+    mode_t mode;
+    std::string said, text;
+  };
+  const Case cases[] = {
+      {"in.csv", "theirs.wor/p", "theirs.$V$", 0640, " 1 records transferred.\n", "2\na\nb\n"},
+      {"in.csv", "linked.wor/p", "elsewhere/linked.$V$", 0600, " 1 records transferred.\n", "2\na\nb\n"},
+      {"in.csv", "read-only.wor/p", "read-only.$V$", 0444,
+       "Error: Names file not written: Cannot write read-only.$V$: it is write-protected (Permission denied)!\n"
+       " 1 records transferred.\n",
+       "old"},
+      {"book.xls/w", "theirs.out", "theirs.out", 0640, sheets, sheets},
+      {"book.xls/w", "linked.out", "elsewhere/linked.out", 0600, sheets, sheets},
+      {"book.xls/w", "read-only.out", "read-only.out", 0444,
+       "Error: Output File read-only.out is write-protected (Permission denied), not replaced!\n", "old"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(Sheetmill(folder.path(), {c.input, c.output}).output, c.said);
+    EXPECT_EQ(ReadFile(folder / c.written), c.text);
+    struct stat info {};
+    ASSERT_EQ(::stat((folder / c.written).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, owner);
+  }
+  EXPECT_TRUE(fs::is_symlink(folder / "linked.$V$"));
+  EXPECT_TRUE(fs::is_symlink(folder / "linked.out"));
+  EXPECT_FALSE(HasTemporaryFiles(folder.path()));
 }
 
 // A device as the output is refused and stays a device; only the superuser can make one.
