@@ -5,6 +5,7 @@
 #include "odbcpull/core/retrieval_ui.h"
 #include "odbcpull/core/sql_text.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/atomic_file.h"
 #include "platform/conventions/codepage.h"
 
 #include <fcntl.h>
@@ -150,8 +151,6 @@ const RegisteredName* FindRegistered(const std::vector<RegisteredName>& names, s
     if (anyCase ? conv::EqualsIgnoreCase(n.name, name) : n.name == name) return &n;
   return nullptr;
 }
-
-std::string SystemReason() { return std::strerror(errno); }
 
 }  // namespace
 
@@ -301,29 +300,14 @@ bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view conn
   std::string ran(statement);
   TrimStatementEnd(ran);
   const std::string text = "ODBC Data\n" + *clean + "\n" + ran + "\n";
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(pattern.data());  // created with mode 0600
-  const std::string failure =
-      converter::Sprintf("Error: In Write ODBC Retrieval File - could not open file %s", PathInMessage(path).c_str());
-  if (fd < 0) {
-    error = failure + " (" + SystemReason() + ")";
-    return false;
-  }
-  bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-  std::size_t done = 0;
-  while (ok && done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && std::rename(pattern.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    error = failure + " (" + SystemReason() + ")";
-    ::unlink(pattern.c_str());
+  try {
+    // The connection is its owner's business: a new file is for his eyes only.
+    conv::FileReplacement file(path, S_IRUSR | S_IWUSR);
+    file.Write(text);
+    file.Commit();
+  } catch (const conv::FileWriteError& failure) {
+    error = converter::Sprintf("Error: In Write ODBC Retrieval File - could not open file %s (%s)",
+                               PathInMessage(path).c_str(), failure.reason().c_str());
     return false;
   }
   return true;

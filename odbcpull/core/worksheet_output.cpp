@@ -110,8 +110,9 @@ bool WriteOdbcWorksheet(converter::DataSet& dataSet, const std::filesystem::path
   if (!written) return false;
   try {
     conv::WriteFileAtomically(path, std::string_view(sink.data()));
-  } catch (const conv::FileWriteError&) {
-    ui.Error(converter::Sprintf("Error: In Write TOLVAR File - could not open file %s", PathInMessage(path).c_str()));
+  } catch (const conv::FileWriteError& error) {
+    ui.Error(converter::Sprintf("Error: In Write TOLVAR File - could not open file %s (%s)", PathInMessage(path).c_str(),
+                                error.reason().c_str()));
     return false;
   }
   return true;

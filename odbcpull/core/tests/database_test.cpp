@@ -381,6 +381,52 @@ TEST_F(SqliteRetrieval, TheCommandLineRunSaysTheWorksheetWritersMessages) {
   }
 }
 
+// A batch rerun into a worksheet that is there writes into the file it is: a read-only worksheet
+// is refused with the system's reason and the program fails; another's worksheet keeps its
+// mode and owner; a worksheet reached through a link is written in its folder and the link stays.
+TEST_F(SqliteRetrieval, TheBatchRunKeepsWhatTheWorksheetIs) {
+  testing::WriteText(folder_ / "q.tdb", "ODBC Data\nDSN=" + source_ + ";\nSELECT id FROM big\n");
+  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
+  const auto make = [&](const fs::path& file, mode_t mode) {
+    testing::WriteText(file, "old worksheet");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+  };
+  fs::create_directory(folder_ / "elsewhere");
+  make(folder_ / "read-only.wor", 0444);
+  make(folder_ / "theirs.wor", 0640);
+  make(folder_ / "elsewhere" / "linked.wor", 0600);
+  fs::create_symlink(folder_ / "elsewhere" / "linked.wor", folder_ / "link.wor");
+  struct Case {
+    std::string name, written;
+    mode_t mode;
+    int status;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"read-only.wor", "read-only.wor", 0444, 1,
+       "Error: In Write TOLVAR File - could not open file " + (folder_ / "read-only.wor").string() +
+           " (it is write-protected (Permission denied))\n"},
+      {"theirs.wor", "theirs.wor", 0640, 0, "Retrieved 1 columns by 1000 rows of data from ODBC Query\n"},
+      {"link.wor", "elsewhere/linked.wor", 0600, 0, "Retrieved 1 columns by 1000 rows of data from ODBC Query\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const testing::OdbcpullRun run = testing::RunRetrievalFile(folder_ / "q.tdb", folder_ / c.name);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.messages, c.said);
+    struct stat info {};
+    ASSERT_EQ(::stat((folder_ / c.written).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, owner);
+    const auto readBack = testing::ReadBack(folder_ / c.written);
+    EXPECT_EQ(readBack ? readBack->rowCount : 0, c.status == 0 ? 1000 : 0);
+  }
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.wor"));
+  EXPECT_EQ(Slurp(folder_ / "read-only.wor"), "old worksheet");
+}
+
 // The SQLite ODBC driver reports a column declared decimal (and a few other numeric names) as
 // text; what the table declares numeric is fetched as numbers all the same, and the worksheet
 // holds them as the shell prints them. A text column stays text.

@@ -82,7 +82,8 @@ TEST(OdbcWorksheet, AMessageCutsALongPathBeforeALetterNotInsideIt) {
                              "Warning: Overwriting " + existing.string().substr(0, 59) +
                                  " will lose the Tolvar Strings, Constants and SSP matrix!\n\n"
                                  "Are you sure you want to do this?",
-                             "Error: In Write TOLVAR File - could not open file " + nowhere.string().substr(0, 99)}));
+                             "Error: In Write TOLVAR File - could not open file " + nowhere.string().substr(0, 99) +
+                                 " (No such file or directory)"}));
   for (const std::string& message : ui.messages) EXPECT_TRUE(conv::IsValidUtf8(message)) << message;
 }
 
