@@ -19,7 +19,7 @@ std::optional<std::string> MonthEndList(int startMonth, int months) {
 }
 
 std::int32_t MonthBoundaryColumn(const WorksheetView& ws, std::string_view named) {
-  return ElementNumber(ElementFromListItem(LastElementNotInList(ws, kColumns, named)));
+  return ElementNumber(WorkingColumn(ws, named, Turn::kHighestFirst));
 }
 
 std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std::int32_t length) {
@@ -28,7 +28,12 @@ std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std:
 }
 
 bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named) {
-  return !line.empty() && NextFreeElement(ws, kColumns, named).empty();
+  return !line.empty() && ColumnForNewName(ws, named).empty();
+}
+
+std::string WithIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named) {
+  if (line.empty()) return std::string(named);
+  return std::string(named) + " " + ColumnForNewName(ws, named);
 }
 
 }  // namespace tolvar::dialogues::climatic

@@ -38,9 +38,10 @@ int MonthStart(int entry);
 // below 1.
 std::optional<std::string> MonthEndList(int startMonth, int months);
 
-// The data column that takes the month boundaries of a graph command: the highest-numbered one
-// that holds no values and that `named` (the element lists the command names, joined; names
-// may be run together, X8X9) does not name. 0 when there is none.
+// The data column that takes the month boundaries of a graph command: the highest-numbered free
+// one that `named` (the element lists the command names, joined; names may be run together,
+// X8X9) does not name, as WorkingColumn takes it from the top (one that bears a user's name only
+// when no other is left). 0 when there is none.
 std::int32_t MonthBoundaryColumn(const WorksheetView& ws, std::string_view named);
 
 // The line that makes an index column named `name` ("Day", "Year") holding 1 to `length`:
@@ -49,7 +50,13 @@ std::int32_t MonthBoundaryColumn(const WorksheetView& ws, std::string_view named
 std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std::int32_t length);
 
 // Whether the index column that `line` (IndexColumnLine) makes has nowhere to go: the line is not
-// empty and no data column is free (holding no values) outside `named`, what the command fills.
+// empty and no column is left for a new name (ColumnForNewName) outside `named`, what the command
+// fills.
 bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named);
+
+// `named` with the column that the server gives the index column of `line` (IndexColumnLine) once
+// the columns of `named` are filled: ColumnForNewName outside them. `named` alone when the line
+// makes no column.
+std::string WithIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named);
 
 }  // namespace tolvar::dialogues::climatic

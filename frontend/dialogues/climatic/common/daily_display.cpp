@@ -112,10 +112,8 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   std::int32_t boundaries = 0;
   if (daily.months > 1) {
     if (const std::optional<std::string> ends = MonthEndList(daily.startMonth, daily.months)) {
-      std::string named = resultColumns + " " + data;
-      // 'Day' goes into the lowest column free once the results are in.
-      if (!dayLine.empty()) named += " " + NextFreeElement(ws, kColumns, resultColumns);
-      boundaries = MonthBoundaryColumn(ws, named);
+      // Nor into the column the server gives 'Day' once the results are in.
+      boundaries = MonthBoundaryColumn(ws, WithIndexColumn(ws, dayLine, resultColumns) + " " + data);
       if (boundaries == 0) {
         outcome.Note(std::string(kNoBoundaryColumnNote));
       } else {

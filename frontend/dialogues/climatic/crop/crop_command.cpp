@@ -134,7 +134,7 @@ CommandOutcome GraphLines(const ControlValues& v, const WorksheetView& ws) {
   // The x column avoids the results and the irrigation parameters the command may write first.
   std::string avoid = into;
   if (v.Ticked("chkIrrigation")) avoid += " " + ElementFromListItem(v.Text("cboIrrig"));
-  const std::string x = NextFreeElement(ws, kColumns, WithNewNameColumns(ws, avoid));
+  const std::string x = WorkingColumn(ws, WithNewNameColumns(ws, avoid));
   if (x.empty()) return CommandOutcome::Refuse(std::string(kCropNoXColumn), BoxStyle::kInformation);
   const std::string periods = ";xax 0 " + conv::Str(length);
   const std::string periodLine = WsGetColumnNoFromName(ws, "Period") == 0

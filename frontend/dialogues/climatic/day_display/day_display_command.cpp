@@ -171,9 +171,8 @@ class DayDisplayBuilder {
 
     if (months > 1) {
       if (const std::optional<std::string> ends = MonthEndList(MonthOf(in_, "cboMonths"), months)) {
-        // Not the column the server makes 'Day' in: the lowest free one.
-        const std::string named = dayLine.empty() ? data : data + " " + NextFreeElement(ws, kColumns, data);
-        if (const std::int32_t c = MonthBoundaryColumn(ws, named)) {
+        // Not the column the server makes 'Day' in.
+        if (const std::int32_t c = MonthBoundaryColumn(ws, WithIndexColumn(ws, dayLine, data))) {
           boundaries = std::to_string(c);
           command_ += "REM X" + boundaries + "\r\nENTer X" + boundaries + ";data " + *ends + "\r\n";
           y += ";vref x" + boundaries;

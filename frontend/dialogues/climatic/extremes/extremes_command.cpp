@@ -158,7 +158,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
   std::string temporary;
   std::string quantities = saved.quantities;
   if (quantities.empty()) {
-    quantities = NextFreeElement(in.worksheet, kColumns, named);
+    quantities = WorkingColumn(in.worksheet, named);
     if (quantities.empty()) return CommandOutcome::Refuse(std::string(kExtremesNoPlotColumnsMessage));
     command += ";QUA " + quantities;
     temporary += quantities;
@@ -168,7 +168,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
   if (byYear) {
     years = saved.years;
     if (years.empty()) {
-      years = NextFreeElement(in.worksheet, kColumns, named);
+      years = WorkingColumn(in.worksheet, named);
       if (years.empty()) return CommandOutcome::Refuse(std::string(kExtremesNoPlotColumnsMessage));
       command += ";YEA " + years;
       temporary += years;

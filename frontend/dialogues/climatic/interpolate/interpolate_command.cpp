@@ -73,7 +73,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   const std::int32_t dataLength = dataColumn > 0 ? WsGetElementLength(in.worksheet, kColumns, dataColumn) : 0;
   std::string average;
   if (type != kSpecified) {
-    work = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, results));
+    work = WorkingColumn(in.worksheet, results, Turn::kHighestFirst);
     // The result boxes named every free column.
     if (work.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage)).FocusOn("cboInto");
   }
@@ -114,7 +114,7 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
   }
 
   if (v.Ticked("Chkgraph")) {
-    const std::string mid = ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, results + " " + work));
+    const std::string mid = WorkingColumn(in.worksheet, results + " " + work, Turn::kHighestFirst);
     if (mid.empty()) return CommandOutcome::Refuse(std::string(kInterpolateNoWorkColumnMessage)).FocusOn("cboInto");
     command += ";mid " + mid + "\r\n";
     if (type == kAverage) {

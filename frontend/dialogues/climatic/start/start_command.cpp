@@ -226,7 +226,7 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run, const std::
   const ControlValues& v = in.values;
   const std::string& into = v.Text("txtInto");
   // The macro's two working columns are neither result columns nor those new names take.
-  if (FreeElementList(in.worksheet, kColumns, 2, WithNewNameColumns(in.worksheet, into + " " + sent)).empty())
+  if (WorkingColumns(in.worksheet, 2, WithNewNameColumns(in.worksheet, into + " " + sent)).empty())
     return Refusal(kStartNoWorkColumns);
   if (conv::TypedValue(v.Text("TxtSpell", 0)).value_or(1) == 0) return Refusal(kStartNoSpellLength, "TxtSpell0");
   if (conv::TypedValue(v.Text("TxtSpell", 1)).value_or(1) == 0) return Refusal(kStartNoSpellPeriod, "TxtSpell1");
@@ -332,8 +332,7 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
     const std::optional<std::string> ends = MonthEndList(daily.startMonth, daily.months);
     // The month boundaries go into a column the command names nowhere, and not into those its
     // new names and the 'Day' column are about to fill.
-    std::string named = results;
-    if (!dayLine.empty()) named += " " + NextFreeElement(in.worksheet, kColumns, results);
+    const std::string named = WithIndexColumn(in.worksheet, dayLine, results);
     if (!ends) notes.emplace_back(kStartTooManyMonthsNote);
     else if ((boundary = MonthBoundaryColumn(in.worksheet, named)) == 0) notes.emplace_back(kNoBoundaryColumnNote);
     if (ends && boundary > 0) {

@@ -78,13 +78,13 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
       const std::int32_t length = WsGetElementLength(ws, kColumns, column);
       if (length != n) return CommandOutcome::Refuse(SummaryYearColumnMessage(length, n)).FocusOn("txtData");
     } else {
-      year = ElementFromListItem(NextFreeElement(ws, kColumns, results));
+      year = WorkingColumn(ws, results);
       if (year.empty()) return CommandOutcome::Refuse(std::string(kSummaryNoYearColumnMessage));
       text += "name " + year + " 'Year:enter 'Year;data (1]" + std::to_string(n) + ")" + std::string(kCrLf);
     }
     text += "line " + into + " 1 1 67" + std::string(kCrLf);
     text += "sym " + into + " 1 1 67" + std::string(kCrLf);
-    const std::string r = ElementFromListItem(LastElementNotInList(ws, kColumns, results + " " + year));
+    const std::string r = WorkingColumn(ws, results + " " + year, Turn::kHighestFirst);
     std::string string, reference;
     if (!r.empty()) {
       text += r + "(3)=mea(" + into + "):" + r + "(5)=sde(" + into + ")" + std::string(kCrLf);

@@ -104,7 +104,7 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
     const bool newData = data.empty();
     if (newData) {
       // Not a column the analysis saves into, nor one a new name it saves into will take.
-      newColumn = dialogues::NextFreeElement(ws, worksheet::kColumns, dialogues::WithNewNameColumns(ws, p.IntoColumns));
+      newColumn = dialogues::WorkingColumn(ws, dialogues::WithNewNameColumns(ws, p.IntoColumns));
       if (newColumn.empty()) return NotEnoughFreeColumns();
       p.AddCommand += p.FactorLabel2 + " " + newColumn;
       p.IntoColumns += newColumn;
@@ -145,9 +145,9 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
     // Work columns: never one that the data or the caller's analysis names, or that a new name
     // the analysis saves into takes.
     const std::string taken = dialogues::WithNewNameColumns(ws, p.IntoColumns) + " " + data;
-    const std::string sorted = dialogues::NextFreeElement(ws, worksheet::kColumns, taken);
-    const std::string positions = dialogues::NextFreeElement(ws, worksheet::kColumns, sorted + taken);
-    const std::string helpers = dialogues::FreeElementList(ws, worksheet::kColumns, 6, sorted + positions + taken);
+    const std::string sorted = dialogues::WorkingColumn(ws, taken);
+    const std::string positions = dialogues::WorkingColumn(ws, sorted + taken);
+    const std::string helpers = dialogues::WorkingColumns(ws, 6, sorted + positions + taken);
     if (sorted.empty() || positions.empty() || helpers.empty()) return NotEnoughFreeColumns();
     const std::vector<std::string> h = worksheet::ElementNames(helpers);
 

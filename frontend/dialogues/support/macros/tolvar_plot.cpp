@@ -149,7 +149,7 @@ PlotStatus TolvarPlot::FindFreeStructures(std::int16_t numDataCol) {
   std::string into = IntoColumn;
   std::string work;  // the work columns removed at the end
   if (into.empty()) {
-    into = dialogues::NextFreeElement(ws_, kColumns);
+    into = dialogues::WorkingColumn(ws_);
     if (into.empty()) return Refusal(std::string(kNoFreeColumn));
     work = into;
   }
@@ -161,8 +161,9 @@ PlotStatus TolvarPlot::FindFreeStructures(std::int16_t numDataCol) {
   std::string notWork = dialogues::WithNewNameColumns(ws_, into);
   if (const std::int32_t n = worksheet::ElementNumberFromReference(ws_, into); n > 0)
     notWork += " X" + std::to_string(n);
-  std::vector<std::string> extra(static_cast<std::size_t>(std::max<std::int16_t>(numDataCol, 0)));
-  if (!dialogues::FillFreeElementNames(ws_, kColumns, extra, notWork)) return Refusal(std::string(kNoFreeColumns));
+  const std::int32_t wanted = std::max<std::int16_t>(numDataCol, 0);
+  std::vector<std::string> extra = worksheet::ElementNames(dialogues::WorkingColumns(ws_, wanted, notWork));
+  if (extra.size() != static_cast<std::size_t>(wanted)) return Refusal(std::string(kNoFreeColumns));
   for (const std::string& c : extra) work += " " + c;
 
   IntoColumn = std::move(into);
@@ -193,7 +194,7 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
     // A save option and a free column for an entry the caller left empty.
     const auto saveInto = [&](std::size_t entry, const std::string& option) {
       if (!p.dataItems_.at(entry).empty()) return;
-      const std::string c = dialogues::NextFreeElement(p.ws_, kColumns, exclusions());
+      const std::string c = dialogues::WorkingColumn(p.ws_, exclusions());
       p.AddCommand += option + " " + c;
       p.dataItems_.at(entry) = c;
       p.IntoColumns += c;
@@ -209,7 +210,7 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
     p.extraDataItems_.assign(static_cast<std::size_t>(std::max<std::int16_t>(numDataCols, 0)), std::string());
     std::string used = exclusions();
     for (std::string& c : p.extraDataItems_) {
-      c = dialogues::NextFreeElement(p.ws_, kColumns, used);
+      c = dialogues::WorkingColumn(p.ws_, used);
       used += " " + c;
       work += c;
       missing = missing || c.empty();

@@ -53,7 +53,75 @@ std::vector<std::string> FreeElementsInOrder(const WorksheetView& ws, int dataTy
   return found;
 }
 
+// The references that `exclude` names, the columns bearing its quoted names included.
+std::unordered_set<std::string> ExcludedReferences(const WorksheetView& ws, std::string_view exclude) {
+  std::unordered_set<std::string> taken;
+  for (std::string& r : ElementNames(LeavingOut(ws, {}, exclude).exclude)) taken.insert(std::move(r));
+  return taken;
+}
+
+// Up to `count` different free data columns outside `exclude`, in `turn`: those that bear no name,
+// then, when `namedToo`, those that bear one.
+std::vector<std::int32_t> FreeColumnsInTurn(const WorksheetView& ws, std::size_t count, std::string_view exclude,
+                                            Turn turn, bool namedToo) {
+  std::vector<std::int32_t> found;
+  const std::int32_t capacity = WsGetElementCapacity(ws, kColumns);
+  if (count == 0 || capacity == 0) return found;
+  const std::unordered_set<std::string> taken = ExcludedReferences(ws, exclude);
+  for (const bool named : {false, true}) {
+    if (named && !namedToo) break;
+    for (std::int32_t i = 1; i <= capacity; ++i) {
+      const std::int32_t n = turn == Turn::kLowestFirst ? i : capacity + 1 - i;
+      if (!IsFree(ws, kColumns, n) || WsGetColumnName(ws, n).empty() == named) continue;
+      if (taken.contains("X" + std::to_string(n))) continue;
+      found.push_back(n);
+      if (found.size() == count) return found;
+    }
+  }
+  return found;
+}
+
+// The names that the naming lines of a text give a column: the first quoted name after each word
+// NAMe ("NAMe X9 'res'"), up to the end of its command (a line end or a colon).
+std::vector<std::string> NamedByNamingLines(std::string_view text) {
+  std::vector<std::string> given;
+  for (std::size_t p = 0; p + 5 <= text.size(); ++p) {
+    if (p > 0 && std::string_view(" \r\n:").find(text[p - 1]) == std::string_view::npos) continue;
+    if (conv::AsciiUpper(text.substr(p, 5)) != "NAME ") continue;
+    const std::size_t end = std::min(text.find_first_of("\r\n:", p), text.size());
+    const std::vector<QuotedName> quoted = QuotedNames(text.substr(p, end - p));
+    if (!quoted.empty()) FirstTime(given, quoted.front().name);
+  }
+  return given;
+}
+
+// The column a naming line gives a new name: the one ColumnForNewName gives, the server's; when
+// none is left, the lowest free one that bears a name `used` does not give, which the line renames.
+std::string NamingLineColumn(const WorksheetView& ws, std::string_view used) {
+  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, 1, used, Turn::kLowestFirst, true);
+  return found.empty() ? std::string() : "X" + std::to_string(found.front());
+}
+
 }  // namespace
+
+std::string ColumnForNewName(const WorksheetView& ws, std::string_view exclude) {
+  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, 1, exclude, Turn::kLowestFirst, false);
+  return found.empty() ? std::string() : "X" + std::to_string(found.front());
+}
+
+std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::string_view exclude, Turn turn) {
+  if (count <= 0) return {};
+  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, static_cast<std::size_t>(count), exclude, turn, true);
+  if (found.size() < static_cast<std::size_t>(count)) return {};
+  std::string list;
+  for (const std::int32_t n : found) list += (list.empty() ? "X" : ", X") + std::to_string(n);
+  return CompressElementList(list);
+}
+
+std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude, Turn turn) {
+  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, 1, exclude, turn, true);
+  return found.empty() ? std::string() : "X" + std::to_string(found.front());
+}
 
 std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude, std::string_view preferred) {
   std::vector<std::string> found = FreeElementsInOrder(ws, dataType, 1, exclude, preferred);
@@ -114,17 +182,16 @@ bool FreeElementForName(const WorksheetView& ws, int dataType, std::string& name
 }
 
 std::string NewNameColumns(const WorksheetView& ws, std::string_view text) {
-  std::vector<std::string> given;
-  std::size_t wanted = 0;
-  for (const QuotedName& quoted : QuotedNames(text))
-    if (!quoted.name.empty() && WsGetColumnNoFromName(ws, quoted.name) == 0 && FirstTime(given, quoted.name)) ++wanted;
+  std::vector<std::string> given = NamedByNamingLines(text);
   std::string columns;
-  const std::int32_t capacity = WsGetElementCapacity(ws, kColumns);
-  for (std::int32_t n = 1; n <= capacity && wanted > 0; ++n)
-    if (IsFree(ws, kColumns, n) && WsGetColumnName(ws, n).empty()) {
-      columns += (columns.empty() ? "X" : " X") + std::to_string(n);
-      --wanted;
-    }
+  std::string used(text);
+  for (const QuotedName& quoted : QuotedNames(text)) {
+    if (quoted.name.empty() || WsGetColumnNoFromName(ws, quoted.name) != 0 || !FirstTime(given, quoted.name)) continue;
+    const std::string column = NamingLineColumn(ws, used);
+    if (column.empty()) break;
+    used += " " + column;
+    columns += (columns.empty() ? "" : " ") + column;
+  }
   return columns;
 }
 
@@ -135,8 +202,7 @@ std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text) {
 std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string_view text,
                                             std::string_view elsewhere) {
   std::string lines;
-  // Neither the columns the command names nor those bearing its names (NextFreeElement leaves
-  // those out) are proposed for a new name.
+  // Neither the columns the command names nor those bearing its names are proposed for a new name.
   std::string used = std::string(text) + " " + std::string(elsewhere);
   std::vector<std::string> given;
   for (const QuotedName& quoted : QuotedNames(text)) {
@@ -149,7 +215,7 @@ std::optional<std::string> NamesProblemNote(const WorksheetView& ws, std::string
       if (WsGetElementLength(ws, kColumns, bearer) == 0) lines += "NAMe X" + std::to_string(bearer) + " " + name + "\r\n";
       continue;
     }
-    const std::string column = NextFreeElement(ws, kColumns, used);
+    const std::string column = NamingLineColumn(ws, used);
     if (column.empty()) return std::nullopt;
     used += " " + column;
     lines += "NAMe " + column + " " + name + "\r\n";

@@ -57,9 +57,30 @@ bool FillFreeElementNames(const WorksheetView& ws, int dataType, std::vector<std
 // FillFreeElementNames on the one name: it becomes a free element; false (unchanged) when none.
 bool FreeElementForName(const WorksheetView& ws, int dataType, std::string& name, std::string_view exclude = {});
 
-// The data columns that the server gives the new names of a command text (its quoted names that
-// no column bears, each once, letter case aside), as "X9 X10": the lowest-numbered columns that
-// hold no data, bear no name and are not locked, one for each. Fewer when too few are left.
+// The column a new name takes: the lowest-numbered data column that holds no data, bears no name
+// and is not locked, outside `exclude`; "" when there is none. This is the one rule for it: the
+// server gives a new name of ENTer ('Day', 'Year') its column so, the naming lines
+// (NamesProblemNote) give each new name its column so, and a dialogue predicts so where the server
+// makes a column. An empty column that bears a name keeps it while such a column is left; only
+// when none is, a naming line renames the lowest one (the server then refuses a new name of ENTer).
+std::string ColumnForNewName(const WorksheetView& ws, std::string_view exclude = {});
+
+// The order in which a command takes its own working columns.
+enum class Turn { kLowestFirst, kHighestFirst };
+
+// `count` different data columns for a command's own working, index or boundary columns, outside
+// `exclude` (the columns the command fills, with those its new names take: WithNewNameColumns),
+// as a compressed list (X4-X6, X9): free columns (no data, no lock) that bear no name first, in
+// `turn`; one that bears a name the user gave only when no other is left. "" when fewer are free.
+std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::string_view exclude = {},
+                           Turn turn = Turn::kLowestFirst);
+// One working column as WorkingColumns takes it, as a reference (X9); "" when none is free.
+std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude = {}, Turn turn = Turn::kLowestFirst);
+
+// The data columns that the new names of a command text take (its quoted names that no column
+// bears and no naming line of the text ("NAMe X9 'res'") gives a column, each once, letter case
+// aside), as "X9 X10": each the column its naming line gives it (NamesProblemNote), outside the
+// columns the text names. Fewer when too few are left.
 std::string NewNameColumns(const WorksheetView& ws, std::string_view text);
 
 // The exclusion text that keeps a working column off every column a command text saves into:
@@ -70,8 +91,9 @@ std::string WithNewNameColumns(const WorksheetView& ws, std::string_view text);
 
 // The command lines that give each quoted name of `text` its column, so that a dialogue can
 // send them before a command that saves into columns named 'Mean', 'SD':
-// "NAMe X7 'Mean'" CR LF "NAMe X8 'SD'" CR LF. A new name gets a free data column that the text
-// names neither by reference nor by a name it bears; a name a column already bears (letter case
+// "NAMe X7 'Mean'" CR LF "NAMe X8 'SD'" CR LF. A new name gets its column by ColumnForNewName,
+// outside the columns the text names by reference or by a name they bear; only when none is left,
+// the lowest free column that bears another name, renamed. A name a column already bears (letter case
 // aside) keeps that column, named again when it is empty and left as it is when it holds data;
 // a name given twice gets one column. A name runs to its closing apostrophe; one without it
 // ends the lines with "NOTe possible problem with names". "" when the text holds no apostrophe;

@@ -342,10 +342,11 @@ TEST_F(ElementListsTest, QuotedNamesGetOneColumnEachAndLeaveOutOnlyTheirBearers)
     EXPECT_EQ(LastElementNotInList(view, kColumns, c.text), c.last) << c.text;
   }
   EXPECT_EQ(NextFreeElement(view, kColumns, "X2 X3 'mean' 'my col'"), "X6");
-  // The server gives a new name the lowest column without data, name or lock.
+  // A new name takes the lowest column without data, name or lock that the text does not name,
+  // as its naming line does; then, none being left, an empty one whose name the text does not use.
   const std::pair<const char*, const char*> kNewNames[] = {
-      {"'day''res'", "X2 X3"}, {"X2 'day'", "X2"}, {"'mean' 'new' 'NEW'", "X2"}, {"'sd' 'my'", ""},
-      {"'a' 'b' 'c'", "X2 X3"}, {"'day", "X2"}, {"X3", ""},
+      {"'day''res'", "X2 X3"}, {"X2 'day'", "X3"}, {"'mean' 'new' 'NEW'", "X2"}, {"'sd' 'my'", ""},
+      {"'a' 'b' 'c'", "X2 X3 X4"}, {"'day", "X2"}, {"X3", ""}, {"'my' 'a' 'b' 'c' 'd'", "X2 X3 X4"},
   };
   for (const auto& [text, columns] : kNewNames) EXPECT_EQ(NewNameColumns(view, text), columns) << text;
   EXPECT_EQ(FreeElementList(view, kColumns, 2, "'my col' X2-X4"), "");
@@ -370,6 +371,67 @@ TEST_F(ElementListsTest, QuotedNamesGetOneColumnEachAndLeaveOutOnlyTheirBearers)
   EXPECT_EQ(NamesProblemNote(view, "'mean'"), "NAMe X2 'mean'\r\n");
   files.Open(view, WorksheetWithColumns({{"", 5}, {"mean", 0}, {"", 0}}));
   EXPECT_EQ(NamesProblemNote(view, "'mean'"), "NAMe X2 'mean'\r\n");
+}
+
+// One rule for the column a new name takes, whoever asks: the server making 'Day' (ColumnForNewName),
+// the naming lines (NamesProblemNote) and the working columns kept off it (NewNameColumns). X1
+// holds data, X2 is empty and named 'foo', X3 and X5 are free, X4 is empty and locked, X6 is empty
+// and named 'bar'.
+TEST_F(ElementListsTest, ANewNameTakesAColumnWithoutANameAndWorkingColumnsANamedOneLast) {
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"foo", 0}, {"", 0}, {"", 0, 1}, {"", 0}, {"bar", 0}}));
+  const struct {
+    const char* exclude;
+    const char* newName;  // ColumnForNewName: never a named column
+    const char* lowest;   // WorkingColumn from the lowest
+    const char* highest;  // WorkingColumn from the highest
+  } kCases[] = {
+      {"", "X3", "X3", "X5"},
+      {"X3", "X5", "X5", "X5"},
+      {"X5", "X3", "X3", "X3"},
+      // No column without a name is left: a working column takes a named one, a new name none.
+      {"X3 X5", "", "X2", "X6"},
+      {"X3X5 'bar'", "", "X2", "X2"},
+      {"X2-X6", "", "", ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(ColumnForNewName(view, c.exclude), c.newName) << c.exclude;
+    EXPECT_EQ(WorkingColumn(view, c.exclude), c.lowest) << c.exclude;
+    EXPECT_EQ(WorkingColumn(view, c.exclude, Turn::kHighestFirst), c.highest) << c.exclude;
+  }
+  EXPECT_EQ(WorkingColumns(view, 2), "X3, X5");
+  EXPECT_EQ(WorkingColumns(view, 4, "", Turn::kHighestFirst), "X5, X3, X6, X2");
+  EXPECT_EQ(WorkingColumns(view, 5), "");
+
+  // The naming lines and the columns kept off for them give a new name the server's column, not
+  // 'foo''s, while one is left; 'foo' itself keeps its column.
+  const struct {
+    const char* text;
+    std::optional<std::string> note;
+    const char* columns;  // NewNameColumns
+    const char* working;  // the first working column kept off them
+  } kNames[] = {
+      {"'tot'", "NAMe X3 'tot'\r\n", "X3", "X5"},
+      {"'a' 'b'", "NAMe X3 'a'\r\nNAMe X5 'b'\r\n", "X3 X5", "X2"},
+      {"'foo' 'a'", "NAMe X2 'foo'\r\nNAMe X3 'a'\r\n", "X3", "X5"},
+      // None without a name left: the naming line renames the lowest named one the text leaves.
+      {"'a' 'b' 'c'", "NAMe X3 'a'\r\nNAMe X5 'b'\r\nNAMe X2 'c'\r\n", "X3 X5 X2", "X6"},
+      {"'a' 'b' 'c' 'foo'", "NAMe X3 'a'\r\nNAMe X5 'b'\r\nNAMe X6 'c'\r\nNAMe X2 'foo'\r\n", "X3 X5 X6", ""},
+      {"'a' 'b' 'c' 'd' 'e'", std::nullopt, "X3 X5 X2 X6", ""},
+  };
+  for (const auto& c : kNames) {
+    EXPECT_EQ(NamesProblemNote(view, c.text), c.note) << c.text;
+    EXPECT_EQ(NewNameColumns(view, c.text), c.columns) << c.text;
+    EXPECT_EQ(WorkingColumn(view, WithNewNameColumns(view, c.text)), c.working) << c.text;
+  }
+  // A name that a naming line of the text gives its column, wherever the line stands, takes no other.
+  const std::pair<const char*, const char*> kNamingLines[] = {
+      {"NAMe X3 'tot'\r\nRUN X1;INTo 'tot'", "X5"},
+      {"X1 'tot' NAMe X3 'tot'\r\nRUN X1;INTo 'tot':name X5 'q'", "X2"},
+  };
+  for (const auto& [text, working] : kNamingLines) {
+    EXPECT_EQ(NewNameColumns(view, text), "") << text;
+    EXPECT_EQ(WorkingColumn(view, WithNewNameColumns(view, text)), working) << text;
+  }
 }
 
 // A working column keeps off the columns a command text saves into: those it names, those bearing

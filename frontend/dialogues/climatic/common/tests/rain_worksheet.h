@@ -78,6 +78,22 @@ inline worksheet::Worksheet TwoYearsWithStartDays() {
   return dialogues::testing::WorksheetWithColumns(columns);
 }
 
+// Rain in X1-X11 and X14-X20, X12 empty and named 'foo' by the user, X13 free: 20 columns. The
+// server gives a new name such as 'Day' X13, the only free column without a name.
+inline worksheet::Worksheet NamedGapWorksheet() {
+  worksheet::Worksheet ws = RainWorksheet({.years = 20, .columns = 20});
+  ws.columns[11] = ws.columns[12] = worksheet::Column{};
+  ws.columns[11].name = "foo";
+  return ws;
+}
+
+// CREate ...;COLumns 4 366 with rain in X1 and NAMe X2 'foo': X3 and X4 free.
+inline worksheet::Worksheet FourColumnsWithFoo() {
+  worksheet::Worksheet ws = RainWorksheet({.years = 1, .columns = 4});
+  ws.columns[1].name = "foo";
+  return ws;
+}
+
 // A view over a worksheet, its file in a private folder for as long as the view lives.
 class SheetView {
  public:

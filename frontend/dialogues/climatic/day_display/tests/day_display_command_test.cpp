@@ -179,6 +179,26 @@ TEST_F(DayDisplayCommandTest, TheDayColumnAndTheBoundaryColumnFollowTheWorksheet
   EXPECT_THAT(BuildFrom(kDayDisplayForm, Graph("X1"), *rain).notes, IsEmpty());
 }
 
+// 'Day' goes where the server puts a new name; the month boundaries keep off it and off a column
+// that bears a user's name while another column is free.
+TEST_F(DayDisplayCommandTest, MonthBoundariesKeepOffTheDayColumnAndTheUsersNames) {
+  const auto graph = [](const std::string& c) {
+    return std::string("\r\n") + kDay + "REM X" + c + "\r\nENTer X" + c +
+           ";data  31  60  91  121  152  182  213  244  274  305  335  366 \r\nLINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x" +
+           c + "\r\nREMove X" + c;
+  };
+  // X12 empty and named 'foo', X13 free: the server makes 'Day' in X13, so the boundaries take X12,
+  // the only column left (they used to take X13 and empty the day numbers).
+  const SheetView gap{testing::NamedGapWorksheet()};
+  const GoldenRow kGap[] = {{Graph("X1"), graph("12")}};
+  ExpectGolden(kDayDisplayForm, kGap, *gap);
+  // The highest empty column X100 bears the user's name 'foo': the boundaries take X99 (REM X100
+  // used to remove the name).
+  const SheetView namedLast{WithColumn(RainWorksheet(), 100, "foo", 0)};
+  const GoldenRow kNamedLast[] = {{Graph("X1"), graph("99")}};
+  ExpectGolden(kDayDisplayForm, kNamedLast, *namedLast);
+}
+
 TEST_F(DayDisplayCommandTest, RefusesMissingChoicesAndTypedTextThatWouldAlterTheCommand) {
   const GoldenRow kRows[] = {
       {Show(""), {}, "You must give some columns to display"},

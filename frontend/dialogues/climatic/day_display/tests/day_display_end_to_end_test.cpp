@@ -32,6 +32,18 @@ std::unique_ptr<ui::Form> DayDisplay(DialogueServices& services) {
   return nullptr;
 }
 
+// Opens the dialogue, sends the graphs of `data` (with the tables when `tables`) and waits for the
+// server.
+void SendGraphs(dialogues::testing::ServerWorld& w, DialogueDriver& d, const std::string& data, bool tables) {
+  d.Open();
+  d.SetText("txtData", data);
+  d.SetValue("chkday", tables ? 1 : 0);
+  d.Tick("chkplot");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  w.WaitForServer();
+}
+
 TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeaveTheLastColumnAlone) {
   dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
@@ -47,12 +59,7 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   const std::unique_ptr<ui::Form> dialogue = DayDisplay(w.services);
   ASSERT_NE(dialogue, nullptr);
   DialogueDriver d(*dialogue);
-  d.Open();
-  d.SetText("txtData", "X1-X3");
-  d.Tick("chkplot");
-  d.PressOk();
-  EXPECT_FALSE(d.IsOpen());
-  w.WaitForServer();
+  SendGraphs(w, d, "X1-X3", true);
   const std::string kLines =
       "REM X99\r\nENTer X99;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
       "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x99\r\n"
@@ -86,6 +93,39 @@ TEST(DayDisplayEndToEnd, TablesAndGraphsOfThreeYearsMakeTheDayColumnOnceAndLeave
   EXPECT_EQ(saved.columns[31].name, "");  // no second 'Day'
   EXPECT_TRUE(saved.columns[31].values.empty());
   EXPECT_EQ(saved.columns[99].values, opened.columns[99].values);
+}
+
+// X31 and X100 are empty and bear the user's names 'foo' and 'bar'. The server makes 'Day' in X32,
+// the lowest free column without a name, where the dialogue expects it; the month boundaries take
+// X99, and both names stay (the boundaries used to take X100 and remove 'bar').
+TEST(DayDisplayEndToEnd, TheDayColumnGoesWhereTheServerPutsItAndTheUsersNamesStay) {
+  dialogues::testing::ServerWorld w;
+  link::test::LinkHarness& h = w.harness;
+  worksheet::Worksheet ws = RainWorksheet();
+  ws.columns[30].name = "foo";
+  ws.columns[99].name = "bar";
+  w.OpenWorksheet(ws, "rain.wor");
+  w.WaitForServer();
+  const std::string before = testkit::ReadWholeFile(h.RecordFile());
+
+  const std::unique_ptr<ui::Form> dialogue = DayDisplay(w.services);
+  ASSERT_NE(dialogue, nullptr);
+  DialogueDriver d(*dialogue);
+  SendGraphs(w, d, "X1", false);
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()),
+            before +
+                "\r\nENTer 'Day';data (1]366)\r\n"
+                "REM X99\r\nENTer X99;data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n"
+                "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x99\r\nREMove X99\r\n\r\n");
+
+  const worksheet::Worksheet saved = w.Saved();
+  EXPECT_EQ(saved.columns[31].name, "Day");
+  ASSERT_EQ(saved.columns[31].values.size(), 366u);
+  EXPECT_EQ(saved.columns[31].values.front(), 1);
+  EXPECT_EQ(saved.columns[31].values.back(), 366);
+  EXPECT_EQ(saved.columns[30].name, "foo");
+  EXPECT_EQ(saved.columns[99].name, "bar");
+  EXPECT_TRUE(saved.columns[98].values.empty());
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ std::variant<std::string, CommandOutcome> ResultGraphLines(const CommandInputs& 
 
   std::string lines;
   if (x.column.empty() && (graph.xData || x.count >= 2)) {
-    x.column = NextFreeElement(in.worksheet, kColumns, WithNewNameColumns(in.worksheet, into));
+    x.column = WorkingColumn(in.worksheet, WithNewNameColumns(in.worksheet, into));
     if (x.column.empty()) return CommandOutcome::Refuse(std::string(kNoColumnForGraph), BoxStyle::kInformation);
     lines += "ENTer " + x.column + ";Data " + x.typed + kLineEnd;
   } else if (x.column.empty()) {

@@ -76,7 +76,7 @@ CommandOutcome MarPrepCommand(const CommandInputs& in) {
       if (days > 1 && days <= 29 && days != std::floor(days))
         return CommandOutcome::Refuse(std::string(kMarPrepSummaryLength)).FocusOn("txtSummary");
       const std::int32_t column = ElementNumber(
-          ElementFromListItem(LastElementNotInList(in.worksheet, kColumns, WithNewNameColumns(in.worksheet, data + " " + day))));
+          WorkingColumn(in.worksheet, WithNewNameColumns(in.worksheet, data + " " + day), Turn::kHighestFirst));
       if (column < 1) return CommandOutcome::Refuse(std::string(kMarPrepNoFreeColumns), BoxStyle::kInformation);
       factor = "x" + std::to_string(column);
       text += PeriodFactorLines(factor, days);
@@ -93,8 +93,8 @@ CommandOutcome MarPrepCommand(const CommandInputs& in) {
                                        MonthOf(v, "cboMonths", in.program.startMonth), static_cast<int>(count));
       // The days kept after the year's end wait in free columns, which neither the day numbers
       // nor the period factor may be.
-      const std::string spare = FreeElementList(in.worksheet, kColumns, CountElements(data) + 1,
-                                                WithNewNameColumns(in.worksheet, day + " " + factor + " " + data));
+      const std::string spare = WorkingColumns(in.worksheet, CountElements(data) + 1,
+                                               WithNewNameColumns(in.worksheet, day + " " + factor + " " + data));
       if (spare.empty()) return CommandOutcome::Refuse(std::string(kMarPrepNoFreeColumns), BoxStyle::kInformation);
       const std::string selected = "SELect " + data + " " + day + ";into ";
       if (kept.WrapsYearEnd()) text += selected + spare + ";if " + day + "<=" + conv::Str(kept.last) + kLineEnd;

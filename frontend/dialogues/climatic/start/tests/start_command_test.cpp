@@ -293,6 +293,48 @@ TEST_F(StartCommandTest, NewResultNamesKeepTheirColumns) {
               ::testing::StartsWith("NAMe X4 'start'\r\nNAMe X5 'end'\r\nRUN X1-X3;"));
 }
 
+// A new name takes the column the server would give it, the lowest free one without a name, never
+// an empty column that bears another name while such a column is left; 'Day' is predicted by the
+// same rule, and the working and boundary columns keep off both.
+TEST_F(StartCommandTest, ANewNameTakesTheServersColumnNotAnEmptyNamedOne) {
+  constexpr char kEnds[] = ";data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n";
+  constexpr char kOptions[] = ";YAXis 0 50;href 10 20 30 40 50";
+  // X1 rain, X2 empty and named 'foo', X3 and X4 free.
+  SheetView foo(testing::FourColumnsWithFoo());
+  // X1 rain, X2 empty and named 'Day'.
+  worksheet::Worksheet dayNamed = RainWorksheet({.years = 1, .columns = 4});
+  dayNamed.columns[1].name = "Day";
+  SheetView day(dayNamed);
+  SheetView gap(testing::NamedGapWorksheet());
+  const auto into = [](const char* columns) { return Simple({{"txtData", "X1"}, {"chkDay", "0"}, {"txtInto", columns}}); };
+  const GoldenRow kFoo[] = {
+      // 'start' takes X3, and X4 and X2 are left for the dry spells' two working columns (it was
+      // refused: 'start' renamed X2 and X3 was counted for it as well).
+      {First({{"txtData", "X1"}, {"txtEarly", "1"}, {"txtInto", "'start'"}, {"ChkSpell", "1"}}),
+       "NAMe X3 'start'\r\nRUN X1;RANge 0.85;SUM  2  20;FIRst 1;DAYs 'start'\r\n%1 =  1:%2 =  1:%3 = 9\r\n"
+       "name 'start' 'stdry%1 :%1=%1+1\r\n"
+       "par 1 \"SPEll X1;from 1;days 30;RANge 0 0.85;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
+       "par 2 \"RUN X1;RANge 0.85;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
+      // 'tot' takes X3, 'Day' X4, and the month lines the one column left, X2 (they were dropped).
+      {into("'tot'"), "NAMe X3 'tot'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'tot'\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X2" +
+                          std::string(kEnds) + "LINe 'tot'  2 1 67\r\nPLOt 'tot' 'Day' " + kOptions +
+                          ";vref x2;NOL;XAX 0 367\r\nREMove X2"},
+  };
+  ExpectGolden(kStartForm, kFoo, *foo);
+  // The empty column X2 keeps its name 'Day', which the graphs go against ("NAMe X2 'start'" renamed it).
+  const GoldenRow kDayNamed[] = {
+      {into("'start'"), "NAMe X3 'start'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'start'\r\n\r\nENTer X4" + std::string(kEnds) +
+                            "LINe 'start'  2 1 67\r\nPLOt 'start' 'Day' " + kOptions + ";vref x4;NOL;XAX 0 367\r\nREMove X4"},
+  };
+  ExpectGolden(kStartForm, kDayNamed, *day);
+  // The server makes 'Day' in X13, the free column without a name: the boundaries take X12.
+  const GoldenRow kGap[] = {
+      {into("X11"), "RUN X1;RANge 0.85;SUM 2;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12" + std::string(kEnds) +
+                        "LINe X11  2 1 67\r\nPLOt X11 'Day' " + kOptions + ";vref x12;NOL;XAX 0 367\r\nREMove X12"},
+  };
+  ExpectGolden(kStartForm, kGap, *gap);
+}
+
 TEST_F(StartCommandTest, Refusals) {
   const auto refused = [](Changes changes, std::string_view message) {
     return GoldenRow{std::move(changes), "", std::string(message)};

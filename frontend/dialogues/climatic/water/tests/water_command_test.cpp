@@ -222,6 +222,20 @@ TEST_F(WaterCommandTest, MonthBoundariesNeverOverwriteData) {
   ExpectGolden(kWaterForm, kLastFull, *lastFullView);
 }
 
+// 'Day' is made where the server puts a new name, X13, the free column without a name; the month
+// boundaries keep off it and take X12, empty and named 'foo', the only column left (they used
+// to overwrite the day numbers in X13 and remove them).
+TEST_F(WaterCommandTest, MonthBoundariesKeepOffTheColumnTheServerGivesDay) {
+  SheetView gap(testing::NamedGapWorksheet());
+  const std::string plot = " 'Day' ;YAXis 0 60;href 15 30 45 60 75 90;vref x12;NOL;XAX 0 367\r\n";
+  const GoldenRow kRows[] = {
+      {{{"txtData", "X1"}, {"txtInto", "X11"}, {"ChkPlot", "1"}, {"chkDay", "0"}},
+       "WATer X1;EVAp 5;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12;data " + std::string(kMonthEnds) +
+           "\r\nLINe X11 1 1  1\r\nPLOt X11" + plot + "REMove X12\r\n"},
+  };
+  ExpectGolden(kWaterForm, kRows, *gap);
+}
+
 TEST_F(WaterCommandTest, GraphOfTheFirstDaysAgainstTheYear) {
   const std::string kLine = "WATer X1-X10;EVAp 5;DAYs X11 X12;FIRst 92 122;LESs 0.5\r\n";
   const GoldenRow kRows[] = {
