@@ -102,18 +102,18 @@ Lines TimeSeries(const Examine& e) {
   }
 
   // The x axis: a column of the name and length, else a free column named and filled.
-  std::string removeColumns, removeString;
+  std::string axis, removeColumns, removeString;
   if (const std::int32_t named = WsGetColumnNoFromName(e.ws, e.name); named > 0) {
     const std::int32_t namedLength = WsGetElementLength(e.ws, kColumns, named);
     if (namedLength != length) return Refused(ExamineNameTakenMessage(e.name, namedLength, length), "TxtName");
   } else {
-    const std::string axis = NextFreeElement(e.ws, kColumns);
+    axis = WorkingColumn(e.ws);
     if (axis.empty()) return Refused(kExamineNoFreeColumn);
     out.Add("name " + axis + " '" + e.name + ":enter '" + e.name + ";data (1]" + std::to_string(length) + ")");
     if (!e.keep) removeColumns += axis;
   }
-  // The reference lines go into the highest free column.
-  const std::string reference = ElementFromListItem(LastElementNotInList(e.ws, kColumns, removeColumns));
+  // The reference lines go into the highest free column, never the x axis just made, kept or not.
+  const std::string reference = WorkingColumn(e.ws, axis, Turn::kHighestFirst);
   if (!e.keep) removeColumns += reference;
   const std::string href = reference.empty() ? "" : ";href " + reference;
   const std::string& r = reference;
@@ -176,7 +176,7 @@ std::variant<PeriodColumn, Lines> PeriodColumnFor(const Examine& e, std::string_
     if (length == periods || WsGetElementLock(e.ws, kColumns, named) != 0) return PeriodColumn{};
     return Refused(ExamineNameTakenMessage(e.name, length, periods), "TxtName");
   }
-  if (NextFreeElement(e.ws, kColumns, results).empty()) return Refused(kExamineNotEnoughColumns);
+  if (ColumnForNewName(e.ws, results).empty()) return Refused(kExamineNotEnoughColumns);
   return PeriodColumn{"ENTer '" + e.name + ";data (1]" + std::to_string(periods) + ")", e.keep ? "" : "'" + e.name};
 }
 
@@ -205,7 +205,7 @@ Lines Summary(const Examine& e) {
   int count = 0;
   for (int s = 0; s < 6; ++s) {
     if (!v.Ticked("ChkSumm", s < 4 ? s : 4)) continue;
-    into[s] = NextFreeElement(e.ws, kColumns, chosen);
+    into[s] = WorkingColumn(e.ws, chosen);
     if (into[s].empty()) return Refused(kExamineNotEnoughColumns);
     chosen += into[s];
     ++count;

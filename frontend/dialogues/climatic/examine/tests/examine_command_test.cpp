@@ -183,11 +183,15 @@ TEST(ExamineCommandTest, TimeSeriesWithoutFreeColumns) {
   const SheetView oneFree(WorksheetWithColumns(full));
   const GoldenRow kNone[] = {{{{"txtData", "X1"}}, "", std::string(kExamineNoFreeColumn)}};
   ExpectGolden(kExamineForm, kNone, *none);
-  // The x axis takes the one free column: no reference lines, no ";href".
+  // The x axis takes the one free column: no reference lines, no ";href", also when the working
+  // columns are kept (the mean and sd lines used to go into rows 1-5 of the new 'Year').
   const GoldenRow kOne[] = {
       {{{"txtData", "X1"}},
        std::string(kStart) + "name X4 'Year:enter 'Year;data (1]366)\r\nline X1 1 1 67\r\nsym X1 1 1 67\r\n"
                              "plot X1S1 'Year;nol\r\nrem X4\r\nrem S1\r\n"},
+      {{{"txtData", "X1"}, {"ChkKeep", "1"}},
+       std::string(kStart) + "name X4 'Year:enter 'Year;data (1]366)\r\nline X1 1 1 67\r\nsym X1 1 1 67\r\n"
+                             "plot X1S1 'Year;nol\r\n"},
   };
   ExpectGolden(kExamineForm, kOne, *oneFree);
 }
