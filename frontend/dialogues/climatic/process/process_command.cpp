@@ -81,7 +81,7 @@ std::optional<WorkingColumns> ReserveWorkingColumns(const ProcessChoices& c, con
   WorkingColumns out;
   std::string avoid = c.into;
   auto take = [&](int k) {
-    out.w[k] = NextFreeElement(ws, kColumns, avoid);
+    out.w[k] = WorkingColumn(ws, avoid);
     avoid += out.w[k];
     return !out.w[k].empty();
   };

@@ -81,5 +81,24 @@ TEST(SelectCommand, WithoutAFreeColumnToMarkTheLevelsNothingIsSent) {
             kNoScratchColumnMessage);
 }
 
+// The highest free column X14 bears the user's name 'Later': the scratch column is X13 while it is
+// free ("NAMe X14 'X14'" renamed it and REMove X14 emptied it), and X14 only when no other is.
+TEST(SelectCommand, TheScratchColumnKeepsOffAUsersNameWhileAnotherColumnIsFree) {
+  worksheet::Worksheet ws = SelectSample();
+  ws.columns[13].name = "Later";
+  dialogues::testing::WorksheetFiles files;
+  dialogues::testing::WorksheetFileView view;
+  files.Open(view, ws);
+  const Changes levels = ByFactor({{"txtData", "X1"}, {"cboFactor", "X3"}, {"txtFactorValue", "2"}});
+  Changes intoFive = levels, intoAll = levels;
+  intoFive.emplace("txtInto", "X5");
+  intoAll.emplace("txtInto", "X5-X13");
+  const GoldenRow rows[] = {
+      {intoFive, "RECode X3 X13\r\n2 0\r\n\r\nNAMe X13 'X13'\r\nSELect X1;INTo X5;IF X13=0\r\nREMove X13"},
+      {intoAll, "RECode X3 X14\r\n2 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5-X13;IF X14=0\r\nREMove X14"},
+  };
+  dialogues::testing::ExpectGolden(kSelectForm, rows, view);
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::manage

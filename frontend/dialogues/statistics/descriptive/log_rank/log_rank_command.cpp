@@ -69,8 +69,8 @@ CommandOutcome LogRankCommand(const CommandInputs& in) {
   const bool plotting = v.Value("chkPlots") == 1;
   if (plotting) {
     plot.kind = v.Ticked("OptPlot", 1) ? SurvivorPlot::kLogLog : SurvivorPlot::kKaplanMeier;
-    plot.columns1 = FreeElementList(ws, kColumns, 2);
-    plot.columns2 = FreeElementList(ws, kColumns, 2, plot.columns1);
+    plot.columns1 = WorkingColumns(ws, 2);
+    plot.columns2 = WorkingColumns(ws, 2, plot.columns1);
     if (plot.columns1.empty() || plot.columns2.empty())
       return LogRankRefusal(std::string(kLogRankPlotColumnsMessage));
     plot.data1 = ElementFromListItem(d1);

@@ -76,9 +76,9 @@ Built Closing(const ControlValues& v, int analysis) {
 }  // namespace
 
 std::string BuildNormalGraphs(const WorksheetView& ws, std::string_view data) {
-  const std::string normal = ElementFromListItem(LastElementNotInList(ws, kColumns));
+  const std::string normal = WorkingColumn(ws, {}, Turn::kHighestFirst);
   if (normal.empty()) return {};
-  const std::string points = FreeElementList(ws, kColumns, 4, normal);
+  const std::string points = WorkingColumns(ws, 4, normal);
   const std::string c(data);
   std::string lines;
   if (!points.empty()) {
