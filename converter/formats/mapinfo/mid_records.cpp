@@ -19,6 +19,13 @@ std::optional<std::string_view> LineReader::NextNonEmpty() {
   }
 }
 
+std::string_view MidText(std::string_view file) {
+  if (!file.empty() && file.back() == '\x1A') file.remove_suffix(1);
+  return file;
+}
+
+bool IsBlankRecord(std::string_view record) { return record.find_first_not_of(" \t") == std::string_view::npos; }
+
 bool EndsInsideQuotes(std::string_view record) {
   bool open = false;
   for (char c : record)

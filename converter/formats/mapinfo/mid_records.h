@@ -32,6 +32,13 @@ class LineReader {
   std::size_t at_ = 0, lineStart_ = 0;
 };
 
+// The text of a ".mid" file without the end-of-file mark (0x1A) that may end it: the mark is no
+// record, nor a part of the last one.
+std::string_view MidText(std::string_view file);
+
+// Whether a record holds nothing but blanks (spaces and tabs), or nothing.
+bool IsBlankRecord(std::string_view record);
+
 // The next record of a ".mid" file: one line, or more while a quoted field is open.
 std::optional<std::string> NextMidRecord(LineReader& lines);
 

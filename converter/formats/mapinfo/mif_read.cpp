@@ -107,15 +107,16 @@ class ObjectReader {
   // The next object; nothing at the end of the file or at an object that the end cuts short
   // (which is left out and sets `cut` and `cutAt`). An object whose last number the file ends
   // in (no line end or blank after it), every count met, sets `endsInsideWord`: it is whole
-  // unless the data file shows that the file was cut (`LeaveOutLast`).
+  // unless more objects were to follow (`LeaveOutLast`).
   std::optional<Object> Next() {
     while (const auto line = lines_.NextNonEmpty()) {
       start_ = lines_.lineStart();
-      if (!Read(*line)) continue;
+      const bool isObject = Read(*line);
       if (cut) {
         cutAt = start_;
         return std::nullopt;
       }
+      if (!isObject) continue;
       endsInsideWord = lines_.endsInsideWord() && !object_.points.empty();  // a Null object has nothing to cut
       return std::move(object_);
     }
@@ -134,6 +135,10 @@ class ObjectReader {
   bool cut = false;
   std::size_t cutAt = 0;  // where the object cut short begins
   bool endsInsideWord = false;
+  // The objects so far as the data file has a record for each: those read, a Multipoint and a
+  // Collection (not read); a Collection's parts are the Collection's.
+  std::size_t recordedObjects = 0;
+  std::size_t partsLeft = 0;  // of the Collection being read
 
  private:
   // The next line of the object being read; its absence means the file was cut short.
@@ -166,7 +171,17 @@ class ObjectReader {
     ++points_;
     object_.points.push_back({x, y, part, number});
   }
+  // An object of the file begins: one with a record of its own, or a part of a Collection.
+  void Count(std::size_t parts) {
+    if (partsLeft > 0) {
+      --partsLeft;
+      return;
+    }
+    ++recordedObjects;
+    partsLeft = parts;
+  }
   Object& Begin(Kind kind, int objectLevel) {
+    Count(0);
     level = std::max(level, objectLevel);
     object_ = Object{};
     object_.kind = kind;
@@ -260,6 +275,13 @@ class ObjectReader {
     } else if (Keyword(word, "ELLIPSE", 4)) {
       Begin(Kind::Ellipse, 3);
       Corners(Values(rest, 4));
+    } else if (Keyword(word, "MULTIPOINT", 10)) {
+      Count(0);  // its points are lines of no object
+      return false;
+    } else if (Keyword(word, "COLLECTION", 10)) {
+      const double parts = LineValues(rest, 1)[0];
+      Count(parts > 0 ? static_cast<std::size_t>(std::min(parts, 1e12)) : 0);
+      return false;
     } else {
       return false;  // pen, brush, symbol and other clauses
     }
@@ -350,7 +372,8 @@ std::optional<ReadError> ReadMifHeader(LineReader& lines, const ReadError& cutIn
   return std::nullopt;
 }
 
-// The data file's records: one per object, in order, and those past the objects.
+// The data file's records: one per object, in order, and those past the objects (a line of
+// blanks past them is no record).
 struct MidRecordCount {
   std::size_t records = 0, further = 0;
   bool cut = false;  // the file ends inside an object's record, which is left out
@@ -364,7 +387,7 @@ struct MidRecordCount {
 MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount, std::size_t declaredColumns,
                                char delimiter) {
   MidRecordCount n;
-  LineReader midLines(mid.text());
+  LineReader midLines(MidText(mid.text()));
   FileWindow countedRecords(&mid);
   while (const auto record = NextMidRecord(midLines)) {
     if (n.records < objectCount && EndsInsideQuotes(*record)) {
@@ -380,7 +403,7 @@ MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount, s
       }
     }
     if (n.records < objectCount) ++n.records;
-    else if (!record->empty()) ++n.further;
+    else if (!IsBlankRecord(*record)) ++n.further;
     countedRecords.At(midLines.position());
   }
   mid.Release(mid.bytes.size());
@@ -418,7 +441,7 @@ std::optional<ReadError> CheckMidColumnTypes(const ByteSource& mid, std::size_t 
   if (std::none_of(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(madeColumns),
                    [](const MidColumn& c) { return c.type == ColumnType::None; }))
     return std::nullopt;
-  LineReader midLines(mid.text());
+  LineReader midLines(MidText(mid.text()));
   FileWindow checked(&mid);
   for (std::size_t index = 0; index < records; ++index) {
     const std::size_t fields = std::min(SplitMidRecord(*NextMidRecord(midLines), delimiter).size(), madeColumns);
@@ -432,12 +455,17 @@ std::optional<ReadError> CheckMidColumnTypes(const ByteSource& mid, std::size_t 
   return std::nullopt;
 }
 
-// Either file may have been cut short: the .mid file has a record for every object. A .mif
-// file that ends inside an object, or before objects that the .mid file has records for, is
-// said as a stop at the object where it ends.
+// Whether the .mif file ends before objects that were to follow: inside a Collection, or before
+// objects that the .mid file has records for (it has one for every object, read or not).
+bool ObjectsFollow(const ObjectReader& objects, const MidRecordCount& counted) {
+  return objects.partsLeft > 0 || counted.records + counted.further > objects.recordedObjects;
+}
+
+// Either file may have been cut short. A .mif file that ends inside an object, or before
+// objects that were to follow, is said as a stop at the object where it ends.
 void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, std::size_t objectCount,
                  std::size_t declaredColumns, const ObjectReader& objects, const MidRecordCount& counted) {
-  if (objects.cut || counted.further > 0) {
+  if (objects.cut || ObjectsFollow(objects, counted)) {
     const std::size_t size = mif.bytes.size();
     std::string why = objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size)
                                   : std::string("the file ends there");
@@ -469,9 +497,9 @@ struct FirstWalk {
 };
 
 // The first walk: the objects' rows and factor levels, and their data records. An object that
-// the file ends inside its last number, every count met, is whole unless the data file has
-// records past it: then the file was cut, maybe inside that number, and the object is left out.
-// The cuts of either file are said.
+// the file ends inside its last number, every count met, is whole unless objects were to follow
+// it: then the file was cut, maybe inside that number, and the object is left out. The cuts of
+// either file are said.
 FirstWalk CountObjectsAndRecords(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, char delimiter,
                                  ObjectReader& counting, std::vector<MidColumn>& columns) {
   FirstWalk walk;
@@ -500,7 +528,7 @@ FirstWalk CountObjectsAndRecords(EarlyMessages& say, const ByteSource& mif, cons
   };
   if (last) ++walk.objects;
   walk.counted = countRecords();
-  if (last && walk.counted.further > 0) {
+  if (last && ObjectsFollow(counting, walk.counted)) {
     --walk.objects;
     counting.LeaveOutLast();
     walk.counted = countRecords();
@@ -589,7 +617,7 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   bool truncated = false;
   const std::int16_t dateBase = ds.settings.dateBase;
   ObjectReader filling(lines, kMissingValue, false);
-  LineReader midLines(mid != nullptr ? mid->text() : std::string_view());
+  LineReader midLines(mid != nullptr ? MidText(mid->text()) : std::string_view());
   RecordValues values;
   std::uint64_t firstRow = 0;  // of the block
   std::size_t row = 0;         // in the block

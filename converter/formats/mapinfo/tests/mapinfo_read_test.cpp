@@ -437,9 +437,9 @@ bool InsideWord(const std::string& text, std::size_t at) {
 // The ".mif" file cut at every byte after its header, its ".mid" whole: the objects read are
 // exactly the whole file's first ones, and one fewer or more is said as a stop at the first
 // object not read, inside it (at its first byte) or at the file's end. A read says nothing only
-// when it gives the whole file's objects; the one cut that nothing shows is inside the last
-// word of the last object, every count met and no record past it (a file may end without a
-// line end after its last number).
+// when it gives the whole file's objects (it may say that the file ends inside a Collection);
+// the one cut that nothing shows is inside the last word of the last object, every count met
+// and no record past it (a file may end without a line end after its last number).
 void ExpectMifCutsKeepWholeObjects(const std::string& mif, const std::string& mid) {
   const Made whole = ReadMade(mif, mid);
   ASSERT_FALSE(whole.result) << whole.result->message;
@@ -470,7 +470,13 @@ void ExpectMifCutsKeepWholeObjects(const std::string& mif, const std::string& mi
     }
     EXPECT_EQ(read, expected);
     if (kept == objects) {
-      EXPECT_EQ(said, "");
+      // Nothing read is lost; a file that ends before the last part of a Collection says so.
+      if (!said.empty()) {
+        EXPECT_NE(mif.rfind("COLLECTION", at), std::string::npos) << said;
+        EXPECT_EQ(said, "Warning: Reading of MapInfo file made.mif stopped at object " + std::to_string(kept + 1) +
+                            " at byte " + std::to_string(at) +
+                            ": the file ends there; the objects read so far are kept!\n");
+      }
       continue;
     }
     std::size_t stopAt = 0;
@@ -603,6 +609,31 @@ TEST(MapInfoRead, ObjectsCutInsideTheirNumbersAreLeftOut) {
       // Only a missing line end: every count met, no record past the object.
       {"whole, no line end", "Point 7.5 8.1", std::string("1,a\n2,b\n"), "", 2},
       {"whole, no line end, no data file", "Region 1\n  2\n 0 0\n 7.5 8.1", std::nullopt, "", 3},
+      // A line of blanks or the end-of-file mark after the last record is no record.
+      {"whole, no line end, a line of blanks past the records", "Point 3 4\nPoint 5 6.25", three + "  \t \n", "", 3},
+      {"whole, no line end, blanks without a line end past the records", "Point 3 4\nPoint 5 6.25", three + "   ",
+       "", 3},
+      {"whole, no line end, the end-of-file mark past the records", "Point 3 4\nPoint 5 6.25", three + "\x1A", "", 3},
+      {"whole, no line end, the end-of-file mark on the last record", "Point 3 4\nPoint 5 6.25", "1,a\n2,b\n3,c\x1A",
+       "", 3},
+      {"the last number cut, the end-of-file mark past a record more", "Point 3 4\nPoint 5 6.2", three + "4,d\n\x1A",
+       stopped("3 at byte 89: the file ends at byte 100, inside the object, where its data file has 4 records"), 2},
+      // A Multipoint, not read, has its record: the records tell of no object past the last.
+      {"a Multipoint before, whole, no line end", "MultiPoint 2\n 0 1\n 2 3\nPoint 5 6.25", three, "", 2},
+      {"a Multipoint before, whole", "MultiPoint 2\n 0 1\n 2 3\nPoint 5 6.25\n", three, "", 2},
+      {"a Multipoint before, the last number cut, a record past it", "MultiPoint 2\n 0 1\n 2 3\nPoint 5 6.2",
+       three + "4,d\n",
+       stopped("2 at byte 102: the file ends at byte 113, inside the object, where its data file has 4 records"), 1},
+      // A Collection and its parts have one record; a file that ends before its parts do is cut.
+      {"a Collection, whole, no line end", "Collection 2\n Region 1\n  2\n 0 0\n 1 1\n Pline 2\n 0 0\n 1 1",
+       std::nullopt, "", 5},
+      {"a Collection cut after a part, no line end", "Collection 2\n Region 1\n  2\n 0 0\n 1 1",
+       std::string("1,a\n2,b\n"),
+       stopped("2 at byte 92: the file ends at byte 115, inside the object, where its data file has 2 records"), 1},
+      {"a Collection cut after a part", "Collection 2\n Region 1\n  2\n 0 0\n 1 1\n", std::nullopt,
+       stopped("3 at byte 116: the file ends there"), 3},
+      {"a Collection cut in its count", "Collection ", std::nullopt,
+       stopped("2 at byte 79: the file ends at byte 90, inside the object"), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -640,6 +671,8 @@ TEST(MapInfoRead, DataRecordCutShortIsSaid) {
                                                 "2 of 3: the 1 records before it are read!\n",
        {2.5, kMissingValue}, ""},
       {"short, with a line end", "1,2.5,a\n23,33.\n", "", {2.5, 33}, ""},
+      {"the end-of-file mark for record 2", "1,2.5,a\r\n\x1A",
+       "Warning: MapInfo data file made.mid ends after 1 of its 2 records!\n", {2.5, kMissingValue}, ""},
       {"whole, no line end", "1,2.5,a\n23,33.25,name", "", {2.5, 33.25}, "name"},
   };
   for (const auto& c : cases) {
