@@ -41,8 +41,9 @@ CommandOutcome DistributionPlotCommand(const CommandInputs& in) {
   const auto& plot = std::get<DistributionPlotValues>(values);
   if (request.addTitle)
     if (auto problem = QuotedTextProblem(plot.title, "The title")) return CommandOutcome::Refuse(*problem);
-  CommandOutcome outcome = CommandOutcome::Send(DistributionPlotText(request, plot, elements));
-  outcome.SetAfterSending(kPlotStringNamesBox, PlotStringNamesAfter(request, elements));
+  const DistributionPlotLines lines = DistributionPlotText(request, plot, elements);
+  CommandOutcome outcome = CommandOutcome::Send(lines.text);
+  outcome.SetAfterSending(kPlotStringNamesBox, PlotStringNamesAfter(in.worksheet, request, elements, lines.formulas));
   return outcome;
 }
 

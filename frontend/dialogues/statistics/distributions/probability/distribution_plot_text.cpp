@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "frontend/dialogues/statistics/distributions/probability/density_formulas.h"
@@ -26,28 +29,61 @@ void StyleDistributionCurve(DistributionPlotElements& p, bool defaultStyles, con
   if (defaultStyles) p.lineStyles += Line("LINe " + element + std::string(settings));
 }
 
-// The earlier plots' strings, by curve.
-std::array<std::string, 3> EarlierPlotStrings(std::string_view recorded) {
-  std::array<std::string, 3> names;
+// One curve's string in the dialogue's record: its name and the fingerprint of the formula a plot
+// entered into it.
+struct RecordedString {
+  std::string name;
+  std::string fingerprint;
+};
+
+// The fingerprint the record keeps of a formula (64-bit FNV-1a, in hexadecimal): short whatever
+// the formula, and the same only for the same text.
+std::string FormulaFingerprint(std::string_view formula) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const char c : formula) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<std::size_t>(i)] = kDigits[hash & 0xF];
+  return text;
+}
+
+// The earlier plots' strings, by curve ("S8=<fingerprint>|S9=<fingerprint>|"). An entry without
+// a fingerprint tells nothing of what its string holds, and is left out.
+std::array<RecordedString, 3> EarlierPlotStrings(std::string_view recorded) {
+  std::array<RecordedString, 3> strings;
   std::size_t at = 0;
-  for (std::string& name : names) {
+  for (RecordedString& string : strings) {
     const std::size_t bar = std::min(recorded.find('|', at), recorded.size());
-    if (at < recorded.size()) name = std::string(recorded.substr(at, bar - at));
+    if (at < recorded.size()) {
+      const std::string_view entry = recorded.substr(at, bar - at);
+      if (const std::size_t equals = entry.find('='); equals != std::string_view::npos && equals + 1 < entry.size())
+        string = {std::string(entry.substr(0, equals)), std::string(entry.substr(equals + 1))};
+    }
     at = bar + 1;
   }
-  return names;
+  return strings;
+}
+
+// Whether string `n` still holds the formula an earlier plot entered: a string the user has
+// filled since is the user's.
+bool HoldsRecordedFormula(const WorksheetView& ws, std::int32_t n, const std::string& fingerprint) {
+  const WorksheetValue value = WsGetDataValue(ws, kStrings, n, 1);
+  const std::string* text = std::get_if<std::string>(&value);
+  return text && !text->empty() && FormulaFingerprint(*text) == fingerprint;
 }
 
 // A free string for the curve; when none is free, a string an earlier plot of the dialogue filled
-// that is not locked, not excluded and not taken yet, named in `reused` to be cleared first.
+// that still holds its formula, is not locked, not excluded and not taken yet, named in `reused`
+// to be cleared first.
 bool DistributionPlotString(const WorksheetView& ws, std::string& name, std::string_view exclude,
                             const DistributionPlotRequest& r, std::string& reused) {
   if (FreeElementForName(ws, kStrings, name, exclude)) return true;
   const std::int32_t capacity = WsGetElementCapacity(ws, kStrings);
-  for (const std::string& earlier : EarlierPlotStrings(r.plotStringNames)) {
-    const std::int32_t n = ElementNumber(earlier);
-    if (earlier.empty() || (earlier.front() != 'S' && earlier.front() != 's') || n < 1 || n > capacity ||
-        WsGetElementLock(ws, kStrings, n) != 0 || IsElementInList(exclude, earlier) || IsElementInList(reused, earlier))
+  for (const RecordedString& earlier : EarlierPlotStrings(r.plotStringNames)) {
+    const std::int32_t n = ElementNumber(earlier.name);
+    if (earlier.name.empty() || (earlier.name.front() != 'S' && earlier.name.front() != 's') || n < 1 ||
+        n > capacity || WsGetElementLock(ws, kStrings, n) != 0 || IsElementInList(exclude, earlier.name) ||
+        IsElementInList(reused, earlier.name) || !HoldsRecordedFormula(ws, n, earlier.fingerprint))
       continue;
     name = "S" + std::to_string(n);
     reused += " " + name;
@@ -58,27 +94,41 @@ bool DistributionPlotString(const WorksheetView& ws, std::string& name, std::str
 
 }  // namespace
 
-std::string PlotStringNamesAfter(const DistributionPlotRequest& r, const DistributionPlotElements& p) {
+std::string PlotStringNamesAfter(const WorksheetView& ws, const DistributionPlotRequest& r,
+                                 const DistributionPlotElements& p, const std::array<std::string, 3>& formulas) {
   // A curve may have taken a string an earlier plot filled for another curve: each string is kept
   // once, and the earlier strings this plot did not take go to the curves it did not draw, their
-  // own first, so that no string the dialogue filled is forgotten while there is room for it.
-  const std::array<std::string, 3> before = EarlierPlotStrings(r.plotStringNames);
-  std::array<std::string, 3> names = p.strings;
-  std::vector<std::string> left;
-  for (const std::string& earlier : before)
-    if (!earlier.empty() && std::ranges::find(names, earlier) == names.end() && std::ranges::find(left, earlier) == left.end())
+  // own first, so that no string the dialogue filled is forgotten while there is room for it. A
+  // string this plot took and leaves empty is free for the next; one the user has filled since is
+  // the user's, and forgotten.
+  const std::array<RecordedString, 3> before = EarlierPlotStrings(r.plotStringNames);
+  std::array<RecordedString, 3> after;
+  for (std::size_t i = 0; i < after.size(); ++i)
+    if (!formulas[i].empty()) after[i] = {p.strings[i], FormulaFingerprint(formulas[i])};
+  std::vector<RecordedString> left;
+  const auto named = [](const std::string& name) { return [&name](const RecordedString& s) { return s.name == name; }; };
+  for (const RecordedString& earlier : before)
+    if (!earlier.name.empty() && std::ranges::find(p.strings, earlier.name) == p.strings.end() &&
+        std::ranges::none_of(left, named(earlier.name)) &&
+        HoldsRecordedFormula(ws, ElementNumber(earlier.name), earlier.fingerprint))
       left.push_back(earlier);
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (const auto own = std::ranges::find(left, before[i]); names[i].empty() && own != left.end()) {
-      names[i] = *own;
+  for (std::size_t i = 0; i < after.size(); ++i)
+    if (const auto own = std::ranges::find_if(left, named(before[i].name));
+        after[i].name.empty() && !before[i].name.empty() && own != left.end()) {
+      after[i] = *own;
       left.erase(own);
     }
-  for (std::string& name : names)
-    if (name.empty() && !left.empty()) {
-      name = left.front();
+  for (RecordedString& string : after)
+    if (string.name.empty() && !left.empty()) {
+      string = left.front();
       left.erase(left.begin());
     }
-  return names[0] + "|" + names[1] + "|" + names[2];
+  std::string record;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (i > 0) record += "|";
+    if (!after[i].name.empty()) record += after[i].name + "=" + after[i].fingerprint;
+  }
+  return record;
 }
 
 std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
@@ -143,8 +193,8 @@ int DistributionPlotLayout(const DistributionPlotRequest& r, bool sample) {
   return layout;
 }
 
-std::string DistributionPlotText(const DistributionPlotRequest& r, const DistributionPlotValues& v,
-                                 const DistributionPlotElements& p) {
+DistributionPlotLines DistributionPlotText(const DistributionPlotRequest& r, const DistributionPlotValues& v,
+                                           const DistributionPlotElements& p) {
   const auto& S = p.strings;
   const auto& X = p.columns;
   const int layout = DistributionPlotLayout(r, v.sample);
@@ -155,18 +205,27 @@ std::string DistributionPlotText(const DistributionPlotRequest& r, const Distrib
   }
   const std::string title = r.addTitle ? ";nol;tit \"" + v.title + "\"" : ";nol";
 
-  std::string text(kCrLf);
+  DistributionPlotLines lines;
+  std::string& text = lines.text;
+  text = kCrLf;
   if (p.reused.size() > 7) text += Line(p.reused);
   if (!r.givenStyles) text += p.lineStyles;
-  auto formula = [&text](const std::string& string, const std::string& density) {
-    text += Line("ent " + string + "; data " + density);
+  auto formula = [&text](const std::string& element, const std::string& density) {
+    text += Line("ent " + element + "; data " + density);
+  };
+  // Curve i's density into its string, which then holds it.
+  auto curve = [&](std::size_t i) {
+    formula(S[i], v.density[i]);
+    lines.formulas[i] = v.density[i];
   };
   auto mixtureFormula = [&] {
     if (v.density[2].size() > 75) {
+      // The server's parameter 9 takes the long formula, and the string the parameter's text.
       text += Line("par 9 " + v.density[2]);
       text += Line("ent " + S[2] + "; data %p9");
+      lines.formulas[2] = v.density[2];
     } else {
-      formula(S[2], v.density[2]);
+      curve(2);
     }
   };
   auto samplingBlock = [&] {
@@ -187,23 +246,23 @@ std::string DistributionPlotText(const DistributionPlotRequest& r, const Distrib
   bool wholeRange = true;  // the range of the plot, else the distribution's own
   switch (layout) {
     case 0:
-      formula(S[0], v.density[0]);
+      curve(0);
       plotted = S[0];
       wholeRange = false;
       break;
     case 1:
-      formula(S[0], v.density[0]);
-      formula(S[1], v.density[1]);
+      curve(0);
+      curve(1);
       plotted = S[0] + " " + S[1];
       break;
     case 2:
-      formula(S[0], v.density[0]);
-      formula(S[2], v.density[2]);
+      curve(0);
+      curve(2);
       plotted = S[0] + " " + S[2];
       break;
     case 3:
-      formula(S[0], v.density[0]);
-      formula(S[1], v.density[1]);
+      curve(0);
+      curve(1);
       mixtureFormula();
       plotted = S[0] + " " + S[1] + " " + S[2];
       break;
@@ -218,7 +277,7 @@ std::string DistributionPlotText(const DistributionPlotRequest& r, const Distrib
       break;
     case 6:
       frequencies();
-      formula(S[1], v.density[1]);
+      curve(1);
       plotted = X[1] + S[1] + " " + X[0];
       wholeRange = false;
       break;
@@ -228,7 +287,7 @@ std::string DistributionPlotText(const DistributionPlotRequest& r, const Distrib
       wholeRange = false;
       break;
     default:  // 9
-      formula(S[1], v.density[1]);
+      curve(1);
       samplingBlock();
       plotted = X[3] + S[1] + " " + X[2] + ";ove " + X[1] + X[0];
       wholeRange = false;
@@ -237,8 +296,11 @@ std::string DistributionPlotText(const DistributionPlotRequest& r, const Distrib
   const std::size_t range = wholeRange ? 2 : 0;
   text += Line("plot " + plotted + "; xax " + BlankLedSingle(v.lower[range]) + BlankLedSingle(v.upper[range]) + refs +
                title);
-  if (r.removeAfter) text += p.removal;
-  return text;
+  if (r.removeAfter) {
+    text += p.removal;
+    lines.formulas = {};
+  }
+  return lines;
 }
 
 }  // namespace tolvar::dialogues::statistics

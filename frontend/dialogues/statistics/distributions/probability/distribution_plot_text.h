@@ -35,7 +35,9 @@ inline constexpr std::string_view kNoFreeElementsMessage =
 
 // The elements the plot's curves need, or nothing when too few are free. Elements that hold data
 // are never taken, with one exception: when no string is free, a string that the dialogue's own
-// earlier plot filled (`plotStringNames`) and that is not locked is taken again and cleared first.
+// earlier plot filled (`plotStringNames`), that still holds the formula that plot entered and
+// that is not locked is taken again and cleared first. A string the user has filled since is the
+// user's.
 std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
                                                                         const DistributionPlotRequest& request,
                                                                         const DistributionPlotEntries& entries);
@@ -47,13 +49,22 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
 // and the normal sampling distributions.
 int DistributionPlotLayout(const DistributionPlotRequest& request, bool sample);
 
-// The whole text: an empty first line, the line styles, the layout's lines ending with the
-// "plot" line, and the removal lines with "Remove after fit".
-std::string DistributionPlotText(const DistributionPlotRequest& request, const DistributionPlotValues& values,
-                                 const DistributionPlotElements& elements);
+// The whole text of a plot, and what it leaves in the strings it reserved.
+struct DistributionPlotLines {
+  // An empty first line, the line styles, the layout's lines ending with the "plot" line, and the
+  // removal lines with "Remove after fit".
+  std::string text;
+  // The formula each of strings 0 to 2 holds once the text has run; "" for a string the text
+  // leaves empty (not drawn, or removed after the fit).
+  std::array<std::string, 3> formulas;
+};
+DistributionPlotLines DistributionPlotText(const DistributionPlotRequest& request, const DistributionPlotValues& values,
+                                           const DistributionPlotElements& elements);
 
-// The strings the dialogue records after a plot: the ones this plot filled, and for a curve it
-// did not draw the string an earlier plot filled for it.
-std::string PlotStringNamesAfter(const DistributionPlotRequest& request, const DistributionPlotElements& elements);
+// The strings the dialogue records after a plot, each with the fingerprint of the formula it
+// holds: the ones this plot filled, and for a curve it did not draw the string an earlier plot
+// filled for it, while that string still holds its formula.
+std::string PlotStringNamesAfter(const WorksheetView& ws, const DistributionPlotRequest& request,
+                                 const DistributionPlotElements& elements, const std::array<std::string, 3>& formulas);
 
 }  // namespace tolvar::dialogues::statistics

@@ -41,7 +41,9 @@ struct DistributionPlotRequest {
   std::string sampleSize;
   int sampleCurves = 0;  // sampling distribution: 0 exact, 1 normal, 2 both
   // The strings that the dialogue's earlier plots on this worksheet filled with their formulas,
-  // one a curve, "|" between two ("S4|S5|"): they may be taken again when no string is free.
+  // one a curve, "|" between two, each with a fingerprint of the formula it was given
+  // ("S4=0123456789abcdef|S5=...|"): one may be taken again, when no string is free, only while
+  // it still holds that formula.
   std::string plotStringNames;
 };
 

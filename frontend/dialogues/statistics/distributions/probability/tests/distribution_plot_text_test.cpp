@@ -174,37 +174,122 @@ TEST(DistributionPlotText, RefusesWithoutRoomAndNeverTakesElementsThatHoldData) 
   }
   {
     const TermWorksheetView full(PlotWorksheet(3, 0, 3));
-    const PlotChanges kOwnS2 = {{"txtPlotStringNames", "|S2|"}};
     const TextRow kRows[] = {
         {"every string holds text", Dist("Normal", "10", "2"), "", kNoFree},
-        // The dialogue's own earlier formula is taken again, cleared first; data never are.
-        {"the dialogue's own string", Dist("Normal", "10", "2", kOwnS2),
-         "\r\nREMove  S2\r\nLINe S2 1 1 64\r\nent S2; data .1994711*exp(-0.5*((x-10)/2)^2)\r\n"
-         "plot S2; xax  4 16;vref 6 8 10 12 14;nol\r\n"},
-        {"two curves, one own string", Dist("Exponential", "4", "", With(kOwnS2, {{"chkGraph1", "1"}})), "", kNoFree},
-        {"an own string beyond the worksheet", Dist("Normal", "10", "2", {{"txtPlotStringNames", "S7||"}}), "",
+        // A record that says nothing of what its string holds is no leave to clear it.
+        {"a string named without its formula", Dist("Normal", "10", "2", {{"txtPlotStringNames", "|S2|"}}), "",
          kNoFree},
     };
     ExpectTexts(kRows, *full);
   }
 }
 
-TEST(DistributionPlotText, ThePlotRecordsTheStringsItFilledAndKeepsTheOthers) {
-  const TermWorksheetView ws(PlotWorksheet(1, 4));
-  const CommandOutcome one = Plot(Dist("Normal", "10", "2", {{"txtPlotStringNames", "S7|S8|S9"}}), *ws);
-  ASSERT_EQ(one.setAfterSending.size(), 1u);
-  EXPECT_EQ(one.setAfterSending[0], std::make_pair(std::string("txtPlotStringNames"), std::string("S2|S8|S9")));
-  const CommandOutcome two = Plot(Dist("Exponential", "4", "", {{"chkGraph1", "1"}}), *ws);
-  ASSERT_EQ(two.setAfterSending.size(), 1u);
-  EXPECT_EQ(two.setAfterSending[0].second, "S2|S3|");
+// The strings of a worksheet as the server leaves them after a plot's text: "REMove" empties the
+// strings it names, "ent Sn; data F" enters F, "%p9" standing for the formula of "par 9".
+void RunStrings(worksheet::Worksheet& ws, const std::string& text) {
+  std::string parameter;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", at), text.size());
+    const std::string line = text.substr(at, end - at);
+    at = end + 2;
+    if (line.starts_with("REMove ")) {
+      for (const std::string& name : ElementNames(line.substr(7)))
+        if (name.front() == 'S') ws.strings.at(static_cast<std::size_t>(ElementNumber(name)) - 1).clear();
+    } else if (line.starts_with("par 9 ")) {
+      parameter = line.substr(6);
+    } else if (line.starts_with("ent S")) {
+      const std::size_t data = line.find("; data ");
+      const std::string formula = line.substr(data + 7);
+      ws.strings.at(static_cast<std::size_t>(ElementNumber(line.substr(4, data - 4))) - 1) =
+          formula == "%p9" ? parameter : formula;
+    }
+  }
 }
 
-// Plots in a row on a worksheet whose strings all hold text, S8 to S10 the dialogue's own earlier
-// formulas: a plot that draws one curve into another curve's string must not make the dialogue
-// forget a string, so that the three-curve plots after it are sent as the first was.
-TEST(DistributionPlotText, PlotsInARowOnAFullWorksheetKeepTakingTheDialoguesOwnStrings) {
-  const TermWorksheetView full(PlotWorksheet(10, 0, 10));
-  const PlotChanges kMixture = Dist("Normal", "10", "2", With(kMixed, {{"txtParam11", "14"}, {"txtParam21", "3"}}));
+// The dialogue's plots in a row over one worksheet: each plot sent is run on the worksheet's
+// strings, and the dialogue's record goes from one plot to the next as the form keeps it.
+class PlotSession {
+ public:
+  explicit PlotSession(worksheet::Worksheet ws, std::string record = {})
+      : ws_(std::move(ws)), record_(std::move(record)) {}
+
+  CommandOutcome Plot(const PlotChanges& changes) {
+    const TermWorksheetView view(ws_);
+    CommandOutcome outcome = statistics::Plot(With(changes, {{"txtPlotStringNames", record_}}), *view);
+    if (outcome.refusal.empty()) {
+      RunStrings(ws_, outcome.text);
+      record_ = outcome.setAfterSending.at(0).second;
+    }
+    return outcome;
+  }
+  // The user's own "ent Sn; data text".
+  void Enter(std::int32_t string, std::string text) { ws_.strings.at(static_cast<std::size_t>(string) - 1) = std::move(text); }
+  const std::string& String(std::int32_t string) const { return ws_.strings.at(static_cast<std::size_t>(string) - 1); }
+  // The strings the record names, by curve: "S8|S9|S10".
+  std::string RecordedNames() const {
+    std::string names;
+    for (std::size_t at = 0; at <= record_.size();) {
+      const std::size_t bar = std::min(record_.find('|', at), record_.size());
+      const std::string entry = record_.substr(at, bar - at);
+      names += (at > 0 ? "|" : "") + entry.substr(0, entry.find('='));
+      at = bar + 1;
+    }
+    return names;
+  }
+  const worksheet::Worksheet& Sheet() const { return ws_; }
+  const std::string& Record() const { return record_; }
+
+ private:
+  worksheet::Worksheet ws_;
+  std::string record_;
+};
+
+const PlotChanges kMixture = Dist("Normal", "10", "2", With(kMixed, {{"txtParam11", "14"}, {"txtParam21", "3"}}));
+const std::string kNormalText =
+    "LINe S3 1 1 64\r\nent S3; data .1994711*exp(-0.5*((x-10)/2)^2)\r\nplot S3; xax  4 16;vref 6 8 10 12 14;nol\r\n";
+
+// On a worksheet whose other strings hold text, the dialogue takes back the string its own earlier
+// plot filled, cleared first, while the string holds that plot's formula; once the user has
+// filled it, it is the user's.
+TEST(DistributionPlotText, TheDialogueTakesBackItsOwnStringOnlyWhileItHoldsItsFormula) {
+  PlotSession session(PlotWorksheet(2, 0, 3));
+  EXPECT_EQ(session.Plot(Dist("Normal", "10", "2")).text, "\r\n" + kNormalText);
+  EXPECT_EQ(session.Plot(Dist("Normal", "10", "2")).text, "\r\nREMove  S3\r\n" + kNormalText);
+  EXPECT_EQ(session.Plot(Dist("Exponential", "4", "", {{"chkGraph1", "1"}})).refusal, kNoFreeElementsMessage);
+
+  session.Enter(3, "9*x+1");
+  EXPECT_EQ(session.Plot(Dist("Normal", "10", "2")).refusal, kNoFreeElementsMessage);
+  EXPECT_EQ(session.String(3), "9*x+1");
+
+  // A record kept for a larger worksheet names a string this one does not have.
+  PlotSession larger(PlotWorksheet(9, 0, 10));
+  ASSERT_EQ(larger.Plot(Dist("Normal", "10", "2")).refusal, "");
+  ASSERT_EQ(larger.RecordedNames(), "S10||");
+  PlotSession smaller(PlotWorksheet(3, 0, 3), larger.Record());
+  EXPECT_EQ(smaller.Plot(Dist("Normal", "10", "2")).refusal, kNoFreeElementsMessage);
+}
+
+TEST(DistributionPlotText, ThePlotRecordsTheStringsItFilledAndKeepsTheOthers) {
+  PlotSession session(PlotWorksheet(1, 4));
+  ASSERT_EQ(session.Plot(kMixture).refusal, "");
+  EXPECT_EQ(session.RecordedNames(), "S2|S3|S4");
+  ASSERT_EQ(session.Plot(Dist("Normal", "10", "2")).refusal, "");
+  EXPECT_EQ(session.RecordedNames(), "S5|S3|S4");
+  ASSERT_EQ(session.Plot(Dist("Exponential", "4", "", {{"chkGraph1", "1"}})).refusal, "");
+  EXPECT_EQ(session.RecordedNames(), "S6|S7|S4");
+  // Removed after the fit, the strings are free again: the record keeps only the others.
+  ASSERT_EQ(session.Plot(Dist("Normal", "10", "2", {{"chkGraph2", "1"}})).refusal, "");
+  EXPECT_EQ(session.RecordedNames(), "S6|S7|S4");
+  EXPECT_TRUE(session.String(8).empty());
+}
+
+// Plots in a row on a worksheet whose strings S1 to S7 hold the user's text: the first plot fills
+// S8 to S10, and each plot after it takes back the strings the dialogue filled, so that the
+// three-curve plots are sent and no string the dialogue filled is forgotten.
+// Once the user has filled one of them, the plots leave it alone: a three-curve plot is refused,
+// a one-curve plot takes another of the dialogue's strings.
+TEST(DistributionPlotText, PlotsInARowOnAFullWorksheetTakeBackTheDialoguesOwnStringsOnly) {
+  PlotSession session(PlotWorksheet(7, 0, 10));
   const PlotChanges kSession[] = {
       kMixture,
       Dist("Poisson", "2.5", "", {{"chkGraph1", "1"}}),  // its normal curve in the second curve's string
@@ -213,17 +298,31 @@ TEST(DistributionPlotText, PlotsInARowOnAFullWorksheetKeepTakingTheDialoguesOwnS
       Sampling(Dist("Normal", "10", "2"), "5", 2),
       kMixture,
   };
-  std::string record = "S8|S9|S10";
   for (std::size_t i = 0; i < std::size(kSession); ++i) {
-    SCOPED_TRACE("plot " + std::to_string(i + 1) + " after " + record);
-    const CommandOutcome outcome = Plot(With(kSession[i], {{"txtPlotStringNames", record}}), *full);
+    SCOPED_TRACE("plot " + std::to_string(i + 1) + " after " + session.RecordedNames());
+    const CommandOutcome outcome = session.Plot(kSession[i]);
     ASSERT_EQ(outcome.refusal, "");
-    ASSERT_EQ(outcome.setAfterSending.size(), 1u);
-    record = outcome.setAfterSending[0].second;
-    std::vector<std::string> own = ElementNames(record);
-    std::ranges::sort(own);
-    EXPECT_EQ(own, (std::vector<std::string>{"S10", "S8", "S9"}));
+    for (std::int32_t s = 8; s <= 10; ++s)
+      EXPECT_TRUE(session.String(s).empty() || session.RecordedNames().find("S" + std::to_string(s)) != std::string::npos)
+          << "S" << s << " holds a formula the dialogue forgot";
   }
+  for (std::int32_t s = 1; s <= 7; ++s) EXPECT_EQ(session.String(s), "text");
+
+  session.Enter(9, "9*x+1");
+  EXPECT_EQ(session.Plot(kMixture).refusal, kNoFreeElementsMessage);
+  const CommandOutcome one = session.Plot(Dist("Normal", "12", "2"));
+  ASSERT_EQ(one.refusal, "");
+  EXPECT_TRUE(one.text.starts_with("\r\nREMove  S8\r\n")) << one.text;
+  EXPECT_EQ(session.String(9), "9*x+1");
+  EXPECT_EQ(session.String(8), ".1994711*exp(-0.5*((x-12)/2)^2)");
+  // The record forgets the user's string, and keeps the dialogue's others.
+  EXPECT_EQ(session.RecordedNames().find("S9"), std::string::npos) << session.RecordedNames();
+  EXPECT_NE(session.RecordedNames().find("S10"), std::string::npos) << session.RecordedNames();
+
+  // A dialogue that has no record of them (the program started again) takes none of them: the
+  // plot is refused, and every string keeps what it holds.
+  PlotSession afresh(session.Sheet());
+  EXPECT_EQ(afresh.Plot(Dist("Normal", "10", "2")).refusal, kNoFreeElementsMessage);
 }
 
 TEST(DistributionPlotText, Layouts) {

@@ -44,7 +44,10 @@ TEST(DistributionsEndToEnd, ThePlotOfANormalDistributionReachesTheServerByteForB
 }
 
 // Ten plots fill S1 to S10 of a worksheet with ten strings; the eleventh takes back the string
-// the tenth filled, clearing it first, and a string that holds the user's text is never taken.
+// the tenth filled, clearing it first, and a string that holds the user's text is never taken:
+// once the user has entered text into that string, the next plot leaves it alone and takes back
+// another string of the dialogue's that still holds its curve. A dialogue opened afresh, with no
+// record of the strings its plots filled, takes none of them: its plot is refused.
 TEST(DistributionsEndToEnd, TheEleventhPlotReusesTheDialoguesOwnString) {
   dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
@@ -58,12 +61,15 @@ TEST(DistributionsEndToEnd, TheEleventhPlotReusesTheDialoguesOwnString) {
       MenuDialogue(w.services, "mnuStatisticsProbabilityDistributions", "dlg_Distributions");
   ASSERT_TRUE(dialogue);
   DialogueDriver d(*dialogue);
+  const auto fill = [](DialogueDriver& driver, const std::string& mean) {
+    driver.Open();
+    driver.Choose("cboDisType", "Normal");
+    driver.SetText("txtParam1", mean, 0);
+    driver.SetText("txtParam2", "2", 0);
+  };
   const auto plot = [&](const std::string& mean) {
     const std::string before = testkit::ReadWholeFile(h.RecordFile());
-    d.Open();
-    d.Choose("cboDisType", "Normal");
-    d.SetText("txtParam1", mean, 0);
-    d.SetText("txtParam2", "2", 0);
+    fill(d, mean);
     d.PressOk();
     EXPECT_FALSE(d.IsOpen());
     w.WaitForServer();
@@ -76,12 +82,36 @@ TEST(DistributionsEndToEnd, TheEleventhPlotReusesTheDialoguesOwnString) {
     const std::string sent = plot("10");
     EXPECT_EQ(sent.substr(0, sent.find("\r\n", 2)), "\r\nLINe S" + std::to_string(i) + " 1 1 64");
   }
-  EXPECT_EQ(plot("12"),
-            "\r\nREMove  S10\r\nLINe S10 1 1 64\r\nent S10; data .1994711*exp(-0.5*((x-12)/2)^2)\r\n"
-            "plot S10; xax  6 18;vref 8 10 12 14 16;nol\r\n"
-            "\r\n");
+  // The text of a plot of the normal distribution with the mean and standard deviation 2 into
+  // a string taken back, cleared first.
+  const auto takenBack = [](const std::string& string, int mean) {
+    const auto at = [mean](int offset) { return std::to_string(mean + offset); };
+    return "\r\nREMove  " + string + "\r\nLINe " + string + " 1 1 64\r\nent " + string +
+           "; data .1994711*exp(-0.5*((x-" + at(0) + ")/2)^2)\r\nplot " + string + "; xax  " + at(-6) + " " + at(6) +
+           ";vref " + at(-4) + " " + at(-2) + " " + at(0) + " " + at(2) + " " + at(4) + ";nol\r\n\r\n";
+  };
+  EXPECT_EQ(plot("12"), takenBack("S10", 12));
   EXPECT_EQ(w.Saved().strings[9], ".1994711*exp(-0.5*((x-12)/2)^2)");
   EXPECT_EQ(w.Saved().strings[8], ".1994711*exp(-0.5*((x-10)/2)^2)");
+
+  h.Run("ent S10; data 9*x+1");
+  w.ShowServerChanges();
+  h.log.Clear();
+  EXPECT_EQ(plot("14"), takenBack("S1", 14));
+  EXPECT_EQ(w.Saved().strings[9], "9*x+1");
+  EXPECT_EQ(w.Saved().strings[0], ".1994711*exp(-0.5*((x-14)/2)^2)");
+
+  const std::string before = testkit::ReadWholeFile(h.RecordFile());
+  const std::unique_ptr<ui::Form> afresh =
+      MenuDialogue(w.services, "mnuStatisticsProbabilityDistributions", "dlg_Distributions");
+  ASSERT_TRUE(afresh);
+  DialogueDriver again(*afresh);
+  fill(again, "10");
+  h.prompts.Answer(ui::Reply::Ok, "No free strings or columns for the plot");
+  again.PressOk();
+  EXPECT_TRUE(again.IsOpen());
+  again.PressCancel();
+  EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before);
 }
 
 }  // namespace
