@@ -208,7 +208,10 @@ bool WriteText(OpenFile& file, std::string_view text, const FileErrorReport& rep
 std::optional<std::string> FileWriteRefusal(const std::string& path) {
   if (HasNoWriteBit(path)) return "it is read-only";
   if (path.find('/') == std::string::npos) return std::nullopt;
-  if (HasNoWriteBit(FolderOf(path))) return "its folder is read-only";
+  // A file that is there is written in place where its folder takes no new file: only a new
+  // file needs its folder.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 && HasNoWriteBit(FolderOf(path))) return "its folder is read-only";
   // Opening for appending without creating: a missing file stays missing.
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd >= 0) {

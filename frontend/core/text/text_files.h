@@ -99,9 +99,9 @@ bool WriteText(OpenFile& file, std::string_view text, const FileErrorReport& rep
 // as "?" (as the files of the system are read by programs that know only that code page).
 std::string EncodeForTextFile(std::string_view utf8);
 
-// True when the existing file at `path` may not be written: it has no write permission bit,
-// its folder has none, or opening it for appending is refused. A missing file gives false, and
-// nothing is created. No message.
+// True when the file at `path` may not be written: it has no write permission bit, it is not
+// there and its folder has none (a file that is there is written in place when its folder
+// takes no new file), or opening it for appending is refused. Nothing is created. No message.
 bool IsFileWriteBarred(const std::string& path);
 // Why, in words that follow "The file ... cannot be written: ": "it is read-only", "its folder
 // is read-only", or the system's reason for refusing it ("Permission denied"); nothing when the

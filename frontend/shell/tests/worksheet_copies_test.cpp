@@ -227,6 +227,9 @@ TEST_F(SavingWorksheets, SaveAsWritesWhatBothWorksheetReadersReadAndTheServerOpe
   EXPECT_EQ(run.main->Config().fileList.at(0).tag, saved + ":DED ON");
 }
 
+// A new file in a folder that takes none is refused with the reason and another name is asked
+// for; the worksheet keeps its changes. A file that is there, which the user may write, is
+// written in place all the same.
 TEST_F(SavingWorksheets, ASaveTheDiskRefusesLeavesTheOldFileAndSaysSo) {
   const std::string shut = installation.Root().string() + "/shut/";
   const std::string old = UserWorksheet(shut, "Old contents");
@@ -234,18 +237,54 @@ TEST_F(SavingWorksheets, ASaveTheDiskRefusesLeavesTheOldFileAndSaysSo) {
   ::chmod(shut.c_str(), 0555);
   Run("NAMe X1 'New'");
   // The name chosen is refused with the reason, and another is asked for: the user cancels.
-  run.prompts.AnswerFile(old).Answer(Reply::Ok, "cannot be written").AnswerFile(std::nullopt);
+  run.prompts.AnswerFile(shut + "new.wor").Answer(Reply::Ok, "cannot be written").AnswerFile(std::nullopt);
   Trigger("mnuFileSave");
   ::chmod(shut.c_str(), 0755);
   ASSERT_EQ(run.prompts.Questions().size(), 3u);
   EXPECT_EQ(run.prompts.Questions()[1].text,
-            "The file " + old +
-                " cannot be written: its folder is read-only.\r\n\r\nChoose another name for the "
+            "The file " + shut +
+                "new.wor cannot be written: its folder is read-only.\r\n\r\nChoose another name for the "
                 "worksheet.");
-  EXPECT_EQ(run.prompts.Questions()[2].file.fileName, "survey.wor");
+  EXPECT_EQ(run.prompts.Questions()[2].file.fileName, "new.wor");
+  EXPECT_FALSE(fs::exists(shut + "new.wor"));
   EXPECT_EQ(ReadWholeFile(old), before);
   EXPECT_TRUE(Window().HasUnsavedChanges());
   EXPECT_EQ(Link().CurrentWorksheetPath(), Transfer("UNTITLED.WOR"));
+
+  ::chmod(shut.c_str(), 0555);
+  run.prompts.AnswerFile(old);
+  Trigger("mnuFileSave");
+  ::chmod(shut.c_str(), 0755);
+  EXPECT_EQ(run.prompts.Questions().size(), 4u);
+  EXPECT_THAT(ColumnNames(old, 1), ::testing::ElementsAre("New"));
+  EXPECT_FALSE(Window().HasUnsavedChanges());
+}
+
+// Save writes into the user's file as it is: a worksheet opened through a link to a file in
+// another folder is saved into that file, which keeps its mode, owner and group, and the link
+// stays a link.
+TEST_F(SavingWorksheets, SaveKeepsWhatTheUsersFileIs) {
+  const std::string data = installation.Root().string() + "/data/";
+  const std::string file = UserWorksheet(data + "elsewhere/", "On disk");
+  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+  const std::string link = data + "linked.wor";
+  fs::create_symlink(file, link);
+  run.main->OpenWorksheetFile(link, false, false);
+  ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: linked.wor "));
+  ASSERT_TRUE(run.WaitUntilReady());
+  Run("NAMe X1 'Changed'");
+  Trigger("mnuFileSave");
+  EXPECT_TRUE(run.prompts.Questions().empty());
+  EXPECT_FALSE(Window().HasUnsavedChanges());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_THAT(ColumnNames(file, 1), ::testing::ElementsAre("Changed"));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, owner);
 }
 
 // Save on a worksheet from a read-only file of the user's says which file cannot be written and

@@ -87,12 +87,12 @@ std::string AsSentence(std::string text) {
 
 // ---- saving ------------------------------------------------------------------------------------
 
-// An existing file that may not be written is refused as opening it for writing would be: a
-// rename over it would replace it all the same.
+// An existing file that may not be written is refused as opening it for writing would be; a
+// new file needs a folder that takes it (a file that is there is written in place).
 std::string WorksheetWindowModel::WritableName(std::string name, bool mayAskAnotherName) {
   while (!name.empty()) {
     std::optional<std::string> refusal = coretext::FileWriteRefusal(name);
-    if (!refusal) refusal = coretext::FolderWriteRefusal(FolderOf(name));
+    if (!refusal && !FileExists(name)) refusal = coretext::FolderWriteRefusal(FolderOf(name));
     if (!refusal) return name;
     host_.ShowMessage(CannotBeWritten(name, *refusal) + std::string(mayAskAnotherName ? kAnotherName : kLeftAsItWas),
                       "");
@@ -110,13 +110,13 @@ bool WorksheetWindowModel::WriteTo(const std::string& path) {
   }
   try {
     const std::vector<std::uint8_t> bytes = WriteWorksheet(ForSaving());
-    conv::WriteFileAtomically(path, bytes);  // a temporary file beside it, renamed over it
+    conv::WriteFileAtomically(path, bytes);  // the file keeps its mode, owner, links and names
     savedFile_ = {path, ImageHash(bytes)};
   } catch (const std::exception& error) {
     host_.ShowMessage(std::string(kNotSaved) + error.what() + std::string(kLeftAsItWas), "");
     return false;
   }
-  // The rename put a new file in place: the lock goes over to it.
+  // A rename put a new file in place: the lock goes over to it.
   if (ownFile) {
     fileLock_->Renew();
   } else if (!showsServerWorksheet_) {

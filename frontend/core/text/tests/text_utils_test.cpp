@@ -166,9 +166,9 @@ TEST_F(TextFilesTest, WriteBarredFilesAndFolders) {
   std::filesystem::create_directory(Path("shut"));
   WriteWholeFile(Path("shut/inside.txt"), "x");
   ::chmod(Path("shut").c_str(), 0555);
-  EXPECT_TRUE(IsFileWriteBarred(Path("shut/inside.txt")));
+  EXPECT_FALSE(IsFileWriteBarred(Path("shut/inside.txt")));  // written in place
   EXPECT_TRUE(IsFolderWriteBarred(Path("shut/")));
-  EXPECT_EQ(FileWriteRefusal(Path("shut/inside.txt")), "its folder is read-only");
+  EXPECT_EQ(FileWriteRefusal(Path("shut/new.txt")), "its folder is read-only");
   EXPECT_EQ(FolderWriteRefusal(Path("shut/")), "its folder is read-only");
   ::chmod(Path("shut").c_str(), 0755);
 

@@ -126,12 +126,11 @@ TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
          return file;
        },
        " cannot be written: it is read-only."},
-      {"a read-only folder",
+      {"a new file in a read-only folder",
        [&] {
          fs::create_directories(Path("shut"));
-         const std::string file = Write(SampleWorksheet(), "shut/inside.wor");
          ::chmod(Path("shut").c_str(), 0555);
-         return file;
+         return Path("shut/new.wor");
        },
        " cannot be written: its folder is read-only."},
       {"a folder that does not exist", [&] { return Path("gone/new.wor"); }, ": No such file or directory"},
@@ -162,8 +161,8 @@ TEST_F(Saving, AFileThatCannotBeWrittenKeepsWhatItHeld) {
 
 // Save on a worksheet whose file may not be written says which file and why, in one clean
 // message, and then asks for another name: the user's file read-only when it was opened (the
-// worksheet opened untitled, in the server's window or the stand-alone editor), or its file or
-// folder made read-only since.
+// worksheet opened untitled, in the server's window or the stand-alone editor), or made
+// read-only since.
 TEST_F(Saving, SaveSaysWhyTheFileCannotBeWrittenBeforeItAsksForAnotherName) {
   struct Case {
     const char* what;
@@ -182,8 +181,6 @@ TEST_F(Saving, SaveSaysWhyTheFileCannotBeWrittenBeforeItAsksForAnotherName) {
       {"read-only when the editor opened it", Path("edited.wor"), readOnly(Path("edited.wor")), [] {},
        "it is read-only", "", true},
       {"made read-only since", Path("later.wor"), [] {}, readOnly(Path("later.wor")), "it is read-only", "later.wor"},
-      {"its folder made read-only since", Path("shut/inside.wor"), [] {}, [&] { ::chmod(Path("shut").c_str(), 0555); },
-       "its folder is read-only", "inside.wor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,6 +212,71 @@ TEST_F(Saving, SaveSaysWhyTheFileCannotBeWrittenBeforeItAsksForAnotherName) {
     EXPECT_EQ(host.proposedNames.size(), 1u);
     fs::remove(Path("elsewhere.wor"));
   }
+}
+
+// Save writes into the file the worksheet came from, as the user has it: its mode, owner and
+// group stay; opened through a link to a file in another folder, the linked file takes the edit
+// and the link stays; a file of two names stays one file; and a file whose folder was made
+// read-only since is saved all the same. Nothing is said.
+TEST_F(Saving, SaveKeepsWhatTheFileIs) {
+  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
+  fs::create_directories(Path("Transfer"));
+  fs::create_directories(Path("elsewhere"));
+  fs::create_directories(Path("shut"));
+  const auto make = [&](const std::string& name, mode_t mode) {
+    const std::string file = Write(SampleWorksheet(), name);
+    ::chmod(file.c_str(), mode);
+    EXPECT_EQ(::chown(file.c_str(), owner, owner), 0);
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string opened;   // the name the worksheet was opened by
+    std::string written;  // the file that must hold the edit
+    std::function<void()> barAfter = [] {};
+  };
+  const Case cases[] = {
+      {"mode 0600", [&] { make("private.wor", 0600); }, "private.wor", "private.wor"},
+      {"mode 0640", [&] { make("group.wor", 0640); }, "group.wor", "group.wor"},
+      {"mode 0664", [&] { make("shared.wor", 0664); }, "shared.wor", "shared.wor"},
+      {"a link to another folder",
+       [&] {
+         make("elsewhere/linked.wor", 0640);
+         fs::create_symlink(Path("elsewhere/linked.wor"), Path("link.wor"));
+       },
+       "link.wor", "elsewhere/linked.wor"},
+      {"two names",
+       [&] {
+         make("first.wor", 0644);
+         fs::create_hard_link(Path("first.wor"), Path("second.wor"));
+       },
+       "first.wor", "second.wor"},
+      {"its folder made read-only since", [&] { make("shut/inside.wor", 0644); }, "shut/inside.wor",
+       "shut/inside.wor", [&] { ::chmod(Path("shut").c_str(), 0555); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    struct stat before {};
+    ASSERT_EQ(::stat(Path(c.written).c_str(), &before), 0);
+    RecordingHost fresh;
+    host = fresh;
+    OpenCopy(Write(SampleWorksheet(), "Transfer/copy.wor"), Path(c.opened));
+    c.barAfter();
+    ASSERT_TRUE(model.SetEditedTitle(std::string("Saved: ") + c.what));
+    ASSERT_TRUE(model.SaveForm());
+    ::chmod(Path("shut").c_str(), 0755);
+    EXPECT_THAT(host.messages, IsEmpty());
+    EXPECT_EQ(LoadWorksheetFile(Path(c.written)).worksheet.title, std::string("Saved: ") + c.what);
+    EXPECT_EQ(LoadWorksheetFile(Path(c.opened)).worksheet.title, std::string("Saved: ") + c.what);
+    struct stat after {};
+    ASSERT_EQ(::stat(Path(c.written).c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, owner);
+    EXPECT_EQ(after.st_gid, owner);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+  }
+  EXPECT_TRUE(fs::is_symlink(Path("link.wor")));
 }
 
 TEST_F(Saving, AnUntitledWorksheetAsksForANameAndCancelChangesNothing) {
