@@ -73,6 +73,7 @@ void frmMain::mnuFileNewWorksheet_Click() {
   if (!link) return;
   // The worksheet shown is replaced: its changes are saved first when the user wants.
   if (worksheet_ && !worksheet_->AskToSaveChanges()) return;
+  SetAsideLeftUntitled();
   const std::string untitled = session_.UntitledWorksheetPath();
   std::error_code ignored;
   fs::remove(untitled, ignored);
@@ -193,7 +194,7 @@ std::string frmMain::TransferCopyName(const std::string& fileName, bool noFileTh
     if (noFileThere && fs::exists(fs::symlink_status(copy, error))) return true;
     if (!current.empty() && SameFile(copy, current)) return true;
     return std::any_of(leftWorksheets_.begin(), leftWorksheets_.end(),
-                       [&](const std::string& left) { return SameFile(copy, left); });
+                       [&](const LeftWorksheet& left) { return SameFile(copy, left.path); });
   };
   const fs::path name(fileName);
   std::string copy = link.TransferFolder() + fileName;

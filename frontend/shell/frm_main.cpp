@@ -60,15 +60,34 @@ bool IsWorksheetFileName(const fs::path& path) {
   return conv::EqualsIgnoreCase(path.extension().string(), ".wor");
 }
 
-// A worksheet left in the transfer folder that reads as one: a copy cut short (a write that
-// failed on a full disk or past a file-size limit) is not offered, and stays as it is.
-bool IsWholeWorksheet(const fs::path& path) {
+// Why a worksheet left in the transfer folder does not read as one; "" when it does. A copy cut
+// short (a write that failed on a full disk or past a file-size limit) is not offered, and
+// stays as it is.
+std::string WhyNotAWorksheet(const fs::path& path) {
   try {
     worksheet::LoadWorksheetFile(path);
-    return true;
-  } catch (const std::exception&) {
-    return false;
+    return {};
+  } catch (const std::exception& error) {
+    const std::string why = error.what();
+    return why.empty() ? std::string(worksheet::kNotAWorksheet) : why;
   }
+}
+
+// The note at start of the worksheets left in the transfer folder that do not read as worksheets.
+std::string UnreadableLeftNote(const std::vector<LeftWorksheet>& left) {
+  std::string list;
+  std::size_t count = 0;
+  for (const LeftWorksheet& copy : left) {
+    if (copy.unreadable.empty()) continue;
+    ++count;
+    list += "\r\n" + copy.path + " (" + copy.unreadable + ")";
+  }
+  if (count == 0) return {};
+  return (count == 1 ? "A worksheet left by an earlier run cannot be read, so it is not offered for re-opening. "
+                       "It is kept where it is:"
+                     : "Worksheets left by an earlier run cannot be read, so they are not offered for re-opening. "
+                       "They are kept where they are:") +
+         list;
 }
 
 // The question for a worksheet left in the transfer folder; when the file it was copied from
@@ -261,22 +280,28 @@ void frmMain::ApplyConfigurationToWindow() {
 void frmMain::OpenFirstWorksheet() {
   try {
     // Worksheets left in the transfer folder, for instance by a run that did not end normally.
+    // Those that do not read as worksheets are kept all the same: they may be all that is left of
+    // an edit.
     leftWorksheets_.clear();
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(Link()->TransferFolder(), error))
-      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path()) && IsWholeWorksheet(entry.path()))
-        leftWorksheets_.push_back(entry.path());
-    std::sort(leftWorksheets_.begin(), leftWorksheets_.end());
-    if (!options_.commandLine.empty()) {
+      if (entry.is_regular_file(error) && IsWorksheetFileName(entry.path()))
+        leftWorksheets_.push_back({entry.path().string(), WhyNotAWorksheet(entry.path())});
+    std::sort(leftWorksheets_.begin(), leftWorksheets_.end(),
+              [](const LeftWorksheet& a, const LeftWorksheet& b) { return a.path < b.path; });
+    const auto offered = std::find_if(leftWorksheets_.begin(), leftWorksheets_.end(),
+                                      [](const LeftWorksheet& left) { return left.unreadable.empty(); });
+    if (!options_.commandLine.empty())
       OpenWorksheetFile(startup::StripPathQuotes(options_.commandLine), false, false);
-      return;
-    }
-    if (!leftWorksheets_.empty() && OfferLeftWorksheet(leftWorksheets_.front())) return;
-    SetAsideLeftUntitled();
-    mnuFileNewWorksheet_Click();
+    else if (offered == leftWorksheets_.end() || !OfferLeftWorksheet(offered->path))
+      mnuFileNewWorksheet_Click();
   } catch (const std::exception&) {
     // A first worksheet that cannot be opened is no reason to stop; the user opens one.
   }
+  // Said once the first worksheet has its file: a left untitled worksheet moved aside is named
+  // where it now lies.
+  if (const std::string note = UnreadableLeftNote(leftWorksheets_); !note.empty())
+    services_.prompts.MessageBox(note, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
 }
 
 // The copy may hold an edit that is in no other file: only No deletes it.
@@ -288,7 +313,7 @@ bool frmMain::OfferLeftWorksheet(std::string file) {
   question.tellDismissed = true;
   const ui::Reply reply = services_.prompts.MessageBox(question);
   if (reply == ui::Reply::Dismissed) return false;
-  std::erase(leftWorksheets_, file);
+  std::erase_if(leftWorksheets_, [&](const LeftWorksheet& left) { return left.path == file; });
   if (reply != ui::Reply::Yes) {
     Link()->DiscardWorksheetCopy(file);
     return false;
@@ -301,8 +326,8 @@ bool frmMain::OfferLeftWorksheet(std::string file) {
 
 void frmMain::SetAsideLeftUntitled() {
   const std::string untitled = session_.UntitledWorksheetPath();
-  const auto left = std::find_if(leftWorksheets_.begin(), leftWorksheets_.end(), [&](const std::string& file) {
-    return fs::path(file).filename() == fs::path(untitled).filename();
+  const auto left = std::find_if(leftWorksheets_.begin(), leftWorksheets_.end(), [&](const LeftWorksheet& file) {
+    return fs::path(file.path).filename() == fs::path(untitled).filename();
   });
   if (left == leftWorksheets_.end()) return;
   const std::string aside = TransferCopyName(fs::path(untitled).filename().string(), true);
@@ -313,7 +338,7 @@ void frmMain::SetAsideLeftUntitled() {
   const std::string origin = link::CopyOrigin(untitled);
   link::ForgetCopyOrigin(untitled);
   link::RecordCopyOrigin(aside, origin.empty() ? std::string(startup::kUntitledWorksheetName) : origin);
-  *left = aside;
+  left->path = aside;
 }
 
 // The copy opens where it lies, kept out of the recent files. It holds changes that no file

@@ -89,6 +89,13 @@ std::function<void()> ProgramEndHandler();
 // whole number above 0; nothing for any other text.
 std::optional<int> ZoomPercent(std::string_view text);
 
+// A worksheet left in the transfer folder by an earlier run, and why it does not read as a
+// worksheet ("" when it does: then it may be offered for re-opening).
+struct LeftWorksheet {
+  std::string path;
+  std::string unreadable;
+};
+
 struct MainWindowOptions {
   std::string commandLine;                      // the worksheet to open first
   WorksheetWindowFactory worksheetWindowFactory;  // none: no worksheet window is shown
@@ -238,7 +245,7 @@ class frmMain final : public ui::MdiFrame,
   // deletes it; Esc or the close box keeps it for the next start.
   bool OfferLeftWorksheet(std::string file);
   // New Worksheet makes the untitled worksheet's file anew: one left by an earlier run and kept
-  // takes a free name, under which a later start offers it.
+  // takes a free name, under which a later start offers it (or says that it cannot be read).
   void SetAsideLeftUntitled();
   void ApplyConfigurationToWindow();
   // The Options dialogue applied settings: toolbar, status bar and Climatic menu as they say.
@@ -346,9 +353,9 @@ class frmMain final : public ui::MdiFrame,
 
   bool loading_ = false;
   bool startupStopped_ = false;
-  // Worksheets left in the transfer folder by earlier runs and kept for a later start: no copy
-  // of this run takes their names.
-  std::vector<std::string> leftWorksheets_;
+  // Worksheets left in the transfer folder by earlier runs and kept for a later start, those that
+  // do not read as worksheets among them: no copy of this run takes their names.
+  std::vector<LeftWorksheet> leftWorksheets_;
   bool firstActivationDone_ = false;
   bool splashShown_ = false;
   bool quietHelp_ = false;  // a help call that has another to fall back on

@@ -217,6 +217,53 @@ TEST_F(LeftWorksheets, EscOrTheCloseBoxKeepsTheCopyAndTheNextStartOffersItAgain)
   }
 }
 
+// Worksheets left by an earlier run that do not read as worksheets (copies cut short) are never
+// offered, but the start says where they lie, and keeps them: New Worksheet moves a left
+// untitled one aside, and the user's file of the same name as the other opens through a copy of
+// another name. The next start says where they lie again.
+TEST_F(LeftWorksheets, CopiesThatDoNotReadAreSaidAtStartAndKept) {
+  const std::string whole = ReadWholeFile(UserFile());
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  const std::string transfer = installation.TransferFolder();
+  fs::create_directories(transfer);
+  fs::permissions(transfer, fs::perms::owner_all, fs::perm_options::replace);
+  testkit::WriteWholeFile(Copy(), cut);
+  testkit::WriteWholeFile(transfer + "UNTITLED.WOR", cut);
+  const std::string untitledKept = transfer + "UNTITLED_2.WOR";
+  // A start: it says where the copies lie, and keeps them.
+  const auto start = [&](ProgramRun& run) {
+    run.prompts.Answer(Reply::Ok, "cannot be read");
+    run.Start();
+    ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
+    ASSERT_TRUE(run.WaitUntilReady());
+    ASSERT_EQ(run.prompts.Questions().size(), 1u);
+    const std::string& note = run.prompts.Questions()[0].text;
+    EXPECT_TRUE(note.starts_with("Worksheets left by an earlier run cannot be read, so they are not offered for "
+                                 "re-opening. They are kept where they are:\r\n" +
+                                 untitledKept + " ("))
+        << note;
+    EXPECT_THAT(note, ::testing::HasSubstr("\r\n" + Copy() + " ("));
+    EXPECT_EQ(run.prompts.Unanswered(), 0u);
+    EXPECT_EQ(ReadWholeFile(Copy()), cut);
+    EXPECT_EQ(ReadWholeFile(untitledKept), cut);
+    run.main->Config().saveOutputOnExit.current = false;
+  };
+  {
+    ProgramRun run(installation, WithWorksheetWindow());
+    ASSERT_NO_FATAL_FAILURE(start(run));
+    run.main->OpenWorksheetFile(UserFile(), false, false);
+    const std::string opened = "OPEn @" + transfer + "survey_2.wor;TEMP:DED ON\r\n\r\n";
+    ASSERT_TRUE(WaitFor([&] { return run.Recorded().ends_with(opened); })) << run.Recorded();
+    ASSERT_TRUE(run.WaitUntilReady());
+    EXPECT_EQ(ReadWholeFile(Copy()), cut) << "the user's file was copied over the copy left";
+    run.main->Unload();
+    ASSERT_TRUE(run.ended);
+  }
+  ProgramRun run(installation, WithWorksheetWindow());
+  ASSERT_NO_FATAL_FAILURE(start(run));
+  run.main->Unload();
+}
+
 // Declining to re-open a copy deletes it with its record: a later copy of the same name, from
 // a new worksheet, is not taken for the user's file.
 TEST_F(LeftWorksheets, DecliningToReopenForgetsTheCopyAndWhereItCameFrom) {

@@ -367,15 +367,18 @@ TEST_F(WorksheetRecovery, ACopyTheFullDiskRefusesAtTheExitIsSaidOnceInTheExitsWo
 
 // A worksheet larger than a file-size limit cannot be copied into the transfer folder as it is
 // opened: the message names the cause, nothing of the copy stays there, and the next start
-// offers nothing. A copy cut short that an earlier run left is not offered either.
+// offers nothing. A copy cut short that an earlier run left is not offered either: the start
+// says where it lies.
 TEST_F(WorksheetRecovery, ACopyThatCannotBeWrittenWholeIsSaidAndNeverOffered) {
   constexpr rlim_t kLimit = 64 * 1024;
   constexpr std::int32_t kRows = 20000;
-  const auto startOffersNothing = [&] {
+  const auto startOffersNothing = [&](bool copyLeft) {
     ProgramRun run(installation, WithWorksheetWindow());
+    if (copyLeft) run.prompts.Answer(Reply::Ok, "A worksheet left by an earlier run cannot be read");
     run.Start();
     ASSERT_TRUE(run.WaitForPanel("ws", "Current Worksheet: UNTITLED.WOR "));
-    EXPECT_THAT(run.prompts.Questions(), IsEmpty());
+    EXPECT_EQ(run.prompts.Questions().size(), copyLeft ? 1u : 0u);
+    if (copyLeft) EXPECT_THAT(run.prompts.Questions()[0].text, HasSubstr("\r\n" + Copy() + " ("));
   };
   WriteUserFile(kInTheFile, kRows);
   ASSERT_GT(fs::file_size(UserFile()), kLimit);
@@ -396,12 +399,12 @@ TEST_F(WorksheetRecovery, ACopyThatCannotBeWrittenWholeIsSaidAndNeverOffered) {
     for (const fs::directory_entry& entry : fs::directory_iterator(installation.TransferFolder()))
       EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr("survey"))) << "a partial copy";
   }
-  ASSERT_NO_FATAL_FAILURE(startOffersNothing());
+  ASSERT_NO_FATAL_FAILURE(startOffersNothing(false));
 
   WriteWorksheet(Copy(), kTyped, kRows);
   link::RecordCopyOrigin(Copy(), UserFile());
   fs::resize_file(Copy(), kLimit);
-  ASSERT_NO_FATAL_FAILURE(startOffersNothing());
+  ASSERT_NO_FATAL_FAILURE(startOffersNothing(true));
   EXPECT_EQ(fs::file_size(Copy()), kLimit) << "the copy cut short stays as it is";
 }
 
