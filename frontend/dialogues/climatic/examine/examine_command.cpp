@@ -330,12 +330,12 @@ Lines Exploratory(const Examine& e) {
 
 Lines Probability(const Examine& e) {
   const ControlValues& v = e.v;
-  for (const int limit : {0, 1})
-    if (auto problem = TypedTextProblem(v.Text("TxtLimit", limit), "The limits of the data axis"))
-      return Refused(*problem, "TxtLimit" + std::to_string(limit));
+  // Limits the user has hidden again are not applied: what is sent is what the form shows.
+  const bool limits = v.Ticked("chkLimits");
   const macros::MacroText plot = macros::DrawProbabilityPlot(
       e.ws, ElementFromListItem(e.data), std::max(ChosenAmong(v, "OptProb", 5), 0), "", v.Ticked("Chk1to1"),
-      v.Ticked("ChkXaxis"), v.Text("TxtLimit", 0), v.Text("TxtLimit", 1), !e.keep, "", "", "");
+      v.Ticked("ChkXaxis"), limits ? v.Text("TxtLimit", 0) : "", limits ? v.Text("TxtLimit", 1) : "", !e.keep, "", "",
+      "");
   if (plot.refusal) return {{}, macros::RefusalOutcome(*plot.refusal, {"txtData"}, {"TxtLimit0", "TxtLimit1"})};
   return {plot.text, std::nullopt};
 }

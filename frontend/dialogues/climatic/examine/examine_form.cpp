@@ -129,11 +129,12 @@ constexpr ControlRow kControls[] = {
     {.name = "ChkXaxis", .kind = kCheckBox, .caption = "Plot data on X axis", .at = {3360, 720, 3480, 285}},
     {.name = "chkLimits", .kind = kCheckBox, .caption = "Give limits for data axis", .at = {3360, 1065, 3480, 285}},
     {.name = "LblLimit", .kind = kLabel, .caption = "From", .at = {3360, 1470, 600, 255}, .visible = false},
+    // The limits go as typed, and only while the box that shows them is ticked.
     {.name = "TxtLimit", .kind = kTextBox, .index = 0, .at = {4020, 1440, 720, 315}, .value = "0", .visible = false,
-     .number = OwnNumberRule()},
+     .number = ReadNumber("The lower limit of the data axis").AsTyped().When(Ticked("chkLimits"))},
     {.name = "LblLimitTo", .kind = kLabel, .caption = "to", .at = {4860, 1470, 300, 255}, .visible = false},
     {.name = "TxtLimit", .kind = kTextBox, .index = 1, .at = {5220, 1440, 720, 315}, .visible = false,
-     .number = OwnNumberRule()},
+     .number = ReadNumber("The upper limit of the data axis").AsTyped().When(Ticked("chkLimits"))},
     EndGroup(),
 
     {.name = "FraType", .kind = kFrame, .index = 5, .caption = "Missing values", .at = {120, 3000, 7080, 2880}, .visible = false},

@@ -6,7 +6,8 @@
 //   summary values       "stats X1-X30;min X31;med X32;max X33" and a graph against 'Period
 //   exploratory plots    "stem X1-X5", "box X1-X5;HIGh"
 //   zeros or other values "stats X1-X30;pro 0 X31;cou X33" with its table and graph
-//   probability plots    DrawProbabilityPlot of the data
+//   probability plots    DrawProbabilityPlot of the data, with the limits of the data axis only
+//                        while "Give limits for data axis" shows them
 //   missing values       "stats X1-X30;miss X31;count X32" with its table and graph
 //
 // Working columns are the free columns at OK, written one after another (X33X32X31), and are

@@ -25,6 +25,7 @@ using dialogues::testing::DialogueDriver;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ui::test::LayoutFindings;
 
 const std::vector<std::string> kFrames = {"FraType(0)", "FraType(1)", "FraType(2)",
@@ -178,6 +179,28 @@ TEST_F(ExploreDialogueTest, TheBoxesEachOptionShows) {
   d.SetValue("OptMiss", 1, 0);
   EXPECT_THAT(d.Showing({"FraMgraph"}), IsEmpty());
   d.PressCancel();
+}
+
+// The limits of the probability plot count only while their boxes show: what they hold once
+// hidden again is neither refused nor sent.
+TEST_F(ExploreDialogueTest, ProbabilityPlotLimitsHiddenAgainAreNeitherRefusedNorSent) {
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.SetValue("OptType", 1, kExamineProbability);
+  d.Tick("chkLimits");
+  d.SetText("TxtLimit", "abc", 0);
+  d.SetText("TxtLimit", "50", 1);
+  bench.prompts.Answer(ui::Reply::Ok, "The lower limit of the data axis must be a number");
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+
+  d.Untick("chkLimits");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  ASSERT_EQ(bench.commands.Sent().size(), 1u);
+  EXPECT_THAT(bench.commands.Sent().front(), HasSubstr("Probability Plot of X1"));
+  EXPECT_THAT(bench.commands.Sent().front(), Not(HasSubstr("axis")));
 }
 
 TEST_F(ExploreDialogueTest, OkSendsTheTextAndTheValuesComeBack) {

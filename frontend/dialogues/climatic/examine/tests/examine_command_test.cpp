@@ -227,6 +227,9 @@ TEST(ExamineCommandTest, ExploratoryAndProbabilityPlots) {
             "OptProb", 5, 2),
        "X3", 2, true, false, "1", "50", false},
       {With({{"txtData", "X1"}, {"ChkXaxis", "1"}}, "OptProb", 5, 4), "X1", 4, false, true, "0", "", true},
+      // Limits in boxes hidden again are neither read nor applied, whatever they hold.
+      {{{"txtData", "X2"}, {"TxtLimit0", "1"}, {"TxtLimit1", "50"}}, "X2", 0, false, false, "", "", true},
+      {{{"txtData", "X2"}, {"TxtLimit0", "abc"}, {"TxtLimit1", "9;QUIt"}}, "X2", 0, false, false, "", "", true},
   };
   std::vector<GoldenRow> plots;
   for (const auto& p : kPlots) {
@@ -236,16 +239,16 @@ TEST(ExamineCommandTest, ExploratoryAndProbabilityPlots) {
     plots.push_back({Kind(kExamineProbability, p.changes), kStart + plot.text});
   }
   ExpectGolden(kExamineForm, plots, *three);
-  // A limit that is no number is refused with the focus in its box.
+  // A limit shown that is no number is refused with the focus in its box.
   const struct {
     Changes changes;
     std::string refusal, focus;
   } kRefused[] = {
       {{{"TxtLimit1", "9;QUIt"}},
-       "The limits of the data axis cannot contain \":\" or \";\" outside a name in apostrophes",
+       "The upper limit of the data axis cannot contain \":\" or \";\" outside a name in apostrophes",
        "TxtLimit1"},
-      {{{"TxtLimit0", "abc"}, {"TxtLimit1", "50"}}, "The limits for the data axis must be numbers", "TxtLimit0"},
-      {{{"TxtLimit0", "1"}, {"TxtLimit1", "abc"}}, "The limits for the data axis must be numbers", "TxtLimit1"},
+      {{{"TxtLimit0", "abc"}, {"TxtLimit1", "50"}}, "The lower limit of the data axis must be a number", "TxtLimit0"},
+      {{{"TxtLimit0", "1"}, {"TxtLimit1", "abc"}}, "The upper limit of the data axis must be a number", "TxtLimit1"},
   };
   for (const auto& r : kRefused) {
     Changes changes = r.changes;
