@@ -1,7 +1,5 @@
 #include "frontend/core/config/config_store.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -107,8 +105,10 @@ bool RebuildUserFile(const std::string& settingsFolder, std::string_view name, c
   std::error_code error;
   fs::rename(path, aside, error);
   const bool keptAside = !error;
-  fs::copy_file(DefaultsSource(folders) + std::string(name), path, fs::copy_options::overwrite_existing, error);
-  if (error) {
+  // A new file of the user's: not the shipped file's mode, which may allow no writing.
+  try {
+    conv::CopyFileAtomically(DefaultsSource(folders) + std::string(name), path);
+  } catch (const conv::FileWriteError&) {
     if (keptAside) fs::rename(aside, path, error);
     return false;
   }
@@ -279,11 +279,7 @@ std::string SaveConfiguration(const Configuration& config, const std::string& se
   if (settingsFolder.empty() || settingsFolder == programFolder || fs::equivalent(programFolder, settingsFolder, same))
     return "Your settings cannot be saved: Tolvar found no settings folder of your own.";
   try {
-    // An existing file keeps its permissions.
-    struct stat before {};
-    const bool existed = ::stat(textPath.c_str(), &before) == 0;
     conv::WriteFileAtomically(textPath, WriteConfiguration(config));
-    if (existed) ::chmod(textPath.c_str(), before.st_mode & 07777);
 
     const std::string binaryPath = settingsFolder + settings::kSettingsFileName;
     conv::WriteFileAtomically(binaryPath, ReadWholeFile(programFolder + settings::kSettingsFileName));

@@ -4,12 +4,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <stdexcept>
 
 #include "frontend/graphs/model/series_kinds.h"
+#include "platform/conventions/atomic_file.h"
 
 namespace tolvar::graphs {
 namespace {
@@ -296,9 +296,12 @@ bool ChartFromJson(const QByteArray& bytes, Chart& chart, std::string& error) {
 }
 
 bool SaveChartFile(const Chart& chart, const QString& path, std::string& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ChartToJson(chart)) < 0 || !file.commit()) {
-    error = file.errorString().toStdString();
+  const QByteArray bytes = ChartToJson(chart);
+  try {
+    conv::WriteFileAtomically(path.toStdString(),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const conv::FileWriteError& failure) {
+    error = failure.reason();
     return false;
   }
   return true;

@@ -1,5 +1,7 @@
 #include "frontend/graphs/render/chart_painter.h"
 
+#include "platform/conventions/atomic_file.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -628,11 +629,9 @@ bool PictureFormatOf(const QString& path, PictureFormat& format) {
 }
 
 bool ExportChart(const Chart& chart, PictureFormat format, const QString& path, QSize size, std::string& error) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    error = file.errorString().toStdString();
-    return false;
-  }
+  // Drawn whole first, then written over the file as every file is.
+  QBuffer file;
+  file.open(QIODevice::WriteOnly);
   bool painted = true;
   switch (format) {
     case PictureFormat::Png: painted = RenderChartImage(chart, size).save(&file, "PNG"); break;
@@ -668,12 +667,15 @@ bool ExportChart(const Chart& chart, PictureFormat format, const QString& path, 
     }
   }
   if (!painted) {
-    file.cancelWriting();
     error = "the picture could not be drawn";
     return false;
   }
-  if (!file.commit()) {
-    error = file.errorString().toStdString();
+  const QByteArray& bytes = file.data();
+  try {
+    conv::WriteFileAtomically(path.toStdString(),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const conv::FileWriteError& failure) {
+    error = failure.reason();
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
@@ -15,10 +16,14 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <limits>
 #include <vector>
 
 #include "frontend/graphs/model/graph_interpreter.h"
+#include "frontend/graphs/render/chart_file.h"
 #include "frontend/graphs/render/chart_painter.h"
 #include "frontend/graphs/tests/chart_fixtures.h"
 #include "platform/ui/testing/qt_application.h"
@@ -120,6 +125,50 @@ QStringList SvgTexts(const QString& path) {
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   return texts;
+}
+
+// A picture or chart file saved over one that is there writes into it as it is: through a link
+// into the linked file (the link stays), with its mode, owner and group; a read-only one is
+// refused by name and kept.
+TEST(ChartPainterTest, SavingOverAFileKeepsWhatItIs) {
+  const Chart chart = testing::ScatterWithReference();
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString() + "/";
+  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
+  const auto save = [&](const std::string& name, std::string& error) {
+    const QString path = QString::fromStdString(folder + name);
+    return name.ends_with(".tgt") ? SaveChartFile(chart, path, error)
+                                  : ExportChart(chart, PictureFormat::Png, path, {80, 50}, error);
+  };
+  for (const std::string ending : {".png", ".tgt"}) {
+    SCOPED_TRACE(ending);
+    QDir(dir.path()).mkpath(QString::fromStdString("elsewhere"));
+    const std::string file = folder + "elsewhere/kept" + ending, link = folder + "link" + ending;
+    const std::string readOnly = folder + "read-only" + ending;
+    for (const std::string& made : {file, readOnly}) {
+      QFile out(QString::fromStdString(made));
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write("old");
+      out.close();
+      ASSERT_EQ(::chown(made.c_str(), owner, owner), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+    std::string error;
+    ASSERT_TRUE(save("link" + ending, error)) << error;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_GT(info.st_size, 3);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, owner);
+    EXPECT_FALSE(save("read-only" + ending, error));
+    EXPECT_EQ(error, "it is write-protected (Permission denied)");
+    ASSERT_EQ(::stat(readOnly.c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 3);
+  }
 }
 
 TEST(ChartPainterTest, ExportsCarryTheTitlesInEveryFormat) {

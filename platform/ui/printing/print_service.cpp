@@ -6,13 +6,13 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include <exception>
 #include <system_error>
 
+#include "platform/conventions/atomic_file.h"
 #include "platform/ui/printing/dlg_printer.h"
 #include "platform/ui/richtext/grid_table.h"
 #include "platform/ui/richtext/rich_text_box.h"
@@ -33,8 +33,6 @@ int CountPages(Printout& printout, const QPageLayout& layout) {
   writer.setPageLayout(layout);
   return printout.PageCount(writer);
 }
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -119,13 +117,9 @@ PrintOutcome PrintService::PrintToFile(Printout& printout, const PrintChoice& ch
       return PrintOutcome::Cancelled;
   }
 
-  // Written beside the file under another name and put in its place once complete.
-  QSaveFile out(QString::fromStdString(path));
-  if (!out.open(QIODevice::WriteOnly)) {
-    prompts_.MessageBox("Unable to print to the file " + path + "\r\n" + Utf8(out.errorString()),
-                        MessageButtons::Ok, MessageIcon::Exclamation, "Print to file");
-    return PrintOutcome::Failed;
-  }
+  // Drawn whole first, then written over the file as every file is.
+  QBuffer out;
+  out.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&out);
     writer.setResolution(kPdfResolution);
@@ -135,9 +129,12 @@ PrintOutcome PrintService::PrintToFile(Printout& printout, const PrintChoice& ch
     QPainter painter(&writer);
     printout.Paint(writer, painter, today_(), choice.fromPage, choice.toPage);
   }
-  if (!out.commit()) {
-    prompts_.MessageBox("Unable to print to the file " + path + "\r\n" + Utf8(out.errorString()),
-                        MessageButtons::Ok, MessageIcon::Exclamation, "Print to file");
+  try {
+    const QByteArray& bytes = out.data();
+    conv::WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const conv::FileWriteError& failure) {
+    prompts_.MessageBox("Unable to print to the file " + path + "\r\n" + failure.reason(), MessageButtons::Ok,
+                        MessageIcon::Exclamation, "Print to file");
     return PrintOutcome::Failed;
   }
   return PrintOutcome::Printed;
