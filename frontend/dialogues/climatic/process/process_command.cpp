@@ -79,7 +79,8 @@ std::optional<WorkingColumns> ReserveWorkingColumns(const ProcessChoices& c, con
   const bool binomial = c.model == ProcessModel::kBinomialGamma;
   const bool dry = HasDryParts(c);
   WorkingColumns out;
-  std::string avoid = c.into;
+  // Nor the columns that new names among the results will take.
+  std::string avoid = WithNewNameColumns(ws, c.into);
   auto take = [&](int k) {
     out.w[k] = WorkingColumn(ws, avoid);
     avoid += out.w[k];

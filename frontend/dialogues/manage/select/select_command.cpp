@@ -53,7 +53,7 @@ CommandOutcome ByCondition(const ControlValues& v) {
 
 CommandOutcome ByFactorValues(const ControlValues& v, const WorksheetView& ws) {
   const std::string& into = v.Text("txtInto");
-  const std::string scratch = WorkingColumn(ws, into, Turn::kHighestFirst);
+  const std::string scratch = WorkingColumn(ws, WithNewNameColumns(ws, into), Turn::kHighestFirst);
   const std::string levels = Trimmed(v.Text("txtFactorValue"));
   if (levels.empty()) return CommandOutcome::Refuse(std::string(kNoFactorValueMessage)).FocusOn("txtFactorValue");
   if (auto refused = TypedRefusal(levels, "The factor values", "txtFactorValue")) return *refused;

@@ -98,6 +98,14 @@ TEST(SelectCommand, TheScratchColumnKeepsOffAUsersNameWhileAnotherColumnIsFree) 
       {intoAll, "RECode X3 X14\r\n2 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5-X13;IF X14=0\r\nREMove X14"},
   };
   dialogues::testing::ExpectGolden(kSelectForm, rows, view);
+
+  // X5 the only free column, which the new name 'sel' will take: no scratch column is left (X5 was
+  // filled with the marks first, and the server then had no column for 'sel').
+  for (std::size_t i = 5; i < ws.columns.size(); ++i) ws.columns[i].values = {1};
+  files.Open(view, ws);
+  Changes intoNew = levels;
+  intoNew.emplace("txtInto", "'sel'");
+  EXPECT_EQ(dialogues::testing::BuildFrom(kSelectForm, intoNew, view).refusal, kNoScratchColumnMessage);
 }
 
 }  // namespace
