@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tolvar::standin::testing {
 namespace {
@@ -81,7 +83,7 @@ TEST_F(WorksheetCommands, CloseAndReopenAsTheResizeRoundTripDoes) {
 // created over.
 TEST_F(WorksheetCommands, TheOpenWorksheetIsHeldInUseUntilItIsClosed) {
   EXPECT_TRUE(worksheet::WorksheetLock::InUse(Sheet().string()));
-  Quiet("ENT X1\r 7\r\r");  // written by a rename: the lock goes over to the new file
+  Quiet("ENT X1\r 7\r\r");  // written anew: the lock goes over to the new file
   EXPECT_TRUE(worksheet::WorksheetLock::InUse(Sheet().string()));
   Quiet("CLO");
   EXPECT_FALSE(worksheet::WorksheetLock::InUse(Sheet().string()));
@@ -93,6 +95,30 @@ TEST_F(WorksheetCommands, TheOpenWorksheetIsHeldInUseUntilItIsClosed) {
   const std::string before = testkit::ReadWholeFile(other);
   EXPECT_THAT(D().Run("CREate @other.wor").Output(), HasSubstr("the file is open in another program"));
   EXPECT_EQ(testkit::ReadWholeFile(other), before);
+}
+
+// Each command writes the worksheet into its file as the user has it: opened through a link to
+// a file in another folder, the linked file takes the data and keeps its mode, owner and group,
+// and the link stays a link.
+TEST_F(WorksheetCommands, TheWorksheetIsWrittenIntoItsFileAsItIs) {
+  const std::filesystem::path file = D().Working() / "elsewhere" / "kept.wor";
+  const std::filesystem::path link = D().Working() / "link.wor";
+  std::filesystem::create_directories(file.parent_path());
+  worksheet::SaveWorksheetFile(ReadSheet(), file);
+  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+  std::filesystem::create_symlink(file, link);
+  Quiet("CLO");
+  Quiet("OPEn @" + link.string());
+  Quiet("ENT X1\r 7\r\r");
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_THAT(worksheet::LoadWorksheetFile(file).worksheet.columns[0].values, ElementsAre(7));
+  struct stat info {};
+  ASSERT_EQ(::stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_EQ(info.st_uid, owner);
+  EXPECT_EQ(info.st_gid, owner);
 }
 
 TEST_F(WorksheetCommands, EnterWithDataOption) {
