@@ -17,10 +17,11 @@ namespace tolvar::dialogues::statistics {
 inline constexpr std::string_view kNoTemporaryColumnMessage =
     "No free columns in the worksheet.\r\nEither remove some columns or resize the worksheet.  Then try the dialogue again";
 
-// The highest-numbered empty data column that `exclude` does not name, as a reference (X9, not
-// X9(Temp)); "" when there is none.
+// The highest-numbered free data column that `exclude` does not name, as a reference (X9, not
+// X9(Temp)), one that bears a user's name only when no other is free (WorkingColumn); "" when
+// there is none.
 inline std::string TemporaryColumn(const WorksheetView& ws, std::string_view exclude) {
-  return ElementFromListItem(LastElementNotInList(ws, kColumns, exclude));
+  return WorkingColumn(ws, exclude, Turn::kHighestFirst);
 }
 
 }  // namespace tolvar::dialogues::statistics

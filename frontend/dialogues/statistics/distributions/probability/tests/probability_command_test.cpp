@@ -74,22 +74,22 @@ TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
       {Calculating("Poisson", {"2.5"}, 2,
                    From(2, {{"txtSampleSize", "50"}, {"cboData", "X1"}, {"chkSave", "1"}, {"cboInto", "X3"}})),
        "FRE 50 X1 X3;POIsson 2.5"},
-      // Several values go into the highest empty column (a named one by its reference), the
-      // results into the next, both removed at the end.
+      // Several values go into the highest empty column, the results into the next, both removed
+      // at the end; X40, empty but named 'Temp' by the user, is passed over while another is free.
       {Calculating("Binomial", {"10", "0.3"}, 0, From(1, {{"txtMultiple", "0 1 2 3"}, {"chkPlot", "1"}})),
-       "ENTer X40;DATa 0 1 2 3\r\nPRO X40 X39;BINomial 10 0.3\r\nLINe X39 2 1 4\r\nPLOt X39 X40" + std::string(kPlotTitle) +
-           "\r\nREM X40 X39"},
+       "ENTer X39;DATa 0 1 2 3\r\nPRO X39 X38;BINomial 10 0.3\r\nLINe X38 2 1 4\r\nPLOt X38 X39" + std::string(kPlotTitle) +
+           "\r\nREM X39 X38"},
       // Percentage points: Outside and Inside 90, Inside 95, the usual kind.
-      {Normal(1, Percentile(2, "90")), "ENTer X40;DATa  45  55\r\nPER X40 ;NORmal 10 2\r\nREM X40"},
-      {Normal(1, Percentile(1, "90")), "ENTer X40;DATa  5  95\r\nPER X40 ;NORmal 10 2\r\nREM X40"},
-      {Normal(1, Percentile(1, "95")), "ENTer X40;DATa  2.5  97.5\r\nPER X40 ;NORmal 10 2\r\nREM X40"},
+      {Normal(1, Percentile(2, "90")), "ENTer X39;DATa  45  55\r\nPER X39 ;NORmal 10 2\r\nREM X39"},
+      {Normal(1, Percentile(1, "90")), "ENTer X39;DATa  5  95\r\nPER X39 ;NORmal 10 2\r\nREM X39"},
+      {Normal(1, Percentile(1, "95")), "ENTer X39;DATa  2.5  97.5\r\nPER X39 ;NORmal 10 2\r\nREM X39"},
       {Normal(1, Percentile(0, "90")), "PER 90 ;NORmal 10 2"},
       // "x <= X" counts only for probabilities.
       {Normal(1, AtMost(Percentile(0, "90"))), "PER 90 ;NORmal 10 2"},
       {Calculating("Poisson", {"2.5"}, 2, AtMost(From(2, {{"txtSampleSize", "50"}, {"cboData", "X2"}}))),
        "FRE 50 X2 ;POIsson 2.5"},
       // Plot left ticked with a single value: the results still go into a column, removed again.
-      {Normal(0, From(0, {{"txtSingle", "13"}, {"chkPlot", "1"}})), "PRO 13 X40;NORmal 10 2\r\nREM X40"},
+      {Normal(0, From(0, {{"txtSingle", "13"}, {"chkPlot", "1"}})), "PRO 13 X39;NORmal 10 2\r\nREM X39"},
       // Only the parameters the distribution has are written.
       {Calculating("Exponential", {"2", "7"}, 0, From(0, {{"txtSingle", "3"}})), "PRO 3 ;EXPonential 2"},
       {Calculating("Student t", {"5", "7"}, 1, Percentile(0, "97.5")), "PER 97.5 ;TDIstribution 5"},
@@ -111,11 +111,11 @@ TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
        "PRO 'Height' 'Temp';NORmal 10 2\r\nLINe 'Temp' 1 1 4\r\nPLOt 'Temp' 'Height'" + std::string(kPlotTitle)},
       // "Save results" with no column is not saving; the temporary columns pass over the save column.
       {Normal(0, From(2, {{"cboData", "X1"}, {"chkSave", "1"}, {"cboInto", ""}, {"chkPlot", "1"}})),
-       "PRO X1 X40;NORmal 10 2\r\nLINe X40 1 1 4\r\nPLOt X40 X1" + std::string(kPlotTitle) + "\r\nREM X40"},
+       "PRO X1 X39;NORmal 10 2\r\nLINe X39 1 1 4\r\nPLOt X39 X1" + std::string(kPlotTitle) + "\r\nREM X39"},
       {Normal(0, From(1, {{"txtMultiple", "8 9"}, {"chkSave", "1"}, {"cboInto", "X40(Temp)"}})),
        "ENTer X39;DATa 8 9\r\nPRO X39 'Temp';NORmal 10 2\r\nREM X39"},
       {Calculating("Poisson", {"2.5"}, 2, From(1, {{"txtSampleSize", "50"}, {"txtMultiple", "0 1 2"}})),
-       "ENTer X40;DATa 0 1 2\r\nFRE 50 X40 ;POIsson 2.5\r\nREM X40"},
+       "ENTer X39;DATa 0 1 2\r\nFRE 50 X39 ;POIsson 2.5\r\nREM X39"},
   };
   ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FortyColumns()));
 }

@@ -116,6 +116,19 @@ TEST_F(SampleSizeCommandTest, TheSaveTargetAndTheTemporaryColumn) {
   ExpectGolden(kSampleSizeForm, kRows, *view);
 }
 
+// X12, the highest empty column, bears the user's name 'Later': the temporary column is X11 (it
+// used to be X12, and its removal took the name with it).
+TEST(SampleSizeTemporaryColumn, KeepsOffAUsersNameWhileAnotherColumnIsFree) {
+  worksheet::Worksheet ws = TermWorksheet({Variate(), Variate(), Variate(), Variate(), Variate()}, 7, 24);
+  ws.columns[11].name = "Later";
+  const TermWorksheetView view(ws);
+  const GoldenRow kRows[] = {
+      {Means(kCalcDifference, {{"txtData2", "10 20 30"}, {"txtData4", "0.8"}}),
+       "ENTer X11;DATa 10 20 30\r\nNDF ;SIZ X11;POW 0.8;STD 1;SIG 0.05:remove X11"},
+  };
+  ExpectGolden(kSampleSizeForm, kRows, *view);
+}
+
 TEST_F(SampleSizeCommandTest, EachRefusal) {
   const std::string kNoFreeColumn =
       "No free columns in the worksheet.\r\nEither remove some columns or resize the worksheet.  Then try the dialogue "
