@@ -149,7 +149,11 @@ void frmMain::OpenWorksheetFile(std::string path, bool noRecent, bool asUntitled
   if (copy.empty()) return;
   if (session_.Config().backupOnOpen.current) {
     const std::string backup = path.substr(0, path.size() - lastOpenExtension_.size()) + ".bak";
-    fs::copy_file(path, backup, fs::copy_options::overwrite_existing, error);  // a failed backup is not reported
+    try {
+      conv::CopyFileAtomically(path, backup);
+    } catch (const conv::FileWriteError&) {
+      // A failed backup is not reported.
+    }
   }
   const std::string replaced = link->CurrentWorksheetPath();
   OpenTransferCopy(*link, copy);

@@ -83,7 +83,7 @@ std::string DefaultsSource(const StoreFolders& folders) {
 void CopyDefaultsInto(const std::string& settingsFolder, const StoreFolders& folders) {
   const std::string source = DefaultsSource(folders);
   for (const std::string& name : {std::string(settings::kSettingsFileName), std::string(kConfigFileName)})
-    fs::copy_file(source + name, settingsFolder + name, fs::copy_options::overwrite_existing);
+    conv::CopyFileAtomically(source + name, settingsFolder + name);  // the user's own file, not read-only
 }
 
 // A name beside `path` that is free: path + ".corrupt", else with ".2", ".3" ... behind it.

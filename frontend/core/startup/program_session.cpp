@@ -6,6 +6,7 @@
 
 #include "frontend/core/link/server_link.h"
 #include "frontend/core/settingsfile/settings_file.h"
+#include "platform/conventions/atomic_file.h"
 #include "platform/system/folders.h"
 #include "platform/system/processes.h"
 #include "platform/system/server_paths.h"
@@ -94,9 +95,11 @@ bool ProgramSession::LoadConfiguration() {
   // The server reads its settings from the working folder. A copy that fails is not fatal: the
   // server then uses its own defaults.
   const std::string working = config_.workingFolder.saved;
-  std::error_code ignored;
-  fs::copy_file(settingsFolder_ + settings::kSettingsFileName, working + settings::kSettingsFileName,
-                fs::copy_options::overwrite_existing, ignored);
+  try {
+    conv::CopyFileAtomically(settingsFolder_ + settings::kSettingsFileName, working + settings::kSettingsFileName);
+  } catch (const conv::FileWriteError&) {
+    // The server goes on with its own defaults.
+  }
   serverSettingsFolder_ = working;
   return true;
 }

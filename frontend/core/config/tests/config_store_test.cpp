@@ -80,6 +80,19 @@ TEST_F(ConfigStoreTest, FirstStartCopiesTheShippedFilesAndMakesTheWorkingFolder)
   EXPECT_EQ(c.climaticSizes.current.length[3], 366);
 }
 
+// Shipped files that may not be written (a read-only installation) become files of the user's
+// own, which his settings are then saved into.
+TEST_F(ConfigStoreTest, TheUsersCopiesOfReadOnlyShippedFilesCanBeSaved) {
+  for (const char* name : {"Tlvdata.bbc", "Tlvdata.dat"})
+    fs::permissions(folders_.programFolder + name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const LoadedConfiguration loaded = LoadConfiguration(folders_, hooks_);
+  ASSERT_EQ(loaded.settingsFolder, UserFolder());
+  for (const char* name : {"Tlvdata.bbc", "Tlvdata.dat"})
+    EXPECT_NE(fs::status(UserFolder() + name).permissions() & fs::perms::owner_write, fs::perms::none) << name;
+  EXPECT_EQ(SaveConfiguration(loaded.config, loaded.settingsFolder, folders_.programFolder), "");
+  EXPECT_THAT(told_, IsEmpty());
+}
+
 TEST_F(ConfigStoreTest, DefaultsComeFromTheAllUsersFolderOnlyWhenItHoldsBoth) {
   WriteWholeFile(CommonFolder() + "Tlvdata.dat", "[System]\r\nMemory=32\r\n");
   fs::copy_file(folders_.programFolder + "Tlvdata.bbc", CommonFolder() + "Tlvdata.bbc");
