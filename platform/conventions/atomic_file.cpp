@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Reason(const fs::path& path, const char* what, int error) {
-  return std::string(what) + " " + path.string() + ": " + std::strerror(error);
+FileWriteError SystemError(const char* what, const fs::path& path, int error, const std::string& note = {}) {
+  return FileWriteError(what, path, std::strerror(error) + note, error);
 }
 
 std::string RandomSuffix() {
@@ -137,20 +137,19 @@ FileToWrite ExamineFileToWrite(const fs::path& name) {
   return file;
 }
 
-std::string RefusalMessage(const fs::path& name, const WriteRefusal& refusal) {
-  const std::string start = "Cannot write " + name.string() + ": ";
+std::string RefusalReason(const WriteRefusal& refusal) {
   switch (refusal.kind) {
-    case WriteRefusal::Kind::DanglingLink: return start + "it is a link to " + refusal.detail + ", which does not exist";
-    case WriteRefusal::Kind::NotAFile: return start + "it is " + refusal.detail + ", not a file";
-    case WriteRefusal::Kind::WriteProtected: return start + "it is write-protected (" + std::strerror(refusal.error) + ")";
+    case WriteRefusal::Kind::DanglingLink: return "it is a link to " + refusal.detail + ", which does not exist";
+    case WriteRefusal::Kind::NotAFile: return "it is " + refusal.detail + ", not a file";
+    case WriteRefusal::Kind::WriteProtected: return "it is write-protected (" + std::string(std::strerror(refusal.error)) + ")";
     case WriteRefusal::Kind::Unreachable: break;
   }
-  return start + std::strerror(refusal.error);
+  return std::strerror(refusal.error);
 }
 
-FileReplacement::FileReplacement(const fs::path& name) : name_(name) {
+FileReplacement::FileReplacement(const fs::path& name, std::optional<mode_t> newFileMode) : name_(name) {
   const FileToWrite file = ExamineFileToWrite(name);
-  if (file.refusal) throw FileWriteError(RefusalMessage(name, *file.refusal), file.refusal->error);
+  if (file.refusal) throw FileWriteError("Cannot write", name, RefusalReason(*file.refusal), file.refusal->error);
   written_ = file.written;
   exists_ = file.exists;
   mode_ = file.mode;
@@ -177,10 +176,10 @@ FileReplacement::FileReplacement(const fs::path& name) : name_(name) {
       BeginInPlace();
       return;
     }
-    throw FileWriteError(Reason(name_, "Cannot create a file beside", error), error);
+    throw SystemError("Cannot create a file beside", name_, error);
   }
   struct stat st {};
-  if (!exists_ && ::fstat(fd_, &st) == 0) mode_ = st.st_mode & 07777;
+  if (!exists_) mode_ = newFileMode ? *newFileMode & 07777 : ::fstat(fd_, &st) == 0 ? st.st_mode & 07777 : 0644;
   // Nobody else reads the bytes while they are written.
   if (::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) Fail("Cannot write", errno);
 }
@@ -196,8 +195,9 @@ void FileReplacement::BeginInPlace() {
   OpenFd kept(::mkstemp(pattern.data()));  // made exclusively, mode 0600
   if (kept.get() < 0) {
     const int error = errno;
-    throw FileWriteError("Cannot write " + name_.string() + " in place: its old contents cannot be kept in " +
-                             TemporaryFolder().string() + ": " + std::strerror(error),
+    throw FileWriteError("Cannot write", name_,
+                         "its old contents cannot be kept in " + TemporaryFolder().string() + " while it is written "
+                         "in place: " + std::strerror(error),
                          error);
   }
   int error = CopyBytes(source.get(), kept.get(), &oldSize_);
@@ -205,8 +205,9 @@ void FileReplacement::BeginInPlace() {
   if (error == 0) error = kept.Close();
   if (error != 0) {
     ::unlink(pattern.c_str());
-    throw FileWriteError("Cannot write " + name_.string() + " in place: its old contents cannot be kept in " +
-                             pattern + ": " + std::strerror(error),
+    throw FileWriteError("Cannot write", name_,
+                         "its old contents cannot be kept in " + pattern + " while it is written in place: " +
+                             std::strerror(error),
                          error);
   }
   oldBytes_ = pattern;
@@ -214,7 +215,7 @@ void FileReplacement::BeginInPlace() {
   if (fd_ < 0) {
     const int failure = errno;
     ::unlink(oldBytes_.c_str());
-    throw FileWriteError(Reason(name_, "Cannot write", failure), failure);
+    throw SystemError("Cannot write", name_, failure);
   }
   inPlace_ = true;
 }
@@ -232,9 +233,8 @@ std::string FileReplacement::Restore() {
 }
 
 void FileReplacement::Fail(const char* what, int error) {
-  std::string message = Reason(name_, what, error);
-  message += Discard();
-  throw FileWriteError(message, error);
+  const std::string kept = Discard();
+  throw SystemError(what, name_, error, kept);
 }
 
 void FileReplacement::Write(std::span<const std::uint8_t> bytes) {
@@ -283,7 +283,7 @@ void FileReplacement::CommitBeside(mode_t mode) {
   temporary_.clear();
   if (newBytes.get() < 0) {
     done_ = true;
-    throw FileWriteError(Reason(name_, "Cannot replace", error), error);
+    throw SystemError("Cannot replace", name_, error);
   }
   BeginInPlace();
   if (const int failure = CopyBytes(newBytes.get(), fd_); failure != 0) Fail("Cannot write", failure);
@@ -321,7 +321,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view text) {
 
 void CopyFileAtomically(const fs::path& from, const fs::path& to) {
   const OpenFd source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
-  if (source.get() < 0) throw FileWriteError(Reason(from, "Cannot read", errno), errno);
+  if (source.get() < 0) throw SystemError("Cannot read", from, errno);
   FileReplacement file(to);
   std::array<std::uint8_t, 64 * 1024> buffer{};
   for (;;) {
@@ -331,7 +331,7 @@ void CopyFileAtomically(const fs::path& from, const fs::path& to) {
       if (errno == EINTR) continue;
       const int error = errno;
       file.Discard();
-      throw FileWriteError(Reason(from, "Cannot read", error), error);
+      throw SystemError("Cannot read", from, error);
     }
     file.Write(std::span(buffer.data(), static_cast<std::size_t>(n)));
   }

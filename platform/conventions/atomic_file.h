@@ -20,16 +20,23 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tolvar::conv {
 
+// "<what> <file>: <reason>", as "Cannot write sheet.wor: No space left on device".
 class FileWriteError : public std::runtime_error {
  public:
-  explicit FileWriteError(const std::string& message, int error = 0) : std::runtime_error(message), error_(error) {}
+  FileWriteError(std::string_view what, const std::filesystem::path& file, std::string reason, int error)
+      : std::runtime_error(std::string(what) + " " + file.string() + ": " + reason), reason_(std::move(reason)),
+        error_(error) {}
+  // What follows the file's name: the system's reason, and where old contents are kept.
+  const std::string& reason() const { return reason_; }
   // The system's error number behind the failure; 0 when it is a refusal of the file itself.
   int error() const { return error_; }
 
  private:
+  std::string reason_;
   int error_;
 };
 
@@ -57,14 +64,15 @@ FileToWrite ExamineFileToWrite(const std::filesystem::path& name);
 // What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
 const char* FileKindName(mode_t mode);
 
-// "Cannot write <name>: <why>", for a refusal of ExamineFileToWrite.
-std::string RefusalMessage(const std::filesystem::path& name, const WriteRefusal& refusal);
+// Why, in the words of a message ("it is write-protected (Permission denied)").
+std::string RefusalReason(const WriteRefusal& refusal);
 
 // One write over a file, streamed in blocks. Every failure throws FileWriteError naming the
 // file and the system's reason; until Commit the file stays as it was.
 class FileReplacement {
  public:
-  explicit FileReplacement(const std::filesystem::path& name);
+  // A new file gets `newFileMode` when given (a file for its owner's eyes only).
+  explicit FileReplacement(const std::filesystem::path& name, std::optional<mode_t> newFileMode = std::nullopt);
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
   FileReplacement& operator=(const FileReplacement&) = delete;
