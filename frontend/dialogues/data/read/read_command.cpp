@@ -246,7 +246,7 @@ class ReadCommandBuilder {
   // The next free data column that nothing of the command uses yet, given the typed list by a
   // data-entry line before the read and removed after it.
   std::string TemporaryColumn(const std::string& list) {
-    const std::string column = NextFreeElement(ws_, kColumns, used_);
+    const std::string column = WorkingColumn(ws_, used_);
     if (column.empty()) {
       outOfColumns_ = true;
       return {};

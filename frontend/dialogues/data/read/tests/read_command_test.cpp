@@ -207,6 +207,11 @@ TEST_F(ReadCommandTest, ATemporaryColumnIsNeverATargetNamedByItsName) {
   files.Open(view, WorksheetWithColumns({{"Date", 0}, {"", 0}, {"", 0}, {"", 0}}));
   EXPECT_EQ(Build({{"txtInto", "'Date' X2"}, {"ChkFixed", "1"}, {"TxtStarts", "1 9"}}).text,
             "ent X3;data 1 9\r\nread 'Date' X2;fixed X3;file @survey.txt\r\nrem X3\r\n");
+  // Nor an empty column that bears a user's name while another is free: its removal would take
+  // the name.
+  files.Open(view, WorksheetWithColumns({{"", 0}, {"", 0}, {"Later", 0}, {"", 0}}));
+  EXPECT_EQ(Build({{"txtInto", "X1 X2"}, {"ChkFixed", "1"}, {"TxtStarts", "1 9"}}).text,
+            "ent X4;data 1 9\r\nread X1 X2;fixed X4;file @survey.txt\r\nrem X4\r\n");
 }
 
 TEST_F(ReadCommandTest, RecodingNeedsAFreeLabelColumn) {

@@ -5,6 +5,7 @@
 
 #include "frontend/dialogues/statistics/distributions/random/gen_sample_plot.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -175,6 +176,25 @@ TEST(SamplePlot, ConfidenceLimitsForNormalSamplesOnly) {
 
 // Too few empty columns besides the samples': a refusal, never a column holding data removed
 // and reused, nor a locked one.
+// X21, empty but named by the user, is passed over as if it held data while X22-X26 are free: its
+// removal at the end would take the name.
+TEST(SamplePlot, WorkingColumnsKeepOffAUsersNameWhileOthersAreFree) {
+  const GenSheet named{.columns = 26, .withData = Range(6, 20), .names = {{21, "Later"}}};
+  const GenSheet filled{.columns = 26, .withData = Range(6, 21)};
+  for (const SamplePlot plot : {SamplePlot::kData, SamplePlot::kSummary, SamplePlot::kConfidenceLimits}) {
+    const auto build = [plot](const GenSheet& sheet) {
+      dialogues::testing::WorksheetFiles files;
+      dialogues::testing::WorksheetFileView view;
+      files.Open(view, GenWorksheet(sheet));
+      SamplePlotRequest request = Normal(plot);
+      request.summaries = {true, false, false};
+      return BuildSamplePlotCommands(view, request).text;
+    };
+    EXPECT_THAT(build(filled), ::testing::HasSubstr("X22"));
+    EXPECT_EQ(build(named), build(filled));
+  }
+}
+
 TEST(SamplePlot, RefusesWhenTooFewColumnsAreEmpty) {
   const GenSheet full{.columns = 25, .withData = Range(6, 21)};
   const GenSheet locked{.columns = 25, .withData = Range(6, 20), .locked = {25}};
