@@ -189,6 +189,9 @@ TEST(Program, OutputTargetsAndInputs) {
   WriteFile(folder / "secret.csv", "a,b\n1,2\n");
   fs::permissions(folder / "secret.csv", perms::none);
   fs::create_directories(folder / "locked");
+  // A file the ordinary user may write in a folder he may not: written in place.
+  WriteFile(folder / "locked" / "kept.csv", "old");
+  if (::geteuid() == 0) ASSERT_EQ(::chown((folder / "locked" / "kept.csv").c_str(), 65534, 65534), 0);
   fs::permissions(folder / "locked", perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
                                          perms::others_read | perms::others_exec);
   // The superuser may write anywhere: the unwritable folder is tried as an ordinary user.
@@ -213,6 +216,7 @@ TEST(Program, OutputTargetsAndInputs) {
        "Error: In Write TOLVAR File - could not open file missing/out.wor\nError: The folder missing does not exist!\n"},
       {"t1.csv", "locked/out.xls", 6, "Write XLS File - could not open file locked/out.xls\nError: Permission denied!\n",
        true},
+      {"t1.csv", "locked/kept.csv", 0, " 1 records transferred.\n", true},
       {"t1.csv", "new.xls/a=Sheet Nine9", 6,
        "Error: Could not open file new.xls/a=Sheet Nine9\nError: The folder new.xls does not exist!\n"
        "Note: new.xls/a=Sheet Nine9 was taken as one file name: a sheet name holding blanks must be quoted "
@@ -238,7 +242,8 @@ TEST(Program, OutputTargetsAndInputs) {
   EXPECT_FALSE(fs::exists(folder / "nowhere.csv"));
   EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
   EXPECT_TRUE(fs::is_empty(folder / "folder.csv"));
-  EXPECT_TRUE(fs::is_empty(folder / "locked"));
+  EXPECT_EQ(ReadFile(folder / "locked" / "kept.csv"), converted);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "locked"), fs::directory_iterator()), 1);
   EXPECT_FALSE(fs::exists(folder / "out.csv"));
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
   EXPECT_FALSE(HasTemporaryFiles(folder / "real"));
