@@ -62,13 +62,13 @@ bool GroupedModelCommands(const WorksheetView& ws, const GroupedModels& m, std::
   const std::string &x = m.x, &y = m.y, &g = m.g;
   std::string intercepts, slopes;
   if (m.needIntercepts) {
-    intercepts = FreeElementList(ws, kColumns, m.levelCount);
+    intercepts = WorkingColumns(ws, m.levelCount);
     if (intercepts.empty()) return false;
     generated += intercepts;
     command += "Ind " + g + " " + intercepts + std::string(kCrLf);
   }
   if (m.needSlopes) {
-    slopes = FreeElementList(ws, kColumns, m.levelCount, generated);
+    slopes = WorkingColumns(ws, m.levelCount, generated);
     if (slopes.empty()) return false;
     generated += slopes;
     command += "Ind " + g + " " + slopes + ";var " + x + std::string(kCrLf);
@@ -81,7 +81,7 @@ bool GroupedModelCommands(const WorksheetView& ws, const GroupedModels& m, std::
       command += fit + ":Est" + std::string(kCrLf);
       continue;
     }
-    const std::string fitted = NextFreeElement(ws, kColumns, generated);
+    const std::string fitted = WorkingColumn(ws, generated);
     if (fitted.empty()) return false;
     generated += fitted;
     command += fit + ";Fval " + fitted + ":Est" + std::string(kCrLf);
@@ -220,7 +220,7 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
   if (!grouped) {
     command = "TERms " + y + " " + x + std::string(kCrLf) + "YVAr " + y;
     if (plotModels) {
-      const std::string fitted = NextFreeElement(ws, kColumns);
+      const std::string fitted = WorkingColumn(ws);
       if (fitted.empty()) return tooFew();
       command += " :Fit " + x + ";Fval " + fitted + ":Est" + std::string(kCrLf);
       command += "Line " + fitted + " 1 1 1" + std::string(kCrLf);
@@ -239,10 +239,10 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
     if (v.Ticked("OptDiagPlot", kAgainstOtherX))
       if (auto refused = TypedRefusal(v.Text("CboOtherX"), "The x column of the residual plot", "CboOtherX"))
         return *refused;
-    const std::string fitted = NextFreeElement(ws, kColumns, generated);
+    const std::string fitted = WorkingColumn(ws, generated);
     if (fitted.empty()) return tooFew();
     generated += fitted;
-    const std::string residuals = NextFreeElement(ws, kColumns, generated);
+    const std::string residuals = WorkingColumn(ws, generated);
     if (residuals.empty()) return tooFew();
     generated += residuals;
     const ResidualBlock block = ResidualPlotCommands(in, generated, fitted, residuals);

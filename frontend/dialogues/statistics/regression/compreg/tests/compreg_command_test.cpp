@@ -62,6 +62,20 @@ class CompregCommandTest : public ::testing::Test {
   dialogues::testing::WorksheetFiles files;
 };
 
+// X5, empty but named by the user, is passed over while other columns are free: the removal of
+// the indicator columns would take its name.
+TEST_F(CompregCommandTest, GeneratedColumnsKeepOffAUsersNameWhileOthersAreFree) {
+  worksheet::Worksheet ws = GroupsWorksheet(3, 13);
+  ws.columns[4].name = "Later";
+  Open(ws);
+  const GoldenRow cases[] = {
+      {Chosen({}),
+       "Ind X3 X4, X6\r\nInd X3 X7, X8;var X2\r\nTERms X1 X2 X4, X6X7, X8\r\nYVAr X1\r\n :Fit X2:Est\r\n"
+       "Add X4, X6:Est\r\nAdd X7, X8:Est\r\nremove v1\r\nRemove X4, X6-X8"},
+  };
+  ExpectGolden(kCompregForm, cases, view);
+}
+
 TEST_F(CompregCommandTest, GoldenCommandsOfThreeGroups) {
   Open(GroupsWorksheet(3, 13));
   const std::string summary = "%9 = edf%:K4 = -int(ess+0.5)*(ess>=10)- ess*(ess<10):par 9 K4;ele\r\n"
