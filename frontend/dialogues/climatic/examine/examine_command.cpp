@@ -247,7 +247,7 @@ struct Three {
   std::string c[3];
 };
 std::optional<Three> ThreeColumns(const WorksheetView& ws) {
-  Three three{FreeElementList(ws, kColumns, 3), {}};
+  Three three{WorkingColumns(ws, 3), {}};
   if (three.list.empty()) return std::nullopt;
   const std::vector<std::string> names = ElementNames(three.list);
   for (int i = 0; i < 3; ++i) three.c[i] = names[static_cast<std::size_t>(i)];

@@ -419,5 +419,19 @@ TEST(ExamineCommandTest, TypedDataThatWouldEndTheCommandIsRefused) {
   ExpectGolden(kExamineForm, kRows, *three);
 }
 
+// X31, empty but named by the user, is passed over for the three table columns while others are
+// free ("name X31 'prob'" renamed it and the removal emptied it).
+TEST(ExamineCommandTest, TheTableColumnsKeepOffAUsersName) {
+  worksheet::Worksheet ws = RainWorksheet();
+  ws.columns[30].name = "Later";
+  const SheetView named(ws);
+  const GoldenRow kRows[] = {
+      {With(Kind(kExamineZeros, {{"txtData", "X1-X30"}}), "OptZero", 4, 0),
+       std::string(kStart) + "stats X1-X30;pro 0 X32;cou X34\r\nX33= 100*X32\r\nX34=int(X32*X34+0.001)\r\n" +
+           "name X32 'prob':name X33 'Percent':name X34 'Count\r\ndis X32-X34;dec 3 1 0\r\nrem X32-X34\r\n"},
+  };
+  ExpectGolden(kExamineForm, kRows, *named);
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::climatic
