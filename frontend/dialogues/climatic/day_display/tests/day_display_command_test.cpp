@@ -16,7 +16,9 @@ namespace tolvar::dialogues::climatic {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using dialogues::testing::BuildFrom;
 using dialogues::testing::Changes;
 using dialogues::testing::ExpectGolden;
@@ -197,6 +199,17 @@ TEST_F(DayDisplayCommandTest, MonthBoundariesKeepOffTheDayColumnAndTheUsersNames
   const SheetView namedLast{WithColumn(RainWorksheet(), 100, "foo", 0)};
   const GoldenRow kNamedLast[] = {{Graph("X1"), graph("99")}};
   ExpectGolden(kDayDisplayForm, kNamedLast, *namedLast);
+  // The only empty column bears a name: the server has no column for 'Day', so the graphs alone are
+  // refused and the tables go without them, saying why (ENTer 'Day' was sent, and refused by the
+  // server).
+  worksheet::Worksheet full = RainWorksheet({.years = 30, .columns = 31});
+  full.columns[30].name = "foo";
+  const SheetView noneWithoutName{full};
+  EXPECT_EQ(BuildFrom(kDayDisplayForm, Graph("X1"), *noneWithoutName).refusal, kNoDayColumnNote);
+  const CommandOutcome tables = BuildFrom(kDayDisplayForm, Graph("X1", {{"chkday", "1"}}), *noneWithoutName);
+  EXPECT_THAT(tables.text, Not(HasSubstr("'Day'")));
+  ASSERT_EQ(tables.notes.size(), 1u);
+  EXPECT_EQ(tables.notes[0].text, kNoDayColumnNote);
 }
 
 TEST_F(DayDisplayCommandTest, RefusesMissingChoicesAndTypedTextThatWouldAlterTheCommand) {
