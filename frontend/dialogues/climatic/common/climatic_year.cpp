@@ -31,9 +31,10 @@ bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::s
   return !line.empty() && ColumnForNewName(ws, named).empty();
 }
 
-std::string WithIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named) {
-  if (line.empty()) return std::string(named);
-  return std::string(named) + " " + ColumnForNewName(ws, named);
+std::string WithIndexColumn(const WorksheetView& ws, std::string_view name, std::string_view line,
+                            std::string_view named) {
+  const std::string made = line.empty() ? std::string() : " " + ColumnForNewName(ws, named);
+  return std::string(named) + " '" + std::string(name) + "'" + made;
 }
 
 }  // namespace tolvar::dialogues::climatic

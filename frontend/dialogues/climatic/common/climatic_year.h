@@ -54,9 +54,10 @@ std::string IndexColumnLine(const WorksheetView& ws, std::string_view name, std:
 // fills.
 bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named);
 
-// `named` with the column that the server gives the index column of `line` (IndexColumnLine) once
-// the columns of `named` are filled: ColumnForNewName outside them. `named` alone when the line
-// makes no column.
-std::string WithIndexColumn(const WorksheetView& ws, std::string_view line, std::string_view named);
+// `named` with the index column `name` ('Day') that the graphs go against: the column that bears
+// the name, or, when `line` (IndexColumnLine) makes it, the column the server gives it once the
+// columns of `named` are filled (ColumnForNewName outside them).
+std::string WithIndexColumn(const WorksheetView& ws, std::string_view name, std::string_view line,
+                            std::string_view named);
 
 }  // namespace tolvar::dialogues::climatic

@@ -113,7 +113,7 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   if (daily.months > 1) {
     if (const std::optional<std::string> ends = MonthEndList(daily.startMonth, daily.months)) {
       // Nor into the column the server gives 'Day' once the results are in.
-      boundaries = MonthBoundaryColumn(ws, WithIndexColumn(ws, dayLine, resultColumns) + " " + data);
+      boundaries = MonthBoundaryColumn(ws, WithIndexColumn(ws, "Day", dayLine, resultColumns) + " " + data);
       if (boundaries == 0) {
         outcome.Note(std::string(kNoBoundaryColumnNote));
       } else {

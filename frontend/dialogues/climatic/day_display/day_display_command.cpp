@@ -172,7 +172,7 @@ class DayDisplayBuilder {
     if (months > 1) {
       if (const std::optional<std::string> ends = MonthEndList(MonthOf(in_, "cboMonths"), months)) {
         // Not the column the server makes 'Day' in.
-        if (const std::int32_t c = MonthBoundaryColumn(ws, WithIndexColumn(ws, dayLine, data))) {
+        if (const std::int32_t c = MonthBoundaryColumn(ws, WithIndexColumn(ws, "Day", dayLine, data))) {
           boundaries = std::to_string(c);
           command_ += "REM X" + boundaries + "\r\nENTer X" + boundaries + ";data " + *ends + "\r\n";
           y += ";vref x" + boundaries;

@@ -332,7 +332,7 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
     const std::optional<std::string> ends = MonthEndList(daily.startMonth, daily.months);
     // The month boundaries go into a column the command names nowhere, and not into those its
     // new names and the 'Day' column are about to fill.
-    const std::string named = WithIndexColumn(in.worksheet, dayLine, results);
+    const std::string named = WithIndexColumn(in.worksheet, "Day", dayLine, results);
     if (!ends) notes.emplace_back(kStartTooManyMonthsNote);
     else if ((boundary = MonthBoundaryColumn(in.worksheet, named)) == 0) notes.emplace_back(kNoBoundaryColumnNote);
     if (ends && boundary > 0) {
@@ -396,9 +396,10 @@ CommandOutcome StartCommand(const CommandInputs& in) {
     if (auto* refused = std::get_if<CommandOutcome>(&built)) return *refused;
     run = std::get<std::string>(built);
     // New names among the columns to save into get their columns first, none that the RUN line
-    // names (the quantities' columns).
+    // names (the quantities' columns) nor those named 'Day' and 'Year' that the graphs go against.
     if (method != kStartAll) {
-      const std::optional<std::string> names = NamesProblemNote(in.worksheet, v.Text("txtInto"), run);
+      const std::optional<std::string> names =
+          NamesProblemNote(in.worksheet, v.Text("txtInto"), run + " 'Day' 'Year'");
       if (!names) return Refusal("Not enough free columns for the names of the columns to save into", "txtInto");
       command = *names;
     }

@@ -327,6 +327,18 @@ TEST_F(StartCommandTest, ANewNameTakesTheServersColumnNotAnEmptyNamedOne) {
                             "LINe 'start'  2 1 67\r\nPLOt 'start' 'Day' " + kOptions + ";vref x4;NOL;XAX 0 367\r\nREMove X4"},
   };
   ExpectGolden(kStartForm, kDayNamed, *day);
+  // No column without a name is left: 'start' renames X3 'foo', never X2 'Day', and the month
+  // lines keep off X2 as well (there is then no column for them).
+  dayNamed.columns[2].name = "foo";
+  dayNamed.columns[3] = dayNamed.columns[0];
+  SheetView dayAndFoo(dayNamed);
+  const GoldenRow kDayAndFoo[] = {
+      {into("'start'"), "NAMe X3 'start'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'start'\r\n\r\nLINe 'start'  2 1 67\r\nPLOt 'start' 'Day' " +
+                            std::string(kOptions) + ";NOL;XAX 0 367\r\n"},
+  };
+  ExpectGolden(kStartForm, kDayAndFoo, *dayAndFoo);
+  EXPECT_THAT(BuildFrom(kStartForm, into("'start'"), *dayAndFoo).notes,
+              ElementsAre(CommandNote{std::string(kNoBoundaryColumnNote), BoxStyle::kInformation}));
   // The server makes 'Day' in X13, the free column without a name: the boundaries take X12.
   const GoldenRow kGap[] = {
       {into("X11"), "RUN X1;RANge 0.85;SUM 2;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12" + std::string(kEnds) +
