@@ -6,6 +6,11 @@
 // when too few are free the routines say so (an empty text, false, nothing), and the dialogue
 // tells the user and sends nothing.
 //
+// Which column a new name takes has one answer, ColumnForNewName, for the naming lines, the
+// prediction of a column the server makes and the columns kept off for it; a command's own
+// working, index and boundary columns come from WorkingColumn(s), which touch a column that bears
+// a user's name only when no other is free.
+//
 // Exclusion lists are element list texts (element_references.h): references, ranges and
 // quoted names, separated by anything, so "X3 X5", "X3,X5" and "X3X5" all exclude X3 and X5;
 // a name in apostrophes excludes the column that bears it.
