@@ -26,6 +26,13 @@ bool FirstTime(std::vector<std::string>& given, std::string_view name) {
 
 ElementFilters FreeFilters() { return {.withData = false, .locked = false}; }
 
+// The references that `exclude` names, the columns bearing its quoted names included.
+std::unordered_set<std::string> ExcludedReferences(const WorksheetView& ws, std::string_view exclude) {
+  std::unordered_set<std::string> taken;
+  for (std::string& r : ElementNames(LeavingOut(ws, {}, exclude).exclude)) taken.insert(std::move(r));
+  return taken;
+}
+
 // Up to `count` different free elements that `exclude` does not name, in the order
 // NextFreeElement takes them one after the other: the free ones among `preferred` in their
 // order, then the rest by number. One pass over the elements, the exclusion list read once.
@@ -36,8 +43,7 @@ std::vector<std::string> FreeElementsInOrder(const WorksheetView& ws, int dataTy
   const std::int32_t capacity = WsGetElementCapacity(ws, dataType);
   if (capacity == 0) return found;
   const char letter = kKindLetters[static_cast<std::size_t>(dataType)];
-  std::unordered_set<std::string> taken;
-  for (std::string& r : ElementNames(LeavingOut(ws, {}, exclude).exclude)) taken.insert(std::move(r));
+  std::unordered_set<std::string> taken = ExcludedReferences(ws, exclude);
   const auto take = [&](std::string r) {
     if (!taken.insert(r).second) return false;
     found.push_back(std::move(r));
@@ -51,13 +57,6 @@ std::vector<std::string> FreeElementsInOrder(const WorksheetView& ws, int dataTy
   for (std::int32_t n = 1; n <= last; ++n)
     if (IsFree(ws, dataType, n) && take(letter + std::to_string(n))) return found;
   return found;
-}
-
-// The references that `exclude` names, the columns bearing its quoted names included.
-std::unordered_set<std::string> ExcludedReferences(const WorksheetView& ws, std::string_view exclude) {
-  std::unordered_set<std::string> taken;
-  for (std::string& r : ElementNames(LeavingOut(ws, {}, exclude).exclude)) taken.insert(std::move(r));
-  return taken;
 }
 
 // Up to `count` different free data columns outside `exclude`, in `turn`: those that bear no name,
@@ -95,18 +94,20 @@ std::vector<std::string> NamedByNamingLines(std::string_view text) {
   return given;
 }
 
-// The column a naming line gives a new name: the one ColumnForNewName gives, the server's; when
-// none is left, the lowest free one that bears a name `used` does not give, which the line renames.
-std::string NamingLineColumn(const WorksheetView& ws, std::string_view used) {
-  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, 1, used, Turn::kLowestFirst, true);
+// The reference of the first column found; "" for none.
+std::string FirstFound(const std::vector<std::int32_t>& found) {
   return found.empty() ? std::string() : "X" + std::to_string(found.front());
 }
+
+// The column a naming line gives a new name: the one ColumnForNewName gives, the server's; when
+// none is left, the lowest free one that bears a name `used` does not give, which the line
+// renames. That is the order of a working column from the lowest.
+std::string NamingLineColumn(const WorksheetView& ws, std::string_view used) { return WorkingColumn(ws, used); }
 
 }  // namespace
 
 std::string ColumnForNewName(const WorksheetView& ws, std::string_view exclude) {
-  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, 1, exclude, Turn::kLowestFirst, false);
-  return found.empty() ? std::string() : "X" + std::to_string(found.front());
+  return FirstFound(FreeColumnsInTurn(ws, 1, exclude, Turn::kLowestFirst, false));
 }
 
 std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::string_view exclude, Turn turn) {
@@ -119,8 +120,7 @@ std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::str
 }
 
 std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude, Turn turn) {
-  const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, 1, exclude, turn, true);
-  return found.empty() ? std::string() : "X" + std::to_string(found.front());
+  return FirstFound(FreeColumnsInTurn(ws, 1, exclude, turn, true));
 }
 
 std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude, std::string_view preferred) {
