@@ -53,6 +53,7 @@ struct Object {
   std::vector<Point> points;  // a Null object has no point but one row
   std::string text;           // Text
   double special[2] = {0, 0};  // Arc: the angles; rounded rectangle: the radius
+  std::size_t record = 0;      // of the data file, counted from 0: its own, or its Collection's
 
   std::size_t rows() const { return std::max<std::size_t>(points.size(), 1); }
 };
@@ -114,18 +115,24 @@ class ObjectReader {
       const bool isObject = Read(*line);
       if (cut) {
         cutAt = start_;
+        ForgetCutObject();
         return std::nullopt;
       }
       if (!isObject) continue;
       endsInsideWord = lines_.endsInsideWord() && !object_.points.empty();  // a Null object has nothing to cut
+      recordsBeforeLast_ = recordsGiven_;
+      recordsGiven_ = object_.record + 1;
       return std::move(object_);
     }
+    if (partsLeft > 0) ForgetCutObject();  // the file ends inside a Collection
     return std::nullopt;
   }
   // The object last given was cut short after all: it is left out.
   void LeaveOutLast() {
     cut = true;
     cutAt = start_;
+    recordsGiven_ = recordsBeforeLast_;
+    ForgetCutObject();
   }
   // Where the next object's lines begin.
   std::size_t position() const { return lines_.position(); }
@@ -135,8 +142,9 @@ class ObjectReader {
   bool cut = false;
   std::size_t cutAt = 0;  // where the object cut short begins
   bool endsInsideWord = false;
-  // The objects so far as the data file has a record for each: those read, a Multipoint and a
-  // Collection (not read); a Collection's parts are the Collection's.
+  // The objects of the file so far, each with its record in the data file, in order: every
+  // kind, read or not (a Multipoint, a Collection); a Collection's parts have its record. An
+  // object that the file's end cuts has none, unless a part of it was given.
   std::size_t recordedObjects = 0;
   std::size_t partsLeft = 0;  // of the Collection being read
 
@@ -171,6 +179,10 @@ class ObjectReader {
     ++points_;
     object_.points.push_back({x, y, part, number});
   }
+  // The object that the file's end cuts, none of it given, is no object of the file.
+  void ForgetCutObject() {
+    if (recordsGiven_ < recordedObjects) --recordedObjects;
+  }
   // An object of the file begins: one with a record of its own, or a part of a Collection.
   void Count(std::size_t parts) {
     if (partsLeft > 0) {
@@ -185,6 +197,7 @@ class ObjectReader {
     level = std::max(level, objectLevel);
     object_ = Object{};
     object_.kind = kind;
+    object_.record = recordedObjects - 1;
     return object_;
   }
   void Corners(const std::vector<double>& c) {
@@ -294,6 +307,8 @@ class ObjectReader {
   std::size_t start_ = 0;  // where the object being read begins
   std::uint64_t points_ = 0;
   Object object_;
+  // The records of the objects given: up to the last one's, and before it that one's.
+  std::size_t recordsGiven_ = 0, recordsBeforeLast_ = 0;
 };
 
 // A name as it may be printed: the control bytes a file may hold in it are dropped.
@@ -372,8 +387,8 @@ std::optional<ReadError> ReadMifHeader(LineReader& lines, const ReadError& cutIn
   return std::nullopt;
 }
 
-// The data file's records: one per object, in order, and those past the objects (a line of
-// blanks past them is no record).
+// The data file's records: one per object of the ".mif" file (read or not), in order, and those
+// past the objects (a line of blanks past them is no record).
 struct MidRecordCount {
   std::size_t records = 0, further = 0;
   bool cut = false;  // the file ends inside an object's record, which is left out
@@ -469,7 +484,8 @@ void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mi
     const std::size_t size = mif.bytes.size();
     std::string why = objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size)
                                   : std::string("the file ends there");
-    if (counted.further > 0) why += Sprintf(", where its data file has %zu records", objectCount + counted.further);
+    if (counted.further > 0)
+      why += Sprintf(", where its data file has %zu records", counted.records + counted.further);
     ReadingStop stop;
     stop.At(Sprintf("object %zu at byte %zu", objectCount + 1, objects.cut ? objects.cutAt : size), std::move(why));
     say.Then([stop, file = "MapInfo file " + mif.name](ConverterState& s) { stop.Warn(s, file, "objects"); });
@@ -481,9 +497,10 @@ void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mi
                                             counted.cutFields, declaredColumns);
     say.Warn(Sprintf("Warning: MapInfo data file %s ends inside %s: the %zu records before it are read!\n",
                      mid->name.c_str(), where.c_str(), counted.records));
-  } else if (mid != nullptr && counted.records < objectCount) {
+  } else if (mid != nullptr && counted.records < objects.recordedObjects) {
     const std::string file = "MapInfo data file " + mid->name;
-    const auto read = static_cast<std::int64_t>(counted.records), promised = static_cast<std::int64_t>(objectCount);
+    const auto read = static_cast<std::int64_t>(counted.records),
+               promised = static_cast<std::int64_t>(objects.recordedObjects);
     say.Then([file, read, promised](ConverterState& s) { WarnEndsEarly(s, file, read, promised, "records"); });
   }
 }
@@ -524,7 +541,8 @@ FirstWalk CountObjectsAndRecords(EarlyMessages& say, const ByteSource& mif, cons
     columns.resize(static_cast<std::size_t>(columnLimit));
   }
   const auto countRecords = [&] {
-    return mid != nullptr ? CountMidRecords(*mid, walk.objects, declaredColumns, delimiter) : MidRecordCount{};
+    return mid != nullptr ? CountMidRecords(*mid, counting.recordedObjects, declaredColumns, delimiter)
+                          : MidRecordCount{};
   };
   if (last) ++walk.objects;
   walk.counted = countRecords();
@@ -622,16 +640,25 @@ ReadResult ReadMif(EarlyMessages& say, const ByteSource& mif, const ByteSource* 
   std::uint64_t firstRow = 0;  // of the block
   std::size_t row = 0;         // in the block
   FileWindow filledObjects(&mif), filledRecords(mid);
+  std::size_t nextRecord = 0;          // of the data file
+  std::optional<std::size_t> decoded;  // the record whose values `values` holds
   for (std::size_t index = 0; index < objectCount; ++index) {
     filledObjects.At(filling.position());
     filledRecords.At(midLines.position());
     const std::optional<Object> found = filling.Next();
     if (!found) break;
     const Object& o = *found;
-    values.fields = 0;
-    if (index < records)
+    // Each object takes its own record: those of the objects not read are passed over, and the
+    // parts of a Collection share its record.
+    if (o.record >= records) {
+      values.fields = 0;
+    } else if (o.record != decoded) {
+      for (; nextRecord < o.record; ++nextRecord) NextMidRecord(midLines);
       truncated |=
           DecodeMidRecord(*NextMidRecord(midLines), delimiter, columns, madeColumns, dateBase, ds.missingValue, values);
+      ++nextRecord;
+      decoded = o.record;
+    }
     const double feat = levels.feature.Code(static_cast<double>(o.kind));
     const double number = levels.rec.Code(static_cast<double>(index + 1));
     const std::size_t count = o.rows();

@@ -436,16 +436,20 @@ bool InsideWord(const std::string& text, std::size_t at) {
 
 // The ".mif" file cut at every byte after its header, its ".mid" whole: the objects read are
 // exactly the whole file's first ones, and one fewer or more is said as a stop at the first
-// object not read, inside it (at its first byte) or at the file's end. A read says nothing only
+// object not read, inside it (at its first byte) or at the file's end, with the data file's
+// records telling of objects past those read (unless the first object not read is a part of
+// the same Collection as the last one read: they have one record). A read says nothing only
 // when it gives the whole file's objects (it may say that the file ends inside a Collection);
 // the one cut that nothing shows is inside the last word of the last object, every count met
-// and no record past it (a file may end without a line end after its last number).
+// and no record past it (a file may end without a line end after its last number). The
+// records of `mid` differ from one another.
 void ExpectMifCutsKeepWholeObjects(const std::string& mif, const std::string& mid) {
   const Made whole = ReadMade(mif, mid);
   ASSERT_FALSE(whole.result) << whole.result->message;
   ASSERT_EQ(whole.t->messages.str(), "");
   const DataSet& all = *whole.t->state.current;
   const std::size_t objects = ObjectTexts(all, ColumnNames(all), false).size();
+  const std::vector<std::string> wholeData = ObjectTexts(all, ColumnNames(all), true);
   const std::size_t records = static_cast<std::size_t>(std::count(mid.begin(), mid.end(), '\n')) + (mid.back() != '\n');
   const std::size_t data = mif.find('\n', mif.find("\nData") + 1) + 1;
   for (std::size_t at = data; at < mif.size(); ++at) {
@@ -480,63 +484,82 @@ void ExpectMifCutsKeepWholeObjects(const std::string& mif, const std::string& mi
       continue;
     }
     std::size_t stopAt = 0;
-    ASSERT_EQ(std::sscanf(said.c_str(), "Warning: Reading of MapInfo file made.mif stopped at object %*zu at byte %zu",
+    ASSERT_EQ(std::sscanf(said.c_str(), "Warning: Reading of MapInfo file made.mif stopped at object %*u at byte %zu",
                           &stopAt),
               1)
         << said;
     EXPECT_TRUE(stopAt == at || (stopAt < at && mif[stopAt - 1] == '\n')) << said;
     const std::string where = stopAt == at ? "there" : "at byte " + std::to_string(at) + ", inside the object";
+    const auto firstRow = [&](std::size_t object) { return wholeData[object].substr(0, wholeData[object].find('\n')); };
+    const bool sameCollection = kept > 0 && firstRow(kept) == firstRow(kept - 1);
     EXPECT_EQ(said, "Warning: Reading of MapInfo file made.mif stopped at object " + std::to_string(kept + 1) +
                         " at byte " + std::to_string(stopAt) + ": the file ends " + where +
-                        ", where its data file has " + std::to_string(records) +
-                        " records; the objects read so far are kept!\n");
+                        (sameCollection ? "" : ", where its data file has " + std::to_string(records) + " records") +
+                        "; the objects read so far are kept!\n");
   }
 }
 
-// The ".mid" file cut at every byte, its ".mif" whole: every object is read, the first ones
-// with their whole records and the rest without data; a record not read is said (the one the
-// file ends inside, or the first one it lacks). A read says nothing of its records only when
-// every record is whole; the one cut that nothing shows is inside the last field of the last
-// record (a file may end without a line end after it).
-void ExpectMidCutsKeepWholeRecords(const std::string& mif, const std::string& mid) {
+// The ".mid" file cut at every byte, its ".mif" whole: every object is read, those whose
+// records the cut file holds whole with their values and the rest without data; the records
+// read are said (before the one the file ends inside, or the first one it lacks), as many as
+// the line ends before the cut. A read says nothing of its records only when every record is
+// whole; the one cut that nothing shows is inside the last field of the last record (a file
+// may end without a line end after it). `recordOf`: each object read, its record counted from
+// 1 (the parts of a Collection have its record; an object not read, such as a Multipoint, has
+// its own); empty: one record per object, in order. `mid` has a record for every object.
+void ExpectMidCutsKeepWholeRecords(const std::string& mif, const std::string& mid,
+                                   std::vector<std::size_t> recordOf = {}) {
   const Made whole = ReadMade(mif, mid);
   ASSERT_FALSE(whole.result) << whole.result->message;
   const DataSet& all = *whole.t->state.current;
   const std::vector<std::string> names = ColumnNames(all);
   const std::vector<std::string> geometry = ObjectTexts(all, names, false), data = ObjectTexts(all, names, true);
+  for (std::size_t i = recordOf.size(); i < data.size(); ++i) recordOf.push_back(i + 1);
+  ASSERT_EQ(recordOf.size(), data.size());
+  const std::size_t records = static_cast<std::size_t>(std::count(mid.begin(), mid.end(), '\n')) + (mid.back() != '\n');
   for (std::size_t at = 0; at < mid.size(); ++at) {
     SCOPED_TRACE("the .mid cut to " + std::to_string(at) + " bytes: ..." + mid.substr(at > 20 ? at - 20 : 0, 20));
-    const Made cut = ReadMade(mif, mid.substr(0, at));
+    const std::string cutMid = mid.substr(0, at);
+    const Made cut = ReadMade(mif, cutMid);
     ASSERT_FALSE(cut.result) << cut.result->message;
     const DataSet& ds = *cut.t->state.current;
     EXPECT_EQ(ObjectTexts(ds, names, false), geometry);
-    const std::vector<std::string> read = ObjectTexts(ds, names, true);
-    std::size_t records = 0;
-    while (records < read.size() && read[records] == data[records]) ++records;
+    const std::vector<std::string> read = ObjectTexts(ds, names, true), none = ObjectTexts(ds, names, true, true);
     const std::string said = cut.t->messages.str();
-    const bool inLastField = mid.find(',', at) == std::string::npos &&
-                             mid.find_first_not_of("\r\n", mid.find_first_of("\r\n", at)) == std::string::npos;
-    // Its fields all there, the last object's record is whole (a date cut short is said as such).
-    if (inLastField && records + 1 == read.size() && said.find("MapInfo data file") == std::string::npos) continue;
-    const std::vector<std::string> none = ObjectTexts(ds, names, true, true);
-    for (std::size_t i = records; i < read.size(); ++i) EXPECT_EQ(read[i], none[i]) << "object " << i + 1;
-    if (records == read.size()) {
-      EXPECT_EQ(said, "");
+    const std::string file = "Warning: MapInfo data file made.mid ";
+    if (said.find(file) == std::string::npos) {
+      // Its fields all there, the last object's record is whole (a date cut short is said as such).
+      const bool inLastField = mid.find(',', at) == std::string::npos &&
+                               mid.find_first_not_of("\r\n", mid.find_first_of("\r\n", at)) == std::string::npos;
+      for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_TRUE(read[i] == data[i] || (inLastField && recordOf[i] == records)) << "object " << i + 1;
+      EXPECT_TRUE(said.empty() || inLastField) << said;
       continue;
     }
-    const std::string file = "Warning: MapInfo data file made.mid ";
-    const std::string before = ": the " + std::to_string(records) + " records before it are read!\n";
-    const std::string record = std::to_string(records + 1);
-    EXPECT_TRUE(said == file + "ends inside a quoted field of its record " + record + before ||
-                said.rfind(file + "ends inside its record " + record + ", at field ", 0) == 0 ||
-                said == file + "ends after " + std::to_string(records) + " of its " + std::to_string(read.size()) +
-                            " records!\n")
+    std::size_t n = 0, of = 0, inside = 0;
+    if (std::sscanf(said.c_str(), "Warning: MapInfo data file made.mid ends after %zu of its %zu records", &n, &of) == 2) {
+      EXPECT_EQ(said, file + "ends after " + std::to_string(n) + " of its " + std::to_string(records) + " records!\n");
+    } else {
+      ASSERT_TRUE(std::sscanf(said.c_str(), "Warning: MapInfo data file made.mid ends inside a quoted field of its record %zu",
+                              &inside) == 1 ||
+                  std::sscanf(said.c_str(), "Warning: MapInfo data file made.mid ends inside its record %zu, at field ",
+                              &inside) == 1)
+          << said;
+      ASSERT_GE(inside, 1u) << said;
+      n = inside - 1;
+      EXPECT_NE(said.find(": the " + std::to_string(n) + " records before it are read!\n"), std::string::npos) << said;
+    }
+    EXPECT_EQ(n, static_cast<std::size_t>(std::count(cutMid.begin(), cutMid.end(), '\n')) +
+                     (!cutMid.empty() && cutMid.back() == '\r'))
         << said;
+    for (std::size_t i = 0; i < read.size(); ++i)
+      EXPECT_EQ(read[i], recordOf[i] <= n ? data[i] : none[i]) << "object " << i + 1 << ", record " << recordOf[i];
   }
 }
 
 // GDAL's small.mif (two regions) and all_geoms.mif (every object kind, Pline Multiple and
-// Region sections, counts on lines of their own after blanks) with a record per object.
+// Region sections, counts on lines of their own after blanks) with a record per object: the
+// Multipoint, not read, has its own, and the Collection's Region and Line have the Collection's.
 TEST(MapInfoRead, CutsAtEveryByteKeepWholeObjectsAndRecords) {
   ExpectMifCutsKeepWholeObjects(ReadFile(MifData("small.mif")), ReadFile(MifData("small.mid")));
   ExpectMidCutsKeepWholeRecords(ReadFile(MifData("small.mif")), ReadFile(MifData("small.mid")));
@@ -546,13 +569,15 @@ TEST(MapInfoRead, CutsAtEveryByteKeepWholeObjectsAndRecords) {
   geoms.replace(columns, 10, "Columns 3\n  Name Char(10)\n  Size Float\n  Count Integer\n");
   const Made objects = ReadMade(geoms, std::nullopt);
   ASSERT_FALSE(objects.result);
-  const std::size_t count = ObjectTexts(*objects.t->state.current, {"REC"}, false).size();
-  ASSERT_EQ(count, 16u);
-  std::string records;
-  for (std::size_t i = 1; i <= count; ++i)
+  ASSERT_EQ(ObjectTexts(*objects.t->state.current, {"REC"}, false).size(), 16u);
+  std::vector<std::size_t> recordOf;  // of the 16 objects read: 13, then the Region and the Collection's two
+  for (std::size_t i = 1; i <= 13; ++i) recordOf.push_back(i);
+  recordOf.insert(recordOf.end(), {15, 16, 16});
+  std::string records;  // of the file's 16 objects
+  for (std::size_t i = 1; i <= 16; ++i)
     records += Sprintf("\"object %zu\",%zu.25,%zu\n", i, i, 10 * i + 1);
   ExpectMifCutsKeepWholeObjects(geoms, records);
-  ExpectMidCutsKeepWholeRecords(geoms, records);
+  ExpectMidCutsKeepWholeRecords(geoms, records, recordOf);
 }
 
 // The same with a file that GDAL writes: multi-part lines and regions of several polygons.
@@ -650,6 +675,90 @@ TEST(MapInfoRead, ObjectsCutInsideTheirNumbersAreLeftOut) {
   EXPECT_EQ(m.result->message, "");
   EXPECT_EQ(m.t->messages.str(), stopped("1 at byte 69: the file ends at byte 81, inside the object, where its data "
                                          "file has 23 records"));
+}
+
+// Every object of the ".mif" file has one record of the ".mid", in order, whatever its kind:
+// the records of the objects not read (a Multipoint, a Collection) are passed over, and the
+// parts of a Collection, one object of the file, share its record. Record k holds k and "rk":
+// each object's rows (by REC) against the record it must have (0: none).
+TEST(MapInfoRead, EveryObjectHasItsOwnRecord) {
+  const std::string head = "Version 300\nDelimiter \",\"\nColumns 2\n  Size Float\n  Name Char(8)\nData\n";
+  const auto records = [](int count) {
+    std::string text;
+    for (int k = 1; k <= count; ++k) text += Sprintf("%d,r%d\n", k, k);
+    return text;
+  };
+  const std::string region = " Region 1\n  3\n 0 0\n 0 1\n 1 1\n";
+  const std::string everyKind = "None\nPoint 1 2\nLine 0 1 2 3\nPline 2\n 0 1\n 2 3\n" + region.substr(1) +
+                                "Arc -1 -1 1 1\n 0 360\nText \"t\"\n 0 1 2 3\nRect -1 -1 1 1\nRoundRect -1 -1 1 1 1\n"
+                                "Ellipse -1 -1 1 1\nMultiPoint 2\n 0 1\n 2 3\nCollection 3\n" +
+                                region + " Pline 2\n 0 0\n 1 1\n MultiPoint 1\n 5 5\nPoint 7 8\n";
+  const auto stopped = [](const std::string& where) {
+    return "Warning: Reading of MapInfo file made.mif stopped at object " + where +
+           "; the objects read so far are kept!\n";
+  };
+  const struct {
+    const char* what;
+    std::string objects, mid;
+    std::vector<int> recordOf;  // of each object read
+    std::string said;
+  } cases[] = {
+      {"a Multipoint before the last Point", "Point 1 1\nMultiPoint 2\n 0 1\n 2 3\nPoint 5 6\n", records(3), {1, 3},
+       ""},
+      {"a Multipoint before, the data file short of the last record",
+       "Point 1 1\nMultiPoint 2\n 0 1\n 2 3\nPoint 5 6\n", records(2), {1, 0},
+       "Warning: MapInfo data file made.mid ends after 2 of its 3 records!\n"},
+      {"a Collection before a Point", "Point 1 1\nCollection 2\n" + region + " Pline 2\n 0 0\n 1 1\nPoint 5 6\n",
+       records(3), {1, 2, 2, 3}, ""},
+      {"a Collection with a Multipoint part, then a Multipoint",
+       "Collection 2\n MultiPoint 1\n 0 0\n" + region + "MultiPoint 1\n 4 4\nPoint 5 6\n", records(3), {1, 3}, ""},
+      {"every kind", everyKind, records(13), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 12, 13}, ""},
+      {"a Multipoint last, a record past it", "Point 1 1\nMultiPoint 1\n 0 0\n", records(3), {1},
+       stopped("2 at byte 97: the file ends there, where its data file has 3 records")},
+      {"a Collection cut after a part keeps its record", "Point 1 1\nCollection 2\n" + region, records(2), {1, 2},
+       stopped("3 at byte 121: the file ends there")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Made m = ReadMade(head + c.objects, c.mid);
+    ASSERT_FALSE(m.result) << m.result->message;
+    EXPECT_EQ(m.t->messages.str(), c.said);
+    const DataSet& ds = *m.t->state.current;
+    const DataColumn &rec = *ColumnNamed(ds, "REC"), &size = *ColumnNamed(ds, "Size"), &name = *ColumnNamed(ds, "Name");
+    for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r) {
+      const auto object = static_cast<std::size_t>(NumberAt(rec, r));
+      ASSERT_LE(object, c.recordOf.size()) << "row " << r + 1;
+      const int k = c.recordOf[object - 1];
+      EXPECT_EQ(size.numbers[r], k == 0 ? kMissingValue : k) << "row " << r + 1 << ", object " << object;
+      EXPECT_EQ(name.texts[r], k == 0 ? "" : Sprintf("r%d", k)) << "row " << r + 1 << ", object " << object;
+    }
+    EXPECT_EQ(NumberAt(rec, static_cast<std::size_t>(ds.rowCount) - 1), c.recordOf.size());
+  }
+}
+
+// A file with Multipoints (one last but one) and a Collection of a Region, a Pline and a
+// Multipoint between Points and a Pline: the records of the objects read, in order (a
+// Collection's parts once), are those that GDAL gives every feature but the Multipoints.
+TEST(MapInfoRead, RecordsOfObjectsNotReadMatchOgr) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  const fs::path file = MifData("objects_not_read.mif");
+  const GeoRead read = ReadWith(ReadMifFile, file);
+  ASSERT_FALSE(read.result) << read.result->message;
+  EXPECT_EQ(read.messages(), "");
+  const DataSet& ds = *read.data();
+  const DataColumn &n = *ColumnNamed(ds, "N"), &name = *ColumnNamed(ds, "Name");
+  std::vector<std::string> mine, gdal;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r) {
+    const std::string record = Sprintf("%g,", n.numbers[r]) + std::string(name.texts[r]);
+    if (mine.empty() || mine.back() != record) mine.push_back(record);
+  }
+  const auto features = OgrCsv(file, {"-lco", "GEOMETRY=AS_WKT"});
+  ASSERT_EQ(features.size(), 9u);
+  ASSERT_EQ(features[0], (std::vector<std::string>{"WKT", "N", "Name"}));
+  for (std::size_t f = 1; f < features.size(); ++f)
+    if (features[f][0].rfind("MULTIPOINT", 0) != 0) gdal.push_back(features[f][1] + "," + features[f][2]);
+  EXPECT_EQ(mine, gdal);
+  EXPECT_EQ(mine, (std::vector<std::string>{"1,one", "3,three", "4,collection", "5,five", "6,pline", "8,eight"}));
 }
 
 // A ".mid" whose last record the file ends inside, short of its columns, leaves that record
