@@ -70,15 +70,15 @@ bool HasDryParts(const ProcessChoices& c) {
 
 // The working columns of the parametric models: W1 to W3 the parameters, W4 to W6 the loop's,
 // W7 the pooled dry parts. Nothing when too few are free.
-struct WorkingColumns {
+struct ProcessWorkingColumns {
   std::string w[8];
   std::string Parameters() const { return w[1] + w[2] + w[3]; }
 };
 
-std::optional<WorkingColumns> ReserveWorkingColumns(const ProcessChoices& c, const WorksheetView& ws) {
+std::optional<ProcessWorkingColumns> ReserveWorkingColumns(const ProcessChoices& c, const WorksheetView& ws) {
   const bool binomial = c.model == ProcessModel::kBinomialGamma;
   const bool dry = HasDryParts(c);
-  WorkingColumns out;
+  ProcessWorkingColumns out;
   // Nor the columns that new names among the results will take.
   std::string avoid = WithNewNameColumns(ws, c.into);
   auto take = [&](int k) {
@@ -211,9 +211,9 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
     enterPeriods = false;
   }
 
-  WorkingColumns w;
+  ProcessWorkingColumns w;
   if (c.model != ProcessModel::kDistributionFree) {
-    const std::optional<WorkingColumns> reserved = ReserveWorkingColumns(c, ws);
+    const std::optional<ProcessWorkingColumns> reserved = ReserveWorkingColumns(c, ws);
     if (!reserved) return CommandOutcome::Refuse(std::string(kProcessNoWorkingColumnsMessage));
     w = *reserved;
   }
