@@ -41,8 +41,8 @@ int OutputFile::CreateTemporary(std::string& reason) {
   try {
     file_ = std::make_unique<conv::FileReplacement>(name_);
   } catch (const conv::FileWriteError& error) {
-    const conv::FileToWrite file = conv::ExamineFileToWrite(name_);
-    const fs::path folder = file.written.has_parent_path() ? file.written.parent_path() : fs::path(".");
+    // A folder that is not there (or no folder) is the name's own: Check refused a dangling link.
+    const fs::path folder = name_.has_parent_path() ? name_.parent_path() : fs::path(".");
     if (error.error() == ENOENT) reason = Sprintf("The folder %s does not exist", folder.c_str());
     else if (error.error() == ENOTDIR) reason = Sprintf("%s is not a folder", folder.c_str());
     else reason = error.reason();

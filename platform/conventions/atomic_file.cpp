@@ -21,6 +21,17 @@ FileWriteError SystemError(const char* what, const fs::path& path, int error, co
   return FileWriteError(what, path, std::strerror(error) + note, error);
 }
 
+// Why, in the words of a message ("it is write-protected (Permission denied)").
+std::string RefusalReason(const WriteRefusal& refusal) {
+  switch (refusal.kind) {
+    case WriteRefusal::Kind::DanglingLink: return "it is a link to " + refusal.detail + ", which does not exist";
+    case WriteRefusal::Kind::NotAFile: return "it is " + refusal.detail + ", not a file";
+    case WriteRefusal::Kind::WriteProtected: return "it is write-protected (" + std::string(std::strerror(refusal.error)) + ")";
+    case WriteRefusal::Kind::Unreachable: break;
+  }
+  return std::strerror(refusal.error);
+}
+
 std::string RandomSuffix() {
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::random_device device;
@@ -137,16 +148,6 @@ FileToWrite ExamineFileToWrite(const fs::path& name) {
   return file;
 }
 
-std::string RefusalReason(const WriteRefusal& refusal) {
-  switch (refusal.kind) {
-    case WriteRefusal::Kind::DanglingLink: return "it is a link to " + refusal.detail + ", which does not exist";
-    case WriteRefusal::Kind::NotAFile: return "it is " + refusal.detail + ", not a file";
-    case WriteRefusal::Kind::WriteProtected: return "it is write-protected (" + std::string(std::strerror(refusal.error)) + ")";
-    case WriteRefusal::Kind::Unreachable: break;
-  }
-  return std::strerror(refusal.error);
-}
-
 FileReplacement::FileReplacement(const fs::path& name, std::optional<mode_t> newFileMode) : name_(name) {
   const FileToWrite file = ExamineFileToWrite(name);
   if (file.refusal) throw FileWriteError("Cannot write", name, RefusalReason(*file.refusal), file.refusal->error);
@@ -226,7 +227,7 @@ std::string FileReplacement::Restore() {
   int error = kept.get() < 0 || target.get() < 0 ? (errno != 0 ? errno : EBADF) : CopyBytes(kept.get(), target.get());
   if (error == 0 && ::ftruncate(target.get(), oldSize_) != 0) error = errno;
   if (error == 0 && ::fsync(target.get()) != 0) error = errno;
-  if (error == 0 && target.get() >= 0) error = target.Close();
+  if (error == 0) error = target.Close();
   if (error != 0) return "; its old contents are kept in " + oldBytes_.string();
   ::unlink(oldBytes_.c_str());
   return {};

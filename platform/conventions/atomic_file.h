@@ -64,9 +64,6 @@ FileToWrite ExamineFileToWrite(const std::filesystem::path& name);
 // What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
 const char* FileKindName(mode_t mode);
 
-// Why, in the words of a message ("it is write-protected (Permission denied)").
-std::string RefusalReason(const WriteRefusal& refusal);
-
 // One write over a file, streamed in blocks. Every failure throws FileWriteError naming the
 // file and the system's reason; until Commit the file stays as it was.
 class FileReplacement {
@@ -87,10 +84,6 @@ class FileReplacement {
   // Gives the write up: the file stays as it was. "" or, when the old bytes could not be put
   // back, the sentence saying where they are.
   std::string Discard();
-
-  // The regular file that is written (a link's target).
-  const std::filesystem::path& written() const { return written_; }
-  bool inPlace() const { return inPlace_; }
 
  private:
   void BeginInPlace();

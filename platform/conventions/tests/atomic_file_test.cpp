@@ -23,15 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The names in a folder and below, a temporary file left behind among them.
+std::vector<std::string> AllNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    names.push_back(entry.path().lexically_relative(folder).string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class AtomicFile : public ::testing::Test {
  protected:
   static std::string Read(const fs::path& path) { return testkit::ReadWholeFile(path); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return AllNames(folder_); }
 
   testkit::TemporaryFolder folder{"conventions-test"};
   const fs::path folder_ = folder.Path();
@@ -162,15 +166,6 @@ void MakeFile(const fs::path& path, mode_t mode, std::optional<uid_t> owner = st
   testkit::WriteWholeFile(path, "old bytes");
   ASSERT_EQ(::chmod(path.c_str(), mode), 0);
   if (owner) GiveTo(path, *owner);
-}
-
-// The names in a folder and below, a temporary file left behind among them.
-std::vector<std::string> AllNames(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(folder))
-    names.push_back(entry.path().lexically_relative(folder).string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 // Where the old bytes of a file written in place are kept while it is written.
