@@ -228,8 +228,9 @@ class Builder {
   // A harmonic whose double rounds to 0 makes every value 0, and a cycle length of 0, or one whose
   // reciprocal the program cannot hold, divides by 0.
   std::string Circular() {
-    // The rule bounds the harmonic, so that twice it is a whole number of at most 16 digits.
+    // The box's rule bounds the harmonic, so that twice it is a whole number of at most 16 digits.
     const double harmonic = Rounded(2 * Value(Number(kHarmonicBox, "txtHarmonic", kNotInArray, kBlankRefused)));
+    if (!refusal_.empty()) return {};  // a harmonic out of range is no whole number to write
     if (harmonic == 0) Refuse(ui::NumberBoxRefusal(kHarmonicBox) + ", not from -0.25 to 0.25", "txtHarmonic");
     const std::string cycle = Written(Number(kCycleBox, "cboCycle", kNotInArray, kBlankRefused));
     if (!ReciprocalHeld(Value(cycle))) Refuse(ui::NumberBoxRefusal(kCycleBox) + " other than 0", "cboCycle");
