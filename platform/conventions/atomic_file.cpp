@@ -10,6 +10,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace tolvar::conv {
@@ -32,12 +33,18 @@ std::string RefusalReason(const WriteRefusal& refusal) {
   return std::strerror(refusal.error);
 }
 
-std::string RandomSuffix() {
+// The new file beside a file: ".<its name>.<kRandomLength letters>.tmp".
+constexpr std::size_t kRandomLength = 10;
+constexpr std::string_view kNewFileEnding = ".tmp";
+
+std::string NewFilePrefix(const fs::path& file) { return "." + file.filename().string() + "."; }
+
+std::string NewFileBesideName(const fs::path& file) {
   static constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
   std::random_device device;
-  std::string s;
-  for (int i = 0; i < 10; ++i) s += kDigits[device() % 36];
-  return s;
+  std::string name = NewFilePrefix(file);
+  for (std::size_t i = 0; i < kRandomLength; ++i) name += kDigits[device() % 36];
+  return name + std::string(kNewFileEnding);
 }
 
 // The folder of the system's temporary files, where the old bytes of a file written in place
@@ -93,6 +100,12 @@ class OpenFd {
 };
 
 }  // namespace
+
+bool IsNewFileBeside(const fs::path& file, std::string_view name) {
+  const std::string prefix = NewFilePrefix(file);
+  return name.size() == prefix.size() + kRandomLength + kNewFileEnding.size() && name.starts_with(prefix) &&
+         name.ends_with(kNewFileEnding);
+}
 
 const char* FileKindName(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
@@ -164,7 +177,7 @@ FileReplacement::FileReplacement(const fs::path& name, std::optional<mode_t> new
   const fs::path folder = written_.has_parent_path() ? written_.parent_path() : ".";
   int error = 0;
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-    temporary_ = folder / ("." + written_.filename().string() + "." + RandomSuffix() + ".tmp");
+    temporary_ = folder / NewFileBesideName(written_);
     // Made as an ordinary new file is, so that a new file's mode is what the umask leaves.
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     error = fd_ < 0 ? errno : 0;

@@ -61,6 +61,10 @@ struct FileToWrite {
 };
 FileToWrite ExamineFileToWrite(const std::filesystem::path& name);
 
+// Whether `name` (a file name without its folder) is that of the new file that a write over
+// `file` makes beside it: a writer ended half-way leaves it, and whoever ended it removes it.
+bool IsNewFileBeside(const std::filesystem::path& file, std::string_view name);
+
 // What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
 const char* FileKindName(mode_t mode);
 

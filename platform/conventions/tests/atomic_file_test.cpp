@@ -110,6 +110,25 @@ TEST_F(AtomicFile, ACopyIsTheWholeFile) {
   EXPECT_EQ(Read(folder_ / "copy.wor"), bytes);
 }
 
+// The new file that a write makes beside the file is known by its name, so that whoever ends a
+// writer half-way can remove it; no other name is taken for it.
+TEST_F(AtomicFile, TheNewFileBesideIsKnownByItsName) {
+  const fs::path target = folder_ / "rain.wor";
+  WriteFileAtomically(target, "old");
+  FileReplacement file(target);
+  file.Write("new");
+  const std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), 2u);
+  const std::string& beside = names[0] == "rain.wor" ? names[1] : names[0];
+  EXPECT_TRUE(IsNewFileBeside(target, beside)) << beside;
+  EXPECT_TRUE(IsNewFileBeside("rain.wor", beside)) << beside;
+  for (const char* other : {"rain.wor", ".rain.wor.tmp", ".rain.wor.ab12cd.$$$", ".rain.wor.ab12cd34ef.tmp.x",
+                            ".other.wor.ab12cd34ef.tmp", ".rain.wor.ab12cd34e.tmp"})
+    EXPECT_FALSE(IsNewFileBeside(target, other)) << other;
+  file.Discard();
+  EXPECT_EQ(Names(), std::vector<std::string>{"rain.wor"});
+}
+
 TEST_F(AtomicFile, AMissingFolderIsReported) {
   EXPECT_THROW(WriteFileAtomically(folder_ / "no such folder" / "x.dat", "text"), FileWriteError);
   EXPECT_TRUE(Names().empty());

@@ -7,6 +7,7 @@
 #include "converter/formats/excel/excel_format.h"
 #include "converter/formats/excel/ole2.h"
 #include "converter/formats/excel/tests/excel_test_support.h"
+#include "platform/conventions/atomic_file.h"
 #include "testing/non_ascii_path.h"
 
 #include <gtest/gtest.h>
@@ -166,7 +167,7 @@ TEST(ExcelAppend, WorkbooksThatCannotTakeASheetStayAsTheyWere) {
   EXPECT_EQ(run.exitCode, 0) << run.messages;
   EXPECT_EQ(Sheets(folder / "new.xls").at(0).name, "RESULTS");
   for (const auto& entry : fs::directory_iterator(folder.path()))
-    EXPECT_FALSE(entry.path().string().ends_with(".$$$")) << entry.path();
+    EXPECT_FALSE(conv::IsNewFileBeside(folder / "new.xls", entry.path().filename().string())) << entry.path();
 }
 
 TEST(ExcelAppend, DatesGoIntoA1904WorkbookInItsOwnCount) {

@@ -7,6 +7,7 @@
 #include "frontend/dialogues/support/frame/dialogue_services.h"
 #include "frontend/dialogues/support/frame/program_context.h"
 #include "frontend/dialogues/support/frame/program_runs.h"
+#include "platform/conventions/atomic_file.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -21,19 +22,15 @@ std::optional<fs::file_time_type> WrittenAt(const fs::path& path) {
   return time;
 }
 
-// The converter writes to ".<name>.XXXXXX.$$$" beside the output and renames it at the end;
-// a run ended early leaves that file, and perhaps an output it had already renamed.
+// The converter writes to a new file beside the output (conv::FileReplacement) and renames it
+// at the end; a run ended early leaves that file, and perhaps an output it had already renamed.
 void RemovePartialOutput(const fs::path& output, const std::optional<fs::file_time_type>& before) {
   std::error_code error;
   const std::optional<fs::file_time_type> after = WrittenAt(output);
   if (after && (!before || *after != *before)) fs::remove(output, error);
   const fs::path folder = output.has_parent_path() ? output.parent_path() : fs::path(".");
-  const std::string prefix = "." + output.filename().string() + ".";
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 10 && name.starts_with(prefix) && name.ends_with(".$$$"))
-      fs::remove(it->path(), error);
-  }
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    if (conv::IsNewFileBeside(output, it->path().filename().string())) fs::remove(it->path(), error);
 }
 
 }  // namespace

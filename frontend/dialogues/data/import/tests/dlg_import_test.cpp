@@ -300,8 +300,8 @@ TEST_F(ImportDialogueTest, CancelledWaitLeavesNoFile) {
   dlg_Import dialogue(bench.services);
   DialogueDriver d(dialogue);
   d.Open();
-  // What a converter ended half-way leaves: its temporary file beside the output.
-  const fs::path temporary = fs::path(bench.program.workingFolder) / ".rain.wor.Ab12Cd.$$$";
+  // What a converter ended half-way leaves: the new file beside the output that it writes.
+  const fs::path temporary = fs::path(bench.program.workingFolder) / ".rain.wor.ab12cd34ef.tmp";
   std::ofstream(temporary) << "half";
   bench.prompts.CancelWait();
   d.PressOk();
