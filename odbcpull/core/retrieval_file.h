@@ -62,10 +62,11 @@ struct RetrievalFile {
 // bytes other than TAB, CR and LF (it is no retrieval file), or has no statement.
 std::optional<RetrievalFile> ReadRetrievalFile(const std::filesystem::path& path, std::string& error);
 
-// Writes the file with mode 0600 through a temporary file beside it, the connection string
-// as SavedConnection keeps it and the statement as it runs (TrimStatementEnd). Refused, with no file written and any existing one left as it
-// is, when the connection string does not follow the grammar, holds a line break, or keeps
-// no data source (DSN) or driver (DRIVER) to connect to again (a FILEDSN, a password alone).
+// Writes the file by conv::FileReplacement (a new one with mode 0600, one that is there keeping
+// its own), the connection string as SavedConnection keeps it and the statement as it runs
+// (TrimStatementEnd). Refused, with no file written and any existing one left as it is, when
+// the connection string does not follow the grammar, holds a line break, or keeps no data
+// source (DSN) or driver (DRIVER) to connect to again (a FILEDSN, a password alone).
 // False with `error`.
 bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view connection, std::string_view statement,
                         std::string& error);

@@ -89,7 +89,7 @@ SettingsFile LoadSettingsFile(const std::filesystem::path& path);
 // Throws SettingsFileError when the fields do not fit the layout (a header that is not
 // 60 bytes, a text holding a CR, texts so long that the flags would pass offset 1070).
 std::vector<std::uint8_t> EncodeSettingsFile(const SettingsFile& file);
-// Written to a temporary file beside `path` and renamed over it.
+// Written over `path` by conv::WriteFileAtomically: a file that is there keeps its mode, owner and links.
 void SaveSettingsFile(const SettingsFile& file, const std::filesystem::path& path);
 
 // Replaces the missing-value codes, the standard and maximum sizes and, when given, the

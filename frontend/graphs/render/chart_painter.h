@@ -39,8 +39,8 @@ QImage RenderChartImage(const Chart& chart, QSize size);
 // square picture of `pixels` (a style list's picture).
 QImage SymbolPicture(PointerShape shape, int pixels);
 
-// The three export formats, each written to a temporary file beside the target and put in
-// place when complete. False with `error` set when the file cannot be written.
+// The three export formats, each drawn whole and then written over the target by
+// conv::WriteFileAtomically. False with `error` set when the file cannot be written.
 enum class PictureFormat { Png, Svg, Pdf };
 bool ExportChart(const Chart& chart, PictureFormat format, const QString& path, QSize size, std::string& error);
 // The format a file name's ending asks for (".png", ".svg", ".pdf", any case); nothing else.

@@ -66,8 +66,8 @@ ReadResult LoadWorksheetFile(const std::filesystem::path& path);
 // set here. A value that is NaN is stored as missing-value code 1.
 std::vector<std::uint8_t> WriteWorksheet(const Worksheet& worksheet);
 
-// Writes to a temporary file beside `path` and renames it over `path`; on failure the
-// old file is left as it was.
+// Writes over `path` by conv::WriteFileAtomically (the file keeps its mode, owner and links); on
+// failure the old file is left as it was.
 void SaveWorksheetFile(const Worksheet& worksheet, const std::filesystem::path& path);
 
 }  // namespace tolvar::worksheet
