@@ -176,7 +176,7 @@ class BlockConversion : public RowSink {
       return true;
     }
     std::string reason;
-    const int fd = output_.CreateTemporary(reason);
+    const int fd = output_.OpenForWriting(reason);
     if (fd < 0) return Decline();  // the whole conversion says why
     sink_ = std::make_unique<FileSink>(fd);
     blocks_ = writer_.openBlocks(state_, dataSet, target_, *sink_);
@@ -459,7 +459,7 @@ int Convert(std::span<const std::string> args, ConverterState& state, const Form
   if (state.options.fixedDecimals) SetFixedDecimals(dataSet);
 
   std::string reason;
-  const int fd = output.CreateTemporary(reason);
+  const int fd = output.OpenForWriting(reason);
   if (fd < 0) {
     state.Print(Sprintf(writer->openFailure, outputName.c_str()));
     state.Print(Sprintf("Error: %s!\n", reason.c_str()));

@@ -37,7 +37,7 @@ std::optional<std::string> OutputFile::Check(const fs::path& name, OutputFile& o
   return Sprintf("Error: Output File %s cannot be reached: %s!\n", name.c_str(), std::strerror(refusal.error));
 }
 
-int OutputFile::CreateTemporary(std::string& reason) {
+int OutputFile::OpenForWriting(std::string& reason) {
   try {
     file_ = std::make_unique<conv::FileReplacement>(name_);
   } catch (const conv::FileWriteError& error) {

@@ -18,9 +18,10 @@ class OutputFile {
   // Checks the output named `name`. Nothing on success; otherwise the message line to print.
   static std::optional<std::string> Check(const std::filesystem::path& name, OutputFile& out);
 
-  // Opens where the bytes go: a descriptor of the caller's own (it closes it), or -1 when
+  // Opens where the bytes go (a new file beside the output, or the output itself where it is
+  // written in place): a descriptor of the caller's own (it closes it), or -1 when
   // nothing can be written, `reason` then holding the system's words.
-  int CreateTemporary(std::string& reason);
+  int OpenForWriting(std::string& reason);
   // Puts the written bytes in place with the old file's mode (or `mode` when given); false
   // with `reason` when that fails, the old file then as it was (or `reason` says where its
   // old contents are).
