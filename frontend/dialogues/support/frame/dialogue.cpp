@@ -535,10 +535,11 @@ void Dialogue::ShowBox(const std::string& text, BoxStyle style) const {
   ShowMessage(services_.prompts, text, kOkOnlyStyle, underProgram ? std::string(kProgramTitle) : Caption());
 }
 
-CommandOutcome Dialogue::BuildOutcome() const {
+CommandOutcome Dialogue::BuildOutcome() const { return BuildOutcome(CurrentValues()); }
+
+CommandOutcome Dialogue::BuildOutcome(ControlValues values) const {
   if (!form_.build) throw std::logic_error(Name() + " has no builder");
   // The builder reads the picks its grids keep as their fills do.
-  ControlValues values = CurrentValues();
   ForEachRuleOf(kKeepsGridPicks, [&](const FormRule& rule) { values = WithGridPicks(std::move(values), rule.target); });
   if (const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values))
     return CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control);
@@ -580,9 +581,7 @@ void Dialogue::WirePreview(const FormRule& rule) {
     GiveBlanksTheirDefaults();  // the preview reads what OK would
     ControlValues values = CurrentValues();
     values.Set(std::string(preview_->target), "");
-    const std::optional<ui::NumberRefusal> refusal = ReadNumbers(values);
-    const CommandOutcome outcome = refusal ? CommandOutcome::Refuse(refusal->message).FocusOn(refusal->control)
-                                           : WithInputs(values, form_.build);
+    const CommandOutcome outcome = BuildOutcome(std::move(values));
     box->SetText(outcome.Refused() ? std::string() : outcome.preview);
     if (outcome.Refused()) ShowRefusal(outcome);
     else box->SetFocus();

@@ -92,9 +92,10 @@ class Dialogue : public ui::TableForm {
   static std::span<const HostRuleRow> HostRules();
 
  protected:
-  // The outcome of the form's builder for the values now, each number box read as a number
-  // (a refusal when one does not take its text).
+  // The outcome of the form's builder for the values now (or `values`, as the preview has them),
+  // each number box read as a number (a refusal when one does not take its text).
   CommandOutcome BuildOutcome() const;
+  CommandOutcome BuildOutcome(ControlValues values) const;
   // Carries out an outcome: notes, refusal (and its focus), question, the command to the server,
   // the echo, the scrolling; false when nothing was sent.
   bool Send(const CommandOutcome& outcome);
