@@ -92,6 +92,19 @@ bool DistributionPlotString(const WorksheetView& ws, std::string& name, std::str
   return false;
 }
 
+// Two working columns for a discrete curve's x values and their probabilities, outside `exclude`, as
+// WorkingColumns takes them: an empty column that bears a user's name only when no other is free,
+// since "Remove after fit" would take its name. False when fewer are free: a column that holds data
+// is never taken.
+bool DistributionPlotColumns(const WorksheetView& ws, std::string& x, std::string& probabilities,
+                             std::string_view exclude) {
+  const std::vector<std::string> columns = ElementNames(WorkingColumns(ws, 2, exclude));
+  if (columns.size() != 2) return false;
+  x = columns[0];
+  probabilities = columns[1];
+  return true;
+}
+
 }  // namespace
 
 std::string PlotStringNamesAfter(const WorksheetView& ws, const DistributionPlotRequest& r,
@@ -140,19 +153,13 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
   p.removal = "REMove ";
   p.reused = "REMove ";
   if (discrete) {
-    std::vector<std::string> columns(2);
-    if (!FillFreeElementNames(ws, kColumns, columns)) return std::nullopt;
-    p.columns[0] = columns[0];
-    p.columns[1] = columns[1];
-    p.removal += columns[0] + columns[1];
-    StyleDistributionCurve(p, styles, columns[1], " 2 1 64");
+    if (!DistributionPlotColumns(ws, p.columns[0], p.columns[1], {})) return std::nullopt;
+    p.removal += p.columns[0] + p.columns[1];
+    StyleDistributionCurve(p, styles, p.columns[1], " 2 1 64");
     if (e.sample && r.sampleCurves != 1) {
-      std::vector<std::string> totals(2);
-      if (!FillFreeElementNames(ws, kColumns, totals, columns[0] + columns[1])) return std::nullopt;
-      p.columns[2] = totals[0];
-      p.columns[3] = totals[1];
-      p.removal += totals[0] + totals[1];
-      StyleDistributionCurve(p, styles, totals[1], " 2 1 66");
+      if (!DistributionPlotColumns(ws, p.columns[2], p.columns[3], p.columns[0] + p.columns[1])) return std::nullopt;
+      p.removal += p.columns[2] + p.columns[3];
+      StyleDistributionCurve(p, styles, p.columns[3], " 2 1 66");
     }
     p.removal += kCrLf;
   } else {

@@ -37,7 +37,8 @@ inline constexpr std::string_view kNoFreeElementsMessage =
 // are never taken, with one exception: when no string is free, a string that the dialogue's own
 // earlier plot filled (`plotStringNames`), that still holds the formula that plot entered and
 // that is not locked is taken again and cleared first. A string the user has filled since is the
-// user's.
+// user's. The columns are working columns (WorkingColumns): an empty column that bears a name the
+// user gave is taken only when no other is free.
 std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const WorksheetView& ws,
                                                                         const DistributionPlotRequest& request,
                                                                         const DistributionPlotEntries& entries);

@@ -149,6 +149,42 @@ TEST(DistributionPlotText, DiscreteLayoutsOverAWorksheetInUse) {
   ExpectTexts(kRows, *ws);
 }
 
+// A discrete plot's columns are working columns, removed after the fit: an empty column that bears
+// the user's name is passed over while another is free, so that its name stays; it is taken only
+// when no other column is free.
+TEST(DistributionPlotText, DiscreteColumnsPassOverAnEmptyColumnThatBearsAName) {
+  worksheet::Worksheet named = PlotWorksheet(1, 4);
+  named.columns[4].name = "foo";  // X5, empty, before the free X6
+  const TextRow kRows[] = {
+      {"worked example 2, removed after", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}, {"chkGraph2", "1"}}),
+       "\r\nLINe X7 2 1 64\r\nent X6; data (0]10)\r\nfreq  100 X6 X7;POIsson 2.5\r\n"
+       "plot X7X6; xax -.5 10;vref 0 -.6622777 .9188612 2.5 4.081139 5.662278;nol\r\nREMove X6X7\r\n"},
+      {"layout 8: with the exact sampling distribution, removed after",
+       Sampling(Dist("Poisson", "2.5", "", {{"chkGraph2", "1"}}), "4", 0),
+       "\r\nLINe X7 2 1 64\r\nLINe X9 2 1 66\r\nLINe S2 1 1 65\r\n"
+       "ent X6; data (0]10)\r\nprob X6 X7;POIsson 2.5\r\nent X8; data (0]19)\r\nprob X8 X9;POIsson  10\r\n"
+       "REStore:WARn OFF\r\nCALc X8 = X8/ 4\r\nCALc X9 = X9* 2\r\n"
+       "plot X9X8;ove X7X6; xax -.5 10;vref 0 .9188612 1.709431 2.5 3.290569 4.081139;nol\r\n"
+       "REMove X6X7X8X9\r\nREMove S2"},
+  };
+  const TermWorksheetView namedView(named);
+  ExpectTexts(kRows, *namedView);
+
+  // X1-X28 hold data, X29 is empty and named, X30 is free: one plot's two columns take X29 only
+  // because no other is left, and four are refused without taking a column that holds data.
+  worksheet::Worksheet full = PlotWorksheet(1, 28);
+  full.columns[28].name = "foo";
+  const TextRow kFullRows[] = {
+      {"the named column last", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}}),
+       "\r\nLINe X29 2 1 64\r\nent X30; data (0]10)\r\nfreq  100 X30 X29;POIsson 2.5\r\n"
+       "plot X29X30; xax -.5 10;vref 0 -.6622777 .9188612 2.5 4.081139 5.662278;nol\r\n"},
+      {"four columns asked for, two free", Sampling(Dist("Poisson", "2.5"), "4", 0), "",
+       std::string(kNoFreeElementsMessage)},
+  };
+  const TermWorksheetView fullView(full);
+  ExpectTexts(kFullRows, *fullView);
+}
+
 // Too few strings, and too few free elements: the elements that hold data are never taken.
 TEST(DistributionPlotText, RefusesWithoutRoomAndNeverTakesElementsThatHoldData) {
   const std::string kRoom =
