@@ -7,10 +7,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace tolvar::testkit {
 
@@ -46,6 +48,30 @@ class TemporaryFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// The system's temporary folder ($TMPDIR) is `folder` (made when missing) while this lives: for a
+// test that looks at what a program keeps there.
+class TemporaryFolderSetting {
+ public:
+  explicit TemporaryFolderSetting(std::filesystem::path folder) : folder_(std::move(folder)) {
+    if (const char* old = std::getenv("TMPDIR")) previous_ = old;
+    std::filesystem::create_directories(folder_);
+    ::setenv("TMPDIR", folder_.c_str(), 1);
+  }
+  ~TemporaryFolderSetting() {
+    if (previous_) ::setenv("TMPDIR", previous_->c_str(), 1);
+    else ::unsetenv("TMPDIR");
+  }
+  TemporaryFolderSetting(const TemporaryFolderSetting&) = delete;
+  TemporaryFolderSetting& operator=(const TemporaryFolderSetting&) = delete;
+
+  const std::filesystem::path& Path() const { return folder_; }
+  bool IsEmpty() const { return std::filesystem::is_empty(folder_); }
+
+ private:
+  std::filesystem::path folder_;
+  std::optional<std::string> previous_;
 };
 
 }  // namespace tolvar::testkit

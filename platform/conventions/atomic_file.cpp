@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tolvar::conv {
 namespace {
@@ -53,6 +54,12 @@ fs::path TemporaryFolder() {
   const char* folder = std::getenv("TMPDIR");
   return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path("/tmp");
 }
+
+// The private copy of the old bytes there: "tolvar-old-<its name>.<kUniqueLength letters>", the
+// letters mkstemp's.
+constexpr std::size_t kUniqueLength = 6;
+
+std::string OldContentsPrefix(const fs::path& file) { return "tolvar-old-" + file.filename().string() + "."; }
 
 // Copies what `from` holds, from its start, to `to` at its start; 0 or the system's error number.
 int CopyBytes(int from, int to, off_t* copied = nullptr) {
@@ -105,6 +112,17 @@ bool IsNewFileBeside(const fs::path& file, std::string_view name) {
   const std::string prefix = NewFilePrefix(file);
   return name.size() == prefix.size() + kRandomLength + kNewFileEnding.size() && name.starts_with(prefix) &&
          name.ends_with(kNewFileEnding);
+}
+
+std::vector<fs::path> OldContentsCopies(const fs::path& file) {
+  const std::string prefix = OldContentsPrefix(file);
+  std::vector<fs::path> copies;
+  std::error_code error;
+  for (fs::directory_iterator it(TemporaryFolder(), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + kUniqueLength && name.starts_with(prefix)) copies.push_back(it->path());
+  }
+  return copies;
 }
 
 const char* FileKindName(mode_t mode) {
@@ -205,7 +223,8 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::BeginInPlace() {
   const OpenFd source(::open(written_.c_str(), O_RDONLY | O_CLOEXEC));
   if (source.get() < 0) Fail("Cannot read", errno);
-  std::string pattern = (TemporaryFolder() / ("tolvar-old-" + written_.filename().string() + ".XXXXXX")).string();
+  std::string pattern =
+      (TemporaryFolder() / (OldContentsPrefix(written_) + std::string(kUniqueLength, 'X'))).string();
   OpenFd kept(::mkstemp(pattern.data()));  // made exclusively, mode 0600
   if (kept.get() < 0) {
     const int error = errno;

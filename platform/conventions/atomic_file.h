@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tolvar::conv {
 
@@ -64,6 +65,11 @@ FileToWrite ExamineFileToWrite(const std::filesystem::path& name);
 // Whether `name` (a file name without its folder) is that of the new file that a write over
 // `file` makes beside it: a writer ended half-way leaves it, and whoever ended it removes it.
 bool IsNewFileBeside(const std::filesystem::path& file, std::string_view name);
+
+// The private copies of the old bytes that writes in place over `file` (the regular file
+// written, ExamineFileToWrite's `written`) keep in the system's temporary folder: a writer
+// ended half-way leaves its copy, the only place the file's old bytes are then.
+std::vector<std::filesystem::path> OldContentsCopies(const std::filesystem::path& file);
 
 // What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
 const char* FileKindName(mode_t mode);

@@ -188,26 +188,11 @@ void MakeFile(const fs::path& path, mode_t mode, std::optional<uid_t> owner = st
 }
 
 // Where the old bytes of a file written in place are kept while it is written.
-class PrivateTemporaryFolder {
+class PrivateTemporaryFolder : public testkit::TemporaryFolderSetting {
  public:
-  explicit PrivateTemporaryFolder(const fs::path& folder) : folder_(folder) {
-    const char* old = std::getenv("TMPDIR");
-    if (old != nullptr) previous_ = old;
-    fs::create_directory(folder_);
-    GiveTo(folder_, kOrdinaryUser);
-    ::setenv("TMPDIR", folder_.c_str(), 1);
+  explicit PrivateTemporaryFolder(const fs::path& folder) : TemporaryFolderSetting(folder) {
+    GiveTo(folder, kOrdinaryUser);
   }
-  ~PrivateTemporaryFolder() {
-    if (previous_) ::setenv("TMPDIR", previous_->c_str(), 1);
-    else ::unsetenv("TMPDIR");
-  }
-  PrivateTemporaryFolder(const PrivateTemporaryFolder&) = delete;
-  PrivateTemporaryFolder& operator=(const PrivateTemporaryFolder&) = delete;
-  bool IsEmpty() const { return fs::is_empty(folder_); }
-
- private:
-  fs::path folder_;
-  std::optional<std::string> previous_;
 };
 
 // Writing over every kind of file a name may stand for: the new bytes reach the regular file the
@@ -318,6 +303,27 @@ TEST_F(AtomicFile, ANewFileTakesTheUmask) {
     ::umask(previous);
     EXPECT_EQ(fs::status(name).permissions(), static_cast<fs::perms>(0666 & ~mask)) << mask;
   }
+}
+
+// The private copy of the old bytes of a file written in place is known by its name, so that
+// whoever ends the writer half-way can put them back; no other file's copy is taken for it.
+TEST_F(AtomicFile, TheOldContentsCopyIsKnownByItsName) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  MakeFile(folder_ / "rain.wor", 0640);
+  fs::create_hard_link(folder_ / "rain.wor", folder_ / "other name.wor");
+  for (const char* other : {"tolvar-old-rain.wor", "tolvar-old-rain.wor.ab12c", "tolvar-old-rain.wor.ab12cd.x",
+                            "tolvar-old-other.wor.ab12cd", "tolvar-old-rain.wo.ab12cd", ".rain.wor.ab12cd34ef.tmp"})
+    testkit::WriteWholeFile(folder_ / "private" / other, "not it");
+  EXPECT_TRUE(OldContentsCopies(folder_ / "rain.wor").empty());
+  FileReplacement file(folder_ / "rain.wor");
+  file.Write("cut");
+  const std::vector<fs::path> copies = OldContentsCopies(folder_ / "rain.wor");
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(Read(copies[0]), "old bytes");
+  EXPECT_EQ(Read(folder_ / "other name.wor"), "cut bytes");
+  file.Discard();
+  EXPECT_TRUE(OldContentsCopies(folder_ / "rain.wor").empty());
+  EXPECT_EQ(Read(folder_ / "other name.wor"), "old bytes");
 }
 
 // A write in place that fails puts the old bytes back, under every name, and keeps nothing aside.

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the converter for a dialogue: found in the program folder or the utility folder,
 // started with an argument list in the working folder, waited for with a Cancel button; a
-// cancelled run leaves no half-written output behind.
+// cancelled run leaves no half-written output behind and loses no old one.
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,8 @@ struct ConverterCall {
 
 // Runs the converter on `arguments`, showing `waitingText` while it runs. `output` is the file
 // it writes: after a cancelled run that file is removed when the run made or replaced it, and
-// so is the converter's temporary file beside it.
+// so is the converter's temporary file beside it; a file it was writing in place gets its old
+// contents back, or the user is told where they are.
 ConverterCall CallConverter(DialogueServices& services, const std::vector<std::string>& arguments,
                             std::string_view waitingText, const std::string& output);
 

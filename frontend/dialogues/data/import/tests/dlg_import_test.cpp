@@ -1,12 +1,13 @@
 // The Import dialogue driven by the names of its controls, with the real converter in the
 // bench's program folder: a text file and a workbook's second sheet become worksheet files
 // that hold the file's columns; a broken file, a cancelled wait and the checks leave
-// importFilePath empty and send nothing.
+// importFilePath empty and send nothing; a cancelled write in place gives the old worksheet back.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/ui/controls_lists.h"
 #include "platform/ui/testing/qt_application.h"
+#include "testing/files.h"
+#include "testing/temporary_folder.h"
 
 namespace tolvar::dialogues::data {
 namespace {
@@ -310,6 +313,50 @@ TEST_F(ImportDialogueTest, CancelledWaitLeavesNoFile) {
   EXPECT_EQ(bench.program.exchange.importFilePath, "");
   EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   d.PressCancel();
+}
+
+// A worksheet with a second name is written in place. A converter cancelled half-way through
+// that leaves it cut, its old bytes in the writer's private copy: they come back whole under
+// both names, and the copy goes; when the copy is gone, the cut file stays and the user is told.
+TEST_F(ImportDialogueTest, CancelledWriteInPlaceGetsTheOldContentsBack) {
+  const std::string old = "the old worksheet, which the user keeps under two names\r\n";
+  for (const bool copyLost : {false, true}) {
+    SCOPED_TRACE(copyLost ? "the copy lost" : "the copy kept");
+    const testkit::TemporaryFolderSetting temporary(bench.Folder() / (copyLost ? "private lost" : "private"));
+    bench.program.InstallConverter(SHEETMILL_PATH);
+    Offer("rain.csv", "Height\n1\n2\n");
+    const fs::path out = fs::path(bench.program.workingFolder) / "rain.wor";
+    const fs::path second = bench.Folder() / (copyLost ? "second lost.wor" : "second.wor");
+    fs::remove(out);
+    std::ofstream(out, std::ios::binary) << old;
+    fs::create_hard_link(out, second);
+    bench.program.warningsOn = false;  // no question: overwritten
+    dlg_Import dialogue(bench.services);
+    DialogueDriver d(dialogue);
+    d.Open();
+    bench.program.InstallConverter(HALTED_WRITER_PATH);
+    // The user cancels once the converter has cut the file.
+    bench.prompts.CancelWait().Meanwhile([&] {
+      for (int i = 0; i < 1000 && testkit::ReadWholeFile(out).rfind("cut", 0) != 0; ++i) ::usleep(10000);
+      ASSERT_EQ(testkit::ReadWholeFile(out).substr(0, 3), "cut");
+      if (copyLost)
+        for (const auto& copy : fs::directory_iterator(temporary.Path())) fs::remove(copy.path());
+    });
+    if (copyLost)
+      bench.prompts.Answer(ui::Reply::Ok, "wrote over " + out.string() +
+                                              " in place, and its old contents were not found: the file may be cut");
+    d.PressOk();
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(bench.program.exchange.importFilePath, "");
+    EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+    ASSERT_TRUE(fs::exists(out));
+    EXPECT_EQ(fs::hard_link_count(out), 2u);
+    EXPECT_EQ(testkit::ReadWholeFile(out), copyLost ? "cut" + old.substr(3) : old);
+    EXPECT_EQ(testkit::ReadWholeFile(second), testkit::ReadWholeFile(out));
+    EXPECT_TRUE(temporary.IsEmpty());
+    EXPECT_THAT(FilesInWork(), ElementsAre("rain.wor"));
+    d.PressCancel();
+  }
 }
 
 TEST_F(ImportDialogueTest, ExistingAndOpenWorksheets) {
