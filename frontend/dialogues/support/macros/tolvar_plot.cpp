@@ -162,13 +162,13 @@ PlotStatus TolvarPlot::FindFreeStructures(std::int16_t numDataCol) {
   if (const std::int32_t n = worksheet::ElementNumberFromReference(ws_, into); n > 0)
     notWork += " X" + std::to_string(n);
   const std::int32_t wanted = std::max<std::int16_t>(numDataCol, 0);
-  std::vector<std::string> extra = worksheet::ElementNames(dialogues::WorkingColumns(ws_, wanted, notWork));
-  if (extra.size() != static_cast<std::size_t>(wanted)) return Refusal(std::string(kNoFreeColumns));
-  for (const std::string& c : extra) work += " " + c;
+  std::optional<std::vector<std::string>> extra = dialogues::WorkingColumnReferences(ws_, wanted, notWork);
+  if (!extra) return Refusal(std::string(kNoFreeColumns));
+  for (const std::string& c : *extra) work += " " + c;
 
   IntoColumn = std::move(into);
   LabelColumn = label;
-  extraDataItems_ = std::move(extra);
+  extraDataItems_ = std::move(*extra);
   if (!TrimBlanks(work).empty()) RemoveEnd = "REMove " + worksheet::CompressElementList(work) + std::string(kCrLf);
   AppendLine(RemoveEnd, "REMove " + LabelColumn);
   return std::nullopt;

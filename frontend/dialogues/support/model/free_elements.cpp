@@ -110,12 +110,21 @@ std::string ColumnForNewName(const WorksheetView& ws, std::string_view exclude) 
   return FirstFound(FreeColumnsInTurn(ws, 1, exclude, Turn::kLowestFirst, false));
 }
 
-std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::string_view exclude, Turn turn) {
-  if (count <= 0) return {};
+std::optional<std::vector<std::string>> WorkingColumnReferences(const WorksheetView& ws, std::int32_t count,
+                                                                std::string_view exclude, Turn turn) {
+  if (count <= 0) return std::vector<std::string>{};
   const std::vector<std::int32_t> found = FreeColumnsInTurn(ws, static_cast<std::size_t>(count), exclude, turn, true);
-  if (found.size() < static_cast<std::size_t>(count)) return {};
+  if (found.size() < static_cast<std::size_t>(count)) return std::nullopt;
+  std::vector<std::string> references;
+  for (const std::int32_t n : found) references.push_back("X" + std::to_string(n));
+  return references;
+}
+
+std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::string_view exclude, Turn turn) {
+  const auto references = WorkingColumnReferences(ws, count, exclude, turn);
+  if (!references || references->empty()) return {};
   std::string list;
-  for (const std::int32_t n : found) list += (list.empty() ? "X" : ", X") + std::to_string(n);
+  for (const std::string& reference : *references) list += (list.empty() ? "" : ", ") + reference;
   return CompressElementList(list);
 }
 

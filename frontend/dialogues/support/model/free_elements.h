@@ -79,6 +79,10 @@ enum class Turn { kLowestFirst, kHighestFirst };
 // `turn`; one that bears a name the user gave only when no other is left. "" when fewer are free.
 std::string WorkingColumns(const WorksheetView& ws, std::int32_t count, std::string_view exclude = {},
                            Turn turn = Turn::kLowestFirst);
+// The same columns one by one, as references (X4, X5, X6, X9); nothing when fewer are free.
+std::optional<std::vector<std::string>> WorkingColumnReferences(const WorksheetView& ws, std::int32_t count,
+                                                                std::string_view exclude = {},
+                                                                Turn turn = Turn::kLowestFirst);
 // One working column as WorkingColumns takes it, as a reference (X9); "" when none is free.
 std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude = {}, Turn turn = Turn::kLowestFirst);
 

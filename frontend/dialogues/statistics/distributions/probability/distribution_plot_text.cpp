@@ -98,10 +98,10 @@ bool DistributionPlotString(const WorksheetView& ws, std::string& name, std::str
 // is never taken.
 bool DistributionPlotColumns(const WorksheetView& ws, std::string& x, std::string& probabilities,
                              std::string_view exclude) {
-  const std::vector<std::string> columns = ElementNames(WorkingColumns(ws, 2, exclude));
-  if (columns.size() != 2) return false;
-  x = columns[0];
-  probabilities = columns[1];
+  const auto columns = WorkingColumnReferences(ws, 2, exclude);
+  if (!columns) return false;
+  x = (*columns)[0];
+  probabilities = (*columns)[1];
   return true;
 }
 

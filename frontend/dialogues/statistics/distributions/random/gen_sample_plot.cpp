@@ -27,13 +27,6 @@ std::string Joined(const std::vector<std::string>& names) {
   return joined;
 }
 
-// The five working columns (WorkingColumns), never one of the samples' columns nor one holding data.
-std::optional<std::vector<std::string>> PlotWorkingColumns(const WorksheetView& ws, const std::string& into) {
-  std::vector<std::string> columns = ElementNames(WorkingColumns(ws, 5, into));
-  if (columns.size() != 5) return std::nullopt;
-  return columns;
-}
-
 // The sample size as a count: the number rounded to the nearest whole number (halves to the
 // even one); nothing when the text is no number (letters after it included), or the number is
 // below 1 or beyond the column length.
@@ -61,7 +54,7 @@ CommandOutcome DataPlot(const WorksheetView& ws, const SamplePlotRequest& r) {
       return CommandOutcome::Refuse(*problem).FocusOn("txtParam" + std::to_string(i + 1));
   title = "\"" + title + "\"";
 
-  const auto f = PlotWorkingColumns(ws, r.into);
+  const auto f = WorkingColumnReferences(ws, 5, r.into);
   if (!f) return CommandOutcome::Refuse(std::string(kNoFreeColumns));
   const std::vector<std::string>& F = *f;
 
@@ -99,7 +92,7 @@ CommandOutcome DataPlot(const WorksheetView& ws, const SamplePlotRequest& r) {
 }
 
 CommandOutcome SummaryPlot(const WorksheetView& ws, const SamplePlotRequest& r) {
-  const auto f = PlotWorkingColumns(ws, r.into);
+  const auto f = WorkingColumnReferences(ws, 5, r.into);
   if (!f) return CommandOutcome::Refuse(std::string(kNoFreeColumns));
   std::vector<std::string> K(3);
   if (!FillFreeElementNames(ws, kConstants, K)) return CommandOutcome::Refuse(std::string(kNoFreeConstants));
@@ -150,7 +143,7 @@ CommandOutcome ConfidencePlot(const WorksheetView& ws, const SamplePlotRequest& 
     return CommandOutcome::Refuse(
         "Worksheet not long enough for this plot\r\nWith this number of samples, resize to at least a column length of " +
         std::to_string(needed));
-  const auto f = PlotWorkingColumns(ws, r.into);
+  const auto f = WorkingColumnReferences(ws, 5, r.into);
   if (!f) return CommandOutcome::Refuse(std::string(kNoFreeColumns));
   return CommandOutcome::Send(std::string(kCrLf) + "par 1 " + r.into + "," + r.keyword + " " + r.parameters[0] + " " +
                               r.parameters[1] + std::string(kCrLf) + "par 2 " + Joined(*f) + std::string(kCrLf) +
