@@ -4,6 +4,7 @@
 #include "server/tests/running_server.h"
 
 #include "frontend/worksheet/file/worksheet_lock.h"
+#include "testing/file_owner.h"
 #include "testing/files.h"
 
 #include <gmock/gmock.h>
@@ -105,20 +106,14 @@ TEST_F(WorksheetCommands, TheWorksheetIsWrittenIntoItsFileAsItIs) {
   const std::filesystem::path link = D().Working() / "link.wor";
   std::filesystem::create_directories(file.parent_path());
   worksheet::SaveWorksheetFile(ReadSheet(), file);
-  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
-  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-  ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+  ASSERT_NO_FATAL_FAILURE(testkit::MakeAnothers(file, 0640));
   std::filesystem::create_symlink(file, link);
   Quiet("CLO");
   Quiet("OPEn @" + link.string());
   Quiet("ENT X1\r 7\r\r");
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_THAT(worksheet::LoadWorksheetFile(file).worksheet.columns[0].values, ElementsAre(7));
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(info.st_uid, owner);
-  EXPECT_EQ(info.st_gid, owner);
+  testkit::ExpectStillAnothers(file, 0640);
 }
 
 TEST_F(WorksheetCommands, EnterWithDataOption) {

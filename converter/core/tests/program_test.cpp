@@ -7,6 +7,7 @@
 #include "converter/core/tests/test_support.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/conventions/codepage.h"
+#include "testing/file_owner.h"
 #include "testing/non_ascii_path.h"
 
 #include <gtest/gtest.h>
@@ -552,11 +553,9 @@ TEST(Program, NamesFileAndSheetListKeepWhatTheFileIs) {
   ASSERT_EQ(Sheetmill(folder.path(), {"in.csv", "book.xls"}).exitCode, 0);
   ASSERT_EQ(Sheetmill(folder.path(), {"book.xls/w", "fresh.out"}).exitCode, 0);
   const std::string sheets = ReadFile(folder / "fresh.out");
-  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
   const auto make = [&](const std::string& name, mode_t mode) {
     WriteFile(folder / name, "old");
-    ASSERT_EQ(::chmod((folder / name).c_str(), mode), 0);
-    ASSERT_EQ(::chown((folder / name).c_str(), owner, owner), 0);
+    testkit::MakeAnothers(folder / name, mode);
   };
   fs::create_directories(folder / "elsewhere");
   for (const char* ending : {".$V$", ".out"}) {
@@ -586,11 +585,7 @@ TEST(Program, NamesFileAndSheetListKeepWhatTheFileIs) {
     SCOPED_TRACE(c.output);
     EXPECT_EQ(Sheetmill(folder.path(), {c.input, c.output}).output, c.said);
     EXPECT_EQ(ReadFile(folder / c.written), c.text);
-    struct stat info {};
-    ASSERT_EQ(::stat((folder / c.written).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, c.mode);
-    EXPECT_EQ(info.st_uid, owner);
-    EXPECT_EQ(info.st_gid, owner);
+    testkit::ExpectStillAnothers(folder / c.written, c.mode);
   }
   EXPECT_TRUE(fs::is_symlink(folder / "linked.$V$"));
   EXPECT_TRUE(fs::is_symlink(folder / "linked.out"));

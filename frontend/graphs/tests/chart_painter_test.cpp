@@ -27,6 +27,7 @@
 #include "frontend/graphs/render/chart_painter.h"
 #include "frontend/graphs/tests/chart_fixtures.h"
 #include "platform/ui/testing/qt_application.h"
+#include "testing/file_owner.h"
 
 namespace tolvar::graphs {
 namespace {
@@ -134,7 +135,6 @@ TEST(ChartPainterTest, SavingOverAFileKeepsWhatItIs) {
   const Chart chart = testing::ScatterWithReference();
   QTemporaryDir dir;
   const std::string folder = dir.path().toStdString() + "/";
-  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
   const auto save = [&](const std::string& name, std::string& error) {
     const QString path = QString::fromStdString(folder + name);
     return name.ends_with(".tgt") ? SaveChartFile(chart, path, error)
@@ -150,10 +150,9 @@ TEST(ChartPainterTest, SavingOverAFileKeepsWhatItIs) {
       ASSERT_TRUE(out.open(QIODevice::WriteOnly));
       out.write("old");
       out.close();
-      ASSERT_EQ(::chown(made.c_str(), owner, owner), 0);
     }
-    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_NO_FATAL_FAILURE(testkit::MakeAnothers(file, 0640));
+    ASSERT_NO_FATAL_FAILURE(testkit::MakeAnothers(readOnly, 0444));
     ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
     std::string error;
     ASSERT_TRUE(save("link" + ending, error)) << error;
@@ -161,9 +160,7 @@ TEST(ChartPainterTest, SavingOverAFileKeepsWhatItIs) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_GT(info.st_size, 3);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(info.st_uid, owner);
-    EXPECT_EQ(info.st_gid, owner);
+    testkit::ExpectStillAnothers(file, 0640);
     EXPECT_FALSE(save("read-only" + ending, error));
     EXPECT_EQ(error, "it is write-protected (Permission denied)");
     ASSERT_EQ(::stat(readOnly.c_str(), &info), 0);

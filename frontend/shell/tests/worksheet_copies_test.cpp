@@ -13,6 +13,7 @@
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/conventions/numbers.h"
 #include "platform/ui/menus.h"
+#include "testing/file_owner.h"
 
 namespace tolvar::shell::test {
 namespace {
@@ -266,9 +267,7 @@ TEST_F(SavingWorksheets, ASaveTheDiskRefusesLeavesTheOldFileAndSaysSo) {
 TEST_F(SavingWorksheets, SaveKeepsWhatTheUsersFileIs) {
   const std::string data = installation.Root().string() + "/data/";
   const std::string file = UserWorksheet(data + "elsewhere/", "On disk");
-  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
-  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
-  ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+  ASSERT_NO_FATAL_FAILURE(testkit::MakeAnothers(file, 0640));
   const std::string link = data + "linked.wor";
   fs::create_symlink(file, link);
   run.main->OpenWorksheetFile(link, false, false);
@@ -280,11 +279,7 @@ TEST_F(SavingWorksheets, SaveKeepsWhatTheUsersFileIs) {
   EXPECT_FALSE(Window().HasUnsavedChanges());
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_THAT(ColumnNames(file, 1), ::testing::ElementsAre("Changed"));
-  struct stat info {};
-  ASSERT_EQ(::stat(file.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
-  EXPECT_EQ(info.st_uid, owner);
-  EXPECT_EQ(info.st_gid, owner);
+  testkit::ExpectStillAnothers(file, 0640);
 }
 
 // Save on a worksheet from a read-only file of the user's says which file cannot be written and

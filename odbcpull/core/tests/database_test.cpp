@@ -11,6 +11,7 @@
 #include "odbcpull/core/testing/odbc_test_databases.h"
 #include "odbcpull/core/tests/worksheet_read_back.h"
 #include "odbcpull/core/worksheet_output.h"
+#include "testing/file_owner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -386,11 +387,9 @@ TEST_F(SqliteRetrieval, TheCommandLineRunSaysTheWorksheetWritersMessages) {
 // mode and owner; a worksheet reached through a link is written in its folder and the link stays.
 TEST_F(SqliteRetrieval, TheBatchRunKeepsWhatTheWorksheetIs) {
   testing::WriteText(folder_ / "q.tdb", "ODBC Data\nDSN=" + source_ + ";\nSELECT id FROM big\n");
-  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
   const auto make = [&](const fs::path& file, mode_t mode) {
     testing::WriteText(file, "old worksheet");
-    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-    ASSERT_EQ(::chown(file.c_str(), owner, owner), 0);
+    testkit::MakeAnothers(file, mode);
   };
   fs::create_directory(folder_ / "elsewhere");
   make(folder_ / "read-only.wor", 0444);
@@ -415,11 +414,7 @@ TEST_F(SqliteRetrieval, TheBatchRunKeepsWhatTheWorksheetIs) {
     const testing::OdbcpullRun run = testing::RunRetrievalFile(folder_ / "q.tdb", folder_ / c.name);
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.messages, c.said);
-    struct stat info {};
-    ASSERT_EQ(::stat((folder_ / c.written).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, c.mode);
-    EXPECT_EQ(info.st_uid, owner);
-    EXPECT_EQ(info.st_gid, owner);
+    testkit::ExpectStillAnothers(folder_ / c.written, c.mode);
     const auto readBack = testing::ReadBack(folder_ / c.written);
     EXPECT_EQ(readBack ? readBack->rowCount : 0, c.status == 0 ? 1000 : 0);
   }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "frontend/worksheet/model/tests/model_test_support.h"
+#include "testing/file_owner.h"
 #include "testing/files.h"
 
 namespace tolvar::worksheet::test {
@@ -219,14 +220,11 @@ TEST_F(Saving, SaveSaysWhyTheFileCannotBeWrittenBeforeItAsksForAnotherName) {
 // and the link stays; a file of two names stays one file; and a file whose folder was made
 // read-only since is saved all the same. Nothing is said.
 TEST_F(Saving, SaveKeepsWhatTheFileIs) {
-  const uid_t owner = ::geteuid() == 0 ? 1234 : ::geteuid();
   fs::create_directories(Path("Transfer"));
   fs::create_directories(Path("elsewhere"));
   fs::create_directories(Path("shut"));
   const auto make = [&](const std::string& name, mode_t mode) {
-    const std::string file = Write(SampleWorksheet(), name);
-    ::chmod(file.c_str(), mode);
-    EXPECT_EQ(::chown(file.c_str(), owner, owner), 0);
+    testkit::MakeAnothers(Write(SampleWorksheet(), name), mode);
   };
   struct Case {
     const char* what;
@@ -269,11 +267,9 @@ TEST_F(Saving, SaveKeepsWhatTheFileIs) {
     EXPECT_THAT(host.messages, IsEmpty());
     EXPECT_EQ(LoadWorksheetFile(Path(c.written)).worksheet.title, std::string("Saved: ") + c.what);
     EXPECT_EQ(LoadWorksheetFile(Path(c.opened)).worksheet.title, std::string("Saved: ") + c.what);
+    testkit::ExpectStillAnothers(Path(c.written), before.st_mode & 07777);
     struct stat after {};
     ASSERT_EQ(::stat(Path(c.written).c_str(), &after), 0);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_EQ(after.st_uid, owner);
-    EXPECT_EQ(after.st_gid, owner);
     EXPECT_EQ(after.st_nlink, before.st_nlink);
   }
   EXPECT_TRUE(fs::is_symlink(Path("link.wor")));
