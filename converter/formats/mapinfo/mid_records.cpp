@@ -1,5 +1,7 @@
 #include "converter/formats/mapinfo/mid_records.h"
 
+#include <algorithm>
+
 namespace tolvar::converter::mapinfo {
 
 std::optional<std::string_view> LineReader::Next() {
@@ -20,11 +22,12 @@ std::optional<std::string_view> LineReader::NextNonEmpty() {
 }
 
 std::string_view MidText(std::string_view file) {
-  if (!file.empty() && file.back() == '\x1A') file.remove_suffix(1);
-  return file;
+  // The first mark of the file's last run of marks and line ends; the line ends before it end
+  // the last record.
+  const std::size_t kept = file.find_last_not_of("\x1A\r\n");
+  const std::size_t mark = file.find('\x1A', kept == std::string_view::npos ? 0 : kept + 1);
+  return mark == std::string_view::npos ? file : file.substr(0, mark);
 }
-
-bool IsBlankRecord(std::string_view record) { return record.find_first_not_of(" \t") == std::string_view::npos; }
 
 bool EndsInsideQuotes(std::string_view record) {
   bool open = false;
@@ -69,6 +72,12 @@ std::vector<std::string> SplitMidRecord(std::string_view record, char delimiter)
     }
   }
   return fields;
+}
+
+bool HoldsValues(std::string_view record, char delimiter) {
+  const std::vector<std::string> fields = SplitMidRecord(record, delimiter);
+  return std::any_of(fields.begin(), fields.end(),
+                     [](const std::string& f) { return f.find_first_not_of(" \t") != std::string::npos; });
 }
 
 }  // namespace tolvar::converter::mapinfo

@@ -32,12 +32,10 @@ class LineReader {
   std::size_t at_ = 0, lineStart_ = 0;
 };
 
-// The text of a ".mid" file without the end-of-file mark (0x1A) that may end it: the mark is no
-// record, nor a part of the last one.
+// The text of a ".mid" file without the end-of-file mark (0x1A) that may end it, repeated or on
+// a line of its own after the last line end: the mark is no record, nor a part of the last one.
+// Every line before it is a record, whatever its fields hold.
 std::string_view MidText(std::string_view file);
-
-// Whether a record holds nothing but blanks (spaces and tabs), or nothing.
-bool IsBlankRecord(std::string_view record);
 
 // The next record of a ".mid" file: one line, or more while a quoted field is open.
 std::optional<std::string> NextMidRecord(LineReader& lines);
@@ -48,5 +46,8 @@ bool EndsInsideQuotes(std::string_view record);
 // The fields of a record split at `delimiter` outside quotes; a quoted field loses its
 // quotes ("" inside it stands for one).
 std::vector<std::string> SplitMidRecord(std::string_view record, char delimiter);
+
+// Whether a record gives a value: a field that holds more than blanks (spaces and tabs).
+bool HoldsValues(std::string_view record, char delimiter);
 
 }  // namespace tolvar::converter::mapinfo

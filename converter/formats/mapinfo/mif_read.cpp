@@ -388,9 +388,9 @@ std::optional<ReadError> ReadMifHeader(LineReader& lines, const ReadError& cutIn
 }
 
 // The data file's records: one per object of the ".mif" file (read or not), in order, and those
-// past the objects (a line of blanks past them is no record).
+// past the objects, whatever they hold, and of those the ones that give a value.
 struct MidRecordCount {
-  std::size_t records = 0, further = 0;
+  std::size_t records = 0, further = 0, furtherWithValues = 0;
   bool cut = false;  // the file ends inside an object's record, which is left out
   std::size_t cutFields = 0;  // the fields of that record; 0: it ends inside a quoted field
 };
@@ -417,8 +417,12 @@ MidRecordCount CountMidRecords(const ByteSource& mid, std::size_t objectCount, s
         break;
       }
     }
-    if (n.records < objectCount) ++n.records;
-    else if (!IsBlankRecord(*record)) ++n.further;
+    if (n.records < objectCount) {
+      ++n.records;
+    } else {
+      ++n.further;
+      if (HoldsValues(*record, delimiter)) ++n.furtherWithValues;
+    }
     countedRecords.At(midLines.position());
   }
   mid.Release(mid.bytes.size());
@@ -471,16 +475,17 @@ std::optional<ReadError> CheckMidColumnTypes(const ByteSource& mid, std::size_t 
 }
 
 // Whether the .mif file ends before objects that were to follow: inside a Collection, or before
-// objects that the .mid file has records for (it has one for every object, read or not).
-bool ObjectsFollow(const ObjectReader& objects, const MidRecordCount& counted) {
-  return objects.partsLeft > 0 || counted.records + counted.further > objects.recordedObjects;
+// objects that the .mid file has records for (it has one for every object, read or not);
+// `further`: the records past the objects that tell of them.
+bool ObjectsFollow(const ObjectReader& objects, const MidRecordCount& counted, std::size_t further) {
+  return objects.partsLeft > 0 || counted.records + further > objects.recordedObjects;
 }
 
 // Either file may have been cut short. A .mif file that ends inside an object, or before
 // objects that were to follow, is said as a stop at the object where it ends.
 void SayCutFiles(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, std::size_t objectCount,
                  std::size_t declaredColumns, const ObjectReader& objects, const MidRecordCount& counted) {
-  if (objects.cut || ObjectsFollow(objects, counted)) {
+  if (objects.cut || ObjectsFollow(objects, counted, counted.further)) {
     const std::size_t size = mif.bytes.size();
     std::string why = objects.cut ? Sprintf("the file ends at byte %zu, inside the object", size)
                                   : std::string("the file ends there");
@@ -514,9 +519,10 @@ struct FirstWalk {
 };
 
 // The first walk: the objects' rows and factor levels, and their data records. An object that
-// the file ends inside its last number, every count met, is whole unless objects were to follow
-// it: then the file was cut, maybe inside that number, and the object is left out. The cuts of
-// either file are said.
+// the file ends inside its last number, every count met, is whole unless records past it that
+// give a value tell of objects to follow: then the file was cut, maybe inside that number, and
+// the object is left out. Records past it that give no value leave it whole; they are said, as
+// every record past the objects is. The cuts of either file are said.
 FirstWalk CountObjectsAndRecords(EarlyMessages& say, const ByteSource& mif, const ByteSource* mid, char delimiter,
                                  ObjectReader& counting, std::vector<MidColumn>& columns) {
   FirstWalk walk;
@@ -546,7 +552,7 @@ FirstWalk CountObjectsAndRecords(EarlyMessages& say, const ByteSource& mif, cons
   };
   if (last) ++walk.objects;
   walk.counted = countRecords();
-  if (last && ObjectsFollow(counting, walk.counted)) {
+  if (last && ObjectsFollow(counting, walk.counted, walk.counted.furtherWithValues)) {
     --walk.objects;
     counting.LeaveOutLast();
     walk.counted = countRecords();

@@ -634,10 +634,12 @@ TEST(MapInfoRead, ObjectsCutInsideTheirNumbersAreLeftOut) {
       // Only a missing line end: every count met, no record past the object.
       {"whole, no line end", "Point 7.5 8.1", std::string("1,a\n2,b\n"), "", 2},
       {"whole, no line end, no data file", "Region 1\n  2\n 0 0\n 7.5 8.1", std::nullopt, "", 3},
-      // A line of blanks or the end-of-file mark after the last record is no record.
-      {"whole, no line end, a line of blanks past the records", "Point 3 4\nPoint 5 6.25", three + "  \t \n", "", 3},
+      // The end-of-file mark after the last record is no record; a line of blanks is one that
+      // gives no value: it is said, and the object before it kept.
+      {"whole, no line end, a line of blanks past the records", "Point 3 4\nPoint 5 6.25", three + "  \t \n",
+       stopped("4 at byte 101: the file ends there, where its data file has 4 records"), 3},
       {"whole, no line end, blanks without a line end past the records", "Point 3 4\nPoint 5 6.25", three + "   ",
-       "", 3},
+       stopped("4 at byte 101: the file ends there, where its data file has 4 records"), 3},
       {"whole, no line end, the end-of-file mark past the records", "Point 3 4\nPoint 5 6.25", three + "\x1A", "", 3},
       {"whole, no line end, the end-of-file mark on the last record", "Point 3 4\nPoint 5 6.25", "1,a\n2,b\n3,c\x1A",
        "", 3},
@@ -792,6 +794,118 @@ TEST(MapInfoRead, DataRecordCutShortIsSaid) {
     const DataSet& ds = *m.t->state.current;
     EXPECT_EQ(ColumnNamed(ds, "Size")->numbers, c.size);
     EXPECT_EQ(ColumnNamed(ds, "Name")->texts[1], c.name);
+  }
+}
+
+// Pairs whose ".mid" goes on past the objects of the ".mif". A line of the ".mid" is a record
+// whatever its fields hold (blanks, empty fields, an empty line of a one-column file); only a
+// final end-of-file mark (0x1A, repeated or on a line of its own) and a final line end are not.
+// Records past the objects are said, whatever they hold, as a stop after the last object read;
+// only records that give a value tell that a last object without a line end may be cut.
+struct PairPastTheObjects {
+  const char* what;
+  std::string mif, mid;
+  std::string said;                  // after "stopped at object "; empty: nothing said
+  std::vector<std::string> records;  // the fields of each row read, joined by '|'
+};
+
+std::vector<PairPastTheObjects> PairsPastTheObjects() {
+  const std::string numbers = "Version 300\nColumns 1\n  N Integer\nData\nPoint 1 2\nPoint 3 4\nPoint 5 6.25";
+  const std::string chars = "Version 300\nColumns 3\n  A Char(4)\n  B Char(4)\n  C Char(4)\n";
+  const std::string twoPoints = "Data\nPoint 1 2\nPoint 3 4";
+  const std::string oneColumn = "Version 300\nColumns 1\n  Name Char(8)\nData\nPoint 1 2\nPoint 3 4\nPoint 5 6\n";
+  const std::vector<std::string> oneTwoThree = {"1", "2", "3"}, abcdef = {"a|b|c", "d|e|f"};
+  return {
+      {"the end-of-file mark on a line of its own", numbers, "1\n2\n3\n\x1A\n", "", oneTwoThree},
+      {"the end-of-file mark on a line of its own, CR LF", numbers, "1\r\n2\r\n3\r\n\x1A\r\n", "", oneTwoThree},
+      {"two end-of-file marks", numbers, "1\n2\n3\n\x1A\x1A\n", "", oneTwoThree},
+      {"two end-of-file marks on lines of their own", numbers, "1\n2\n3\n\x1A\n\x1A\n", "", oneTwoThree},
+      {"a line of blanks before the end-of-file mark", numbers, "1\n2\n3\n  \n\x1A\n",
+       "4 at byte 71: the file ends there, where its data file has 4 records", oneTwoThree},
+      {"TAB-delimited records of empty fields past the objects", chars + twoPoints + "\n",
+       "a\tb\tc\nd\te\tf\n\t\t\n\t\t\n\t\t\n", "3 at byte 83: the file ends there, where its data file has 5 records",
+       abcdef},
+      {"comma-delimited records of empty fields past an object without a line end",
+       chars + "Delimiter \",\"\n" + twoPoints, "a,b,c\nd,e,f\n,,\n,,\n,,\n",
+       "3 at byte 96: the file ends there, where its data file has 5 records", abcdef},
+      {"a one-column file's empty lines past the objects", oneColumn, "a\n\nc\n\n\n",
+       "4 at byte 72: the file ends there, where its data file has 5 records", {"a", "", "c"}},
+  };
+}
+
+// The fields of each row of points that the data file gives (its columns follow Y), as GDAL
+// writes them: a missing number empty.
+std::vector<std::string> RowRecords(const DataSet& ds) {
+  std::size_t first = 0;
+  while (ds.columns[first++]->name != "Y") continue;
+  std::vector<std::string> rows;
+  for (std::size_t r = 0; r < static_cast<std::size_t>(ds.rowCount); ++r) {
+    std::string row;
+    for (std::size_t k = first; k < ds.columns.size(); ++k) {
+      const DataColumn& c = *ds.columns[k];
+      if (k > first) row += '|';
+      row += c.kind == ColumnKind::Text     ? std::string(c.texts[r])
+             : ds.IsMissing(c.numbers[r]) ? std::string()
+                                          : Sprintf("%.17g", c.numbers[r]);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(MapInfoRead, RecordsPastTheObjectsAreSaidWhateverTheyHold) {
+  for (const PairPastTheObjects& pair : PairsPastTheObjects()) {
+    SCOPED_TRACE(pair.what);
+    const Made m = ReadMade(pair.mif, pair.mid);
+    ASSERT_FALSE(m.result) << m.result->message;
+    EXPECT_EQ(m.t->messages.str(), pair.said.empty() ? "" : "Warning: Reading of MapInfo file made.mif stopped at object " +
+                                                                pair.said + "; the objects read so far are kept!\n");
+    EXPECT_EQ(RowRecords(*m.t->state.current), pair.records);
+  }
+}
+
+// The ".mif" of such a pair whole, cut at every byte after its header: a cut that nothing says
+// keeps every object (the last one's last number may be cut: a file may end without a line end).
+TEST(MapInfoRead, NoCutOfTheObjectsIsSilentWhateverTheRecordsPastThemHold) {
+  const std::string points = "Data\nPoint 1 2\nPoint 3 4\nPoint 5 6\nPoint 7 8\nPoint 9 10\n";
+  const struct {
+    std::string mif, mid;
+  } pairs[] = {
+      {"Version 300\nColumns 1\n  Name Char(8)\n" + points, "a\n\nc\n\n\n"},
+      {"Version 300\nColumns 3\n  A Char(4)\n  B Char(4)\n  C Char(4)\n" + points,
+       "a\tb\tc\nd\te\tf\n\t\t\n\t\t\n\t\t\n"},
+  };
+  for (const auto& pair : pairs) {
+    for (std::size_t at = pair.mif.find("Data\n") + 5; at < pair.mif.size(); ++at) {
+      SCOPED_TRACE("the .mif cut to " + std::to_string(at) + " bytes: ..." + pair.mif.substr(at - 12, 12));
+      const Made cut = ReadMade(pair.mif.substr(0, at), pair.mid);
+      if (!cut.t->messages.str().empty()) continue;
+      ASSERT_FALSE(cut.result) << cut.result->message;
+      EXPECT_EQ(cut.t->state.current->rowCount, 5);
+      EXPECT_TRUE(at + 1 == pair.mif.size() || InsideWord(pair.mif, at));
+    }
+  }
+}
+
+// GDAL reads the same records of the same objects.
+TEST(MapInfoRead, RecordsPastTheObjectsMatchOgr) {
+  if (!HaveOgr()) GTEST_SKIP() << "ogr2ogr (gdal-bin) is missing; scripts/setup installs it";
+  TempFolder folder;
+  for (const PairPastTheObjects& pair : PairsPastTheObjects()) {
+    SCOPED_TRACE(pair.what);
+    WriteFile(folder / "made.mif", pair.mif);
+    WriteFile(folder / "made.mid", pair.mid);
+    const auto features = OgrCsv(folder / "made.mif", {"-lco", "GEOMETRY=AS_WKT"});
+    ASSERT_GE(features.size(), 1u);
+    std::vector<std::string> gdal;
+    for (std::size_t f = 1; f < features.size(); ++f) {
+      std::string row;
+      for (std::size_t a = 1; a < features[f].size(); ++a) row += (a > 1 ? "|" : "") + features[f][a];
+      gdal.push_back(row);
+    }
+    const Made m = ReadMade(pair.mif, pair.mid);
+    ASSERT_FALSE(m.result) << m.result->message;
+    EXPECT_EQ(RowRecords(*m.t->state.current), gdal);
   }
 }
 
