@@ -853,14 +853,28 @@ std::vector<std::string> RowRecords(const DataSet& ds) {
   return rows;
 }
 
+// Read as made, and by the converter from the files on disk into a ".csv" file.
 TEST(MapInfoRead, RecordsPastTheObjectsAreSaidWhateverTheyHold) {
+  TempFolder folder;
+  const auto said = [](const std::string& file, const std::string& where) {
+    return where.empty() ? std::string()
+                         : "Warning: Reading of MapInfo file " + file + " stopped at object " + where +
+                               "; the objects read so far are kept!\n";
+  };
   for (const PairPastTheObjects& pair : PairsPastTheObjects()) {
     SCOPED_TRACE(pair.what);
     const Made m = ReadMade(pair.mif, pair.mid);
     ASSERT_FALSE(m.result) << m.result->message;
-    EXPECT_EQ(m.t->messages.str(), pair.said.empty() ? "" : "Warning: Reading of MapInfo file made.mif stopped at object " +
-                                                                pair.said + "; the objects read so far are kept!\n");
+    EXPECT_EQ(m.t->messages.str(), said("made.mif", pair.said));
     EXPECT_EQ(RowRecords(*m.t->state.current), pair.records);
+    WriteFile(folder / "made.mif", pair.mif);
+    WriteFile(folder / "made.mid", pair.mid);
+    const ConverterRun run =
+        RunConverter({(folder / "made.mif").string(), (folder / "out.csv").string()}, folder.path());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.messages, said((folder / "made.mif").string(), pair.said) +
+                                Sprintf(" %zu records transferred.\n", pair.records.size()) +
+                                (pair.said.empty() ? "" : " Text Conversion Warnings are given in file: TxtToNum.ERR!\n"));
   }
 }
 
