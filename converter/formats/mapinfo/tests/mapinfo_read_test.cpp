@@ -593,7 +593,7 @@ TEST(MapInfoRead, CutsAtEveryByteOfAFileGdalWrites) {
 
 // A ".mif" that ends inside an object's numbers leaves the object out and says where it
 // begins and where the file ends; a number that ends the file is whole when every count is met
-// and no record of the ".mid" lies past it.
+// and no record of the ".mid" that gives a value lies past it.
 TEST(MapInfoRead, ObjectsCutInsideTheirNumbersAreLeftOut) {
   const std::string head = "Version 300\nDelimiter \",\"\nColumns 2\n  Size Float\n  Name Char(8)\nData\n";
   const std::string first = "Point 7 8\n";  // object 2 begins at byte 79
