@@ -5,6 +5,8 @@
 #include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
+#include "platform/conventions/ascii_case.h"
+#include "platform/conventions/blanks.h"
 #include "platform/conventions/numbers.h"
 
 namespace tolvar::dialogues::climatic {
@@ -35,6 +37,24 @@ std::string WithIndexColumn(const WorksheetView& ws, std::string_view name, std:
                             std::string_view named) {
   const std::string made = line.empty() ? std::string() : " " + ColumnForNewName(ws, named);
   return std::string(named) + " '" + std::string(name) + "'" + made;
+}
+
+std::optional<CommandOutcome> IndexColumnRefusal(const WorksheetView& ws, std::string_view into, std::string_view name,
+                                                 std::string_view box) {
+  bool named = false;
+  for (const QuotedName& quoted : QuotedNames(into))
+    named = named || conv::EqualsIgnoreCase(conv::TrimBlanks(quoted.name), name);
+  // A reference to the column that bears the name, as LeavingOut reads the box.
+  if (const std::int32_t column = WsGetColumnNoFromName(ws, name); column > 0 && !named)
+    named = IsElementInList(LeavingOut(ws, {}, into).exclude, "X" + std::to_string(column));
+  if (!named) return std::nullopt;
+  return CommandOutcome::Refuse(IndexColumnMessage(name)).FocusOn(std::string(box));
+}
+
+std::string IndexColumnMessage(std::string_view name) {
+  const std::string quoted = "'" + std::string(name) + "'";
+  return "The graphs are drawn against " + quoted + ", so the results cannot be saved into " + quoted +
+         ": save them into another column, or draw no graphs";
 }
 
 }  // namespace tolvar::dialogues::climatic

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/dialogues/support/model/command_text.h"
 #include "frontend/worksheet/view/worksheet_view.h"
 
 namespace tolvar::dialogues::climatic {
@@ -59,5 +60,15 @@ bool NoRoomForIndexColumn(const WorksheetView& ws, std::string_view line, std::s
 // columns of `named` are filled (ColumnForNewName outside them).
 std::string WithIndexColumn(const WorksheetView& ws, std::string_view name, std::string_view line,
                             std::string_view named);
+
+// The refusal, with the focus on `box`, of results saved into the index column `name` ('Day',
+// 'Year') that their graphs go against: `into` names it by a name in apostrophes (letter case
+// aside, whether or not a column bears it yet) or by the column that bears it. The index line
+// would overwrite the results with the index numbers, or they would be plotted against
+// themselves. Nothing when `into` names the index column nowhere. Its message is
+// IndexColumnMessage(name).
+std::optional<CommandOutcome> IndexColumnRefusal(const WorksheetView& ws, std::string_view into, std::string_view name,
+                                                 std::string_view box);
+std::string IndexColumnMessage(std::string_view name);
 
 }  // namespace tolvar::dialogues::climatic

@@ -80,6 +80,7 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
   const WorksheetView& ws = in.worksheet;
   const std::string& data = v.Text("txtData");
   const std::string& into = v.Text("txtInto");
+  if (auto refused = IndexColumnRefusal(ws, into, "Day", "txtInto")) return *refused;
 
   std::string options;
   auto add = [&options](const std::variant<std::string, CommandOutcome>& piece) {

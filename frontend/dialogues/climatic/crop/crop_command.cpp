@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/crop/crop_irrigation.h"
 #include "frontend/dialogues/support/model/command_preview.h"
@@ -144,6 +145,9 @@ CommandOutcome GraphLines(const ControlValues& v, const WorksheetView& ws) {
   auto line = [](const std::string& column, int number) { return "LINe " + column + " 1 1 " + conv::Str(number) + kCrLf; };
   const auto n = static_cast<std::int32_t>(years.size());
   const auto m = static_cast<std::int32_t>(columns.size());
+  // The one index column these graphs go against: the years for one saved column of several years.
+  if (auto refused = IndexColumnRefusal(ws, into, n != 1 && m == 1 ? "Year" : "Period", kIntoEntry.control))
+    return *refused;
   if (n == 1) return CommandOutcome::Send(periodLine + line(name, 64) + "PLOt " + name + " 'Period" + kGraphAxes + periods + kCrLf);
   if (m == 1) {
     std::string lines;

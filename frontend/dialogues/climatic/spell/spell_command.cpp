@@ -67,6 +67,7 @@ std::variant<std::string, CommandOutcome> SpellLine(const ControlValues& v) {
 // 'Year' column of 1 to `years` made for them when the worksheet has none, and removed again.
 std::variant<std::string, CommandOutcome> YearGraphs(const CommandInputs& in, std::int32_t years) {
   const ControlValues& v = in.values;
+  if (auto indexRefused = IndexColumnRefusal(in.worksheet, v.Text("txtInto"), "Year", "txtInto")) return *indexRefused;
   std::optional<CommandOutcome> refused;
   std::string axis = ";yax ";
   if (!AppendPiece(axis, TypedPiece(v.Text("txtY", 0), "The Y axis", ControlKey("txtY", 0)), refused)) return *refused;

@@ -261,8 +261,9 @@ Built DrySpellLines(const CommandInputs& in, const std::string& run, const std::
 }
 
 // The graph of the start days against the years.
-std::string FirstGraphLines(const CommandInputs& in) {
+Built FirstGraphLines(const CommandInputs& in) {
   const ControlValues& v = in.values;
+  if (auto refused = IndexColumnRefusal(in.worksheet, v.Text("txtInto"), "Year", "txtInto")) return *refused;
   const std::string yearLine = IndexColumnLine(in.worksheet, "Year", CountElements(v.Text("txtData")));
   std::string lines = yearLine;
   std::int32_t i = 0;
@@ -308,6 +309,7 @@ std::string SimpleTableLines(const CommandInputs& in, const StartDailyLayout& da
 Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, const std::string& sent,
                        std::vector<std::string>& notes) {
   const ControlValues& v = in.values;
+  if (auto refused = IndexColumnRefusal(in.worksheet, v.Text("txtInto"), "Day", "txtInto")) return *refused;
   const std::string dayLine = IndexColumnLine(in.worksheet, "Day", daily.length);
   // The columns of the command's results, those of new names included.
   const std::string results =
@@ -415,7 +417,11 @@ CommandOutcome StartCommand(const CommandInputs& in) {
     if (auto* refused = std::get_if<CommandOutcome>(&lines)) return *refused;
     command += std::get<std::string>(lines);
   }
-  if (method == kStartFirst && v.Ticked("ChkGraph")) command += FirstGraphLines(in);
+  if (method == kStartFirst && v.Ticked("ChkGraph")) {
+    Built lines = FirstGraphLines(in);
+    if (auto* refused = std::get_if<CommandOutcome>(&lines)) return *refused;
+    command += std::get<std::string>(lines);
+  }
   if (method == kStartSimple) {
     const StartDailyLayout daily = StartDailyLayoutOf(in);
     if (v.Ticked("chkDay")) command += SimpleTableLines(in, daily);

@@ -1,3 +1,4 @@
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/command_pieces.h"
 #include "frontend/dialogues/climatic/summary/summary_command.h"
 
@@ -71,6 +72,7 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
   const std::string results = WithNewNameColumns(ws, into);
   std::string text;
   if (v.Ticked("chkGraphType", 0)) {
+    if (auto refused = IndexColumnRefusal(ws, into, "Year", "txtInto")) return *refused;
     std::string year;
     if (const std::int32_t column = WsGetColumnNoFromName(ws, "Year"); column > 0) {
       // A column named Year of another length is no year index: writing years into it would

@@ -93,8 +93,9 @@ Piece WaterLine(const ControlValues& v) {
 // The graph of the first days against the years: one line style per result column, with a
 // 'Year' column of 1 to the number of years made for it when the worksheet has none, and
 // removed again.
-std::string FirstDayGraph(const CommandInputs& in) {
+Piece FirstDayGraph(const CommandInputs& in) {
   const ControlValues& v = in.values;
+  if (auto refused = IndexColumnRefusal(in.worksheet, v.Text("txtInto"), "Year", "txtInto")) return *refused;
   const std::string yearLine = IndexColumnLine(in.worksheet, "Year", CountElements(v.Text("txtData")));
   std::string lines = yearLine;
   const std::vector<std::string> columns = ElementNames(v.Text("txtInto"));
@@ -163,7 +164,9 @@ CommandOutcome WaterCommand(const CommandInputs& in) {
       text += std::get<std::string>(graphs);
     }
   } else if (v.Ticked("ChkGraph")) {
-    text += FirstDayGraph(in);
+    Piece graph = FirstDayGraph(in);
+    if (auto* refused = std::get_if<CommandOutcome>(&graph)) return *refused;
+    text += std::get<std::string>(graph);
   }
   if (!text.ends_with(kLineEnd)) text += kLineEnd;
   outcome.text = std::move(text);

@@ -132,6 +132,14 @@ std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude, Tur
   return FirstFound(FreeColumnsInTurn(ws, 1, exclude, turn, true));
 }
 
+WorkingColumnTurns AllWorkingColumns(const WorksheetView& ws, std::string_view exclude, Turn turn) {
+  const auto capacity = static_cast<std::size_t>(WsGetElementCapacity(ws, kColumns));
+  WorkingColumnTurns turns{.unnamed = FreeColumnsInTurn(ws, capacity, exclude, turn, false)};
+  std::vector<std::int32_t> all = FreeColumnsInTurn(ws, capacity, exclude, turn, true);
+  turns.named.assign(all.begin() + static_cast<std::ptrdiff_t>(turns.unnamed.size()), all.end());
+  return turns;
+}
+
 std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude, std::string_view preferred) {
   std::vector<std::string> found = FreeElementsInOrder(ws, dataType, 1, exclude, preferred);
   return found.empty() ? std::string() : std::move(found.front());

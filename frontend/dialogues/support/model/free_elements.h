@@ -85,6 +85,14 @@ std::optional<std::vector<std::string>> WorkingColumnReferences(const WorksheetV
                                                                 Turn turn = Turn::kLowestFirst);
 // One working column as WorkingColumns takes it, as a reference (X9); "" when none is free.
 std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude = {}, Turn turn = Turn::kLowestFirst);
+// Every free data column outside `exclude` by the same rule, as numbers in `turn`: those that bear
+// no name, and those that bear a name the user gave, to be taken only when the first are used up.
+// For a command that takes its columns from a pool of its own.
+struct WorkingColumnTurns {
+  std::vector<std::int32_t> unnamed, named;
+};
+WorkingColumnTurns AllWorkingColumns(const WorksheetView& ws, std::string_view exclude = {},
+                                     Turn turn = Turn::kLowestFirst);
 
 // The data columns that the new names of a command text take (its quoted names that no column
 // bears and no naming line of the text ("NAMe X9 'res'") gives a column, each once, letter case

@@ -58,6 +58,47 @@ TEST(ClimaticYearTest, IndexColumnLineOnlyWhenTheWorksheetLacksTheName) {
   EXPECT_EQ(IndexColumnLine(*sheet, "Year", 2), "");
 }
 
+// Results saved into the index column their graphs go against would be overwritten by the index
+// numbers, or plotted against themselves: the Into box may name it neither by name nor by the
+// column that bears it. X1 rain, X2 empty, X3 named 'day' (empty), X4 free.
+TEST(ClimaticYearTest, TheIntoBoxNamesNoIndexColumnOfTheGraphs) {
+  worksheet::Worksheet ws = RainWorksheet({.years = 1, .columns = 4});
+  ws.columns[2].name = "day";
+  SheetView sheet(ws);
+  SheetView noDay(RainWorksheet({.years = 1, .columns = 4}));
+  const struct {
+    const WorksheetView& ws;
+    const char* into;
+    const char* name;
+    bool refused;
+  } kCases[] = {
+      // A new name, in any letter case, closed or not.
+      {*noDay, "'Day'", "Day", true},
+      {*noDay, "'day'", "Day", true},
+      {*noDay, "X2 'DAY", "Day", true},
+      {*noDay, "'Year'", "Year", true},
+      {*noDay, "'Days'", "Day", false},
+      {*noDay, "'Year'", "Day", false},
+      {*noDay, "X2-X4", "Day", false},
+      // The column that bears the name, by its name, by reference or within a range.
+      {*sheet, "'Day'", "Day", true},
+      {*sheet, "X3", "Day", true},
+      {*sheet, "X2-X4", "Day", true},
+      {*sheet, "X3(day)", "Day", true},
+      {*sheet, "X2 X4", "Day", false},
+      {*sheet, "'X3'", "Day", false},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<CommandOutcome> refusal = IndexColumnRefusal(c.ws, c.into, c.name, "txtInto");
+    ASSERT_EQ(refusal.has_value(), c.refused) << c.into << " " << c.name;
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->refusal, "The graphs are drawn against '" + std::string(c.name) +
+                                    "', so the results cannot be saved into '" + c.name +
+                                    "': save them into another column, or draw no graphs");
+    EXPECT_EQ(refusal->focus, "txtInto");
+  }
+}
+
 TEST(ClimaticYearTest, RainYearsCarryTheClimaticCodes) {
   const worksheet::Worksheet ws = RainWorksheet();
   EXPECT_EQ(ws.columns[0].values[testing::kFebruary29 - 1], testing::kNotADayCode);  // 1991

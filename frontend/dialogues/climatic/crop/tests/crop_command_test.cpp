@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/common/tests/rain_worksheet.h"
 #include "frontend/dialogues/climatic/crop/tests/crop_worksheets.h"
 #include "frontend/dialogues/climatic/crop/crop_form.h"
@@ -214,6 +215,32 @@ TEST_F(CropCommandTest, TheGraphLinesFollowTheLayoutAndTakeAFreeColumnForTheAxis
   const CommandOutcome refused = BuildFrom(kCropForm, quoted, *decades);
   EXPECT_THAT(refused.refusal, HasSubstr("The columns to save into"));
   EXPECT_EQ(refused.text, "");
+}
+
+// The graphs go against 'Period', or 'Year' for one saved column of several years: the results
+// may not go into that column, by name or by the column that bears it.
+TEST_F(CropCommandTest, NoResultGoesIntoTheIndexColumnOfItsGraphs) {
+  const auto refused = [](Changes changes, std::string_view name) {
+    return GoldenRow{std::move(changes), "", IndexColumnMessage(name)};
+  };
+  const auto plotted = [](const char* data, const char* into) {
+    return Changes{{"txtData", data}, {"cboEvap", "X5(evap)"}, {"cboCoeffs", "X4(coef)"}, {"chkSave", "1"},
+                   {"txtInto", into}, {"ChkGraph", "1"}};
+  };
+  const std::string crop = ";EVAp 'evap';COEffs 'coef';STArt 1 30 1;SURplus 100 3\r\n";
+  const GoldenRow kRows[] = {
+      refused(plotted("X1", "'Period'"), "Period"),
+      refused(plotted("X1-X3", "'year'"), "Year"),
+      // Against the years, a result named 'Period' is no index; the year column keeps off its column, X6.
+      {plotted("X1-X3", "'Period'"), "CROp X1-X3;INTo 'Period'" + crop +
+                                         "ENTer X7;data (1]3):name X7 'Year\r\nLINe 'Period' 1 1  64\r\nPLOt 'Period' 'Year" +
+                                         kAxes + "\r\n"},
+  };
+  ExpectGolden(kCropForm, kRows, *decades);
+  const SheetView withPeriod(CropDecadeWorksheet("Period"));
+  const GoldenRow kWithPeriod[] = {refused(plotted("X1", "X13"), "Period")};
+  ExpectGolden(kCropForm, kWithPeriod, *withPeriod);
+  EXPECT_EQ(BuildFrom(kCropForm, plotted("X1", "X13"), *withPeriod).focus, "txtInto");
 }
 
 TEST_F(CropCommandTest, ThePreviewIsTheCropLineAndAnEditedOneReplacesItWithoutTheParameters) {

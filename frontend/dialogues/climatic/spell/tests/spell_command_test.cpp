@@ -261,6 +261,28 @@ TEST_F(SpellCommandTest, MonthBoundariesKeepOffTheColumnTheServerGivesDay) {
   ExpectGolden(kSpellForm, kRows, *gap);
 }
 
+// While the graphs go against 'Day' (Simple) or 'Year' (Conditional), the results may not go into
+// that column, by name or by the column that bears it; without the graphs they go as before.
+TEST_F(SpellCommandTest, NoResultGoesIntoTheIndexColumnOfItsGraphs) {
+  const auto refused = [](Changes changes, std::string_view name) {
+    return GoldenRow{std::move(changes), "", IndexColumnMessage(name)};
+  };
+  const GoldenRow kRows[] = {
+      refused(Graphs({{"txtInto", "'Day' X4"}}), "Day"),
+      refused(Periods(1, {{"ChkGraph", "1"}, {"txtInto", "X3 'year'"}}), "Year"),
+      {SpellSimple({{"txtInto", "'Day' X4"}}), "SPEll X1-X2;RANge 0  0.85;INTo 'Day' X4\r\n\r\nday 'Day' X4;max;fix 0;code 0\r\n"},
+      {Periods(1, {{"txtInto", "X3 'year'"}}), "SPEll X1-X2;RANge 0  0.85;CONd ;FROm 92 122;DAYs 30;MAX X3 'year'\r\n"},
+  };
+  ExpectGolden(kSpellForm, kRows, *twoYears);
+  SheetView named(WorksheetWithColumns({{"", 366}, {"", 366}, {}, {"day", 0}, {"Year", 30}}));
+  const GoldenRow kNamed[] = {
+      refused(Periods(1, {{"ChkGraph", "1"}, {"txtInto", "X3 X5"}}), "Year"),
+      refused(Graphs({{"txtInto", "X3-X4"}}), "Day"),
+  };
+  ExpectGolden(kSpellForm, kNamed, *named);
+  EXPECT_EQ(BuildFrom(kSpellForm, Graphs({{"txtInto", "'Day' X4"}}), *twoYears).focus, "txtInto");
+}
+
 TEST_F(SpellCommandTest, AFirstColumnGivenByNameIsMeasuredByName) {
   SheetView named(WorksheetWithColumns({{"rain", 366}, {}, {}}));
   const GoldenRow kRows[] = {

@@ -186,6 +186,28 @@ TEST_F(StartDialogueTest, ProposalsKeepOffTheColumnsOfNewResultNames) {
                           "RUN X1-X3;RANge 0.85;SUM  2  20;FIRst 1 120;DAYs 'start' 'end';QUA X33, X34\r\n"));
 }
 
+// Results saved into 'Day' while the graphs go against it: OK says why and puts the focus in
+// the Into box, which keeps its text; without the graphs they go into 'Day'.
+TEST_F(StartDialogueTest, AResultNamedAsTheGraphsDayColumnIsRefusedInTheIntoBox) {
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.Untick("chkDay");
+  d.Tick("ChkPlot");
+  d.SetText("txtInto", "'day'");
+  bench.prompts.Answer(ui::Reply::Ok, IndexColumnMessage("Day"));
+  d.PressOk();
+  EXPECT_TRUE(d.IsOpen());
+  EXPECT_EQ(d.Text("txtInto"), "'day'");
+  EXPECT_TRUE(d.Control("txtInto").HasFocus());
+  EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  d.Tick("chkDay");
+  d.Untick("ChkPlot");
+  d.PressOk();
+  EXPECT_THAT(bench.commands.Sent(),
+              ElementsAre("NAMe X31 'day'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'day'\r\n\r\n"
+                          "day 'day';fir  3;from  3;months  12;fix 0;code 0"));
+}
+
 TEST_F(StartDialogueTest, CalendarAppendsUnderFirstAndReplacesUnderAll) {
   bench.program.dayNumberAnswers = {"60", "92", "", "100", "200"};
   d.Open();

@@ -347,6 +347,53 @@ TEST_F(StartCommandTest, ANewNameTakesTheServersColumnNotAnEmptyNamedOne) {
   ExpectGolden(kStartForm, kGap, *gap);
 }
 
+// While the graphs go against 'Day' (Simple) or 'Year' (First), the results may not go into that
+// column: its index line would overwrite them, or they would be plotted against themselves.
+// Without the graphs the name goes as before. X1 (and X2 for First) data, the rest free.
+TEST_F(StartCommandTest, NoResultGoesIntoTheIndexColumnOfItsGraphs) {
+  const auto refused = [](Changes changes, std::string_view name) {
+    return GoldenRow{std::move(changes), "", IndexColumnMessage(name)};
+  };
+  const auto simple = [](const char* into, Changes changes = {}) {
+    changes.emplace("txtData", "X1");
+    changes.emplace("txtInto", into);
+    return Simple(std::move(changes));
+  };
+  const auto first = [](const char* into, Changes changes = {}) {
+    changes.emplace("txtData", "X1-X2");
+    changes.emplace("txtEarly", "1");
+    changes.emplace("txtInto", into);
+    return First(std::move(changes));
+  };
+  SheetView oneYear(RainWorksheet({.years = 1, .columns = 5}));
+  SheetView twoYears(RainWorksheet({.years = 2, .columns = 5}));
+  const GoldenRow kOneYear[] = {
+      refused(simple("'Day'"), "Day"),
+      refused(simple("'day'"), "Day"),
+      refused(simple("'Day'", {{"txtPreview", "RUN X1;SUM 2;INTo 'Day'"}}), "Day"),
+      {simple("'Day'", {{"ChkPlot", "0"}}),
+       "NAMe X2 'Day'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'Day'\r\n\r\nday 'Day';fix 0;code 0"},
+  };
+  ExpectGolden(kStartForm, kOneYear, *oneYear);
+  const GoldenRow kTwoYears[] = {
+      refused(first("'Year'", {{"ChkGraph", "1"}}), "Year"),
+      refused(first("'YEAR'", {{"ChkGraph", "1"}, {"ChkSpell", "1"}}), "Year"),
+      {first("'Year'"), "NAMe X3 'Year'\r\nRUN X1-X2;RANge 0.85;SUM  2  20;FIRst 1;DAYs 'Year'\r\n"},
+  };
+  ExpectGolden(kStartForm, kTwoYears, *twoYears);
+  // A column that bears the name, given by reference.
+  worksheet::Worksheet named = RainWorksheet({.years = 2, .columns = 5});
+  named.columns[3].name = "Day";
+  named.columns[4].name = "year";
+  SheetView namedView(named);
+  const GoldenRow kNamed[] = {
+      refused(simple("X4"), "Day"),
+      refused(first("X5", {{"ChkGraph", "1"}}), "Year"),
+  };
+  ExpectGolden(kStartForm, kNamed, *namedView);
+  EXPECT_EQ(BuildFrom(kStartForm, simple("'Day'"), *oneYear).focus, "txtInto");
+}
+
 TEST_F(StartCommandTest, Refusals) {
   const auto refused = [](Changes changes, std::string_view message) {
     return GoldenRow{std::move(changes), "", std::string(message)};

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "frontend/dialogues/climatic/common/climatic_year.h"
 #include "frontend/dialogues/climatic/summary/summary_form.h"
 #include "frontend/dialogues/climatic/summary/tests/summary_test_sheets.h"
 #include "frontend/dialogues/support/testing/golden.h"
@@ -52,6 +53,15 @@ Changes ToNew(const std::string& file, Changes more) {
   more["optWs1"] = "1";
   more["txtImportFile"] = file;
   return more;
+}
+
+// Thirty years with X74 named Year holding 1991 to 2020.
+worksheet::Worksheet WithYearColumn() {
+  worksheet::Worksheet ws = RainWithFactors(30);
+  ws.columns[73].type = worksheet::kVariate;
+  ws.columns[73].name = "Year";
+  for (int y = 0; y < 30; ++y) ws.columns[73].values.push_back(1991 + y);
+  return ws;
 }
 
 // The five set-up lines of the work worksheet.
@@ -203,11 +213,7 @@ TEST(SummaryCommand, PlotsOfAnnualValues) {
 
   // A column named Year of one value a year serves: no year line, the removal names only the
   // reference column.
-  worksheet::Worksheet withYear = RainWithFactors(30);
-  withYear.columns[73].type = worksheet::kVariate;
-  withYear.columns[73].name = "Year";
-  for (int y = 0; y < 30; ++y) withYear.columns[73].values.push_back(1991 + y);
-  const SheetView yearly(withYear);
+  const SheetView yearly(WithYearColumn());
   const GoldenRow yearRows[] = {
       {Case({{"txtInto", "X31"}, {"ChkGraph", "1"}}),
        "STAts X1-X30;sum  X31\r\n" + series +
@@ -216,6 +222,26 @@ TEST(SummaryCommand, PlotsOfAnnualValues) {
       {Case({{"txtInto", "X31"}, {"ChkGraph", "1"}}, "X1-X20"), "", SummaryYearColumnMessage(30, 20)},
   };
   ExpectGolden(kSummaryForm, yearRows, *yearly, SummaryFacts());
+}
+
+// The time series goes against 'Year': while it is drawn, the summary may not go into that column,
+// by name or by the column that bears it; the other plots and no plots take the name as before.
+TEST(SummaryCommand, NoSummaryGoesIntoTheYearColumnOfItsTimeSeries) {
+  const auto refused = [](Changes changes) { return GoldenRow{std::move(changes), "", IndexColumnMessage("Year")}; };
+  const SheetView rain(RainWithFactors(30));
+  const GoldenRow rows[] = {
+      refused(Case({{"txtInto", "'Year'"}, {"ChkGraph", "1"}})),
+      refused(Case({{"txtInto", "'year'"}, {"ChkGraph", "1"}, {"chkGraphType2", "1"}})),
+      {Case({{"txtInto", "'Year'"}, {"ChkGraph", "1"}, {"chkGraphType0", "0"}, {"chkGraphType2", "1"}}),
+       "STAts X1-X30;sum  'Year'\r\nbox 'Year'\r\n"},
+      {Case({{"txtInto", "'Year'"}}), "STAts X1-X30;sum  'Year'\r\n"},
+  };
+  ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
+  const SheetView yearly(WithYearColumn());
+  const GoldenRow yearRows[] = {refused(Case({{"txtInto", "X74"}, {"ChkGraph", "1"}}))};
+  ExpectGolden(kSummaryForm, yearRows, *yearly, SummaryFacts());
+  EXPECT_EQ(BuildFrom(kSummaryForm, Case({{"txtInto", "X74"}, {"ChkGraph", "1"}}), *yearly, SummaryFacts()).focus,
+            "txtInto");
 }
 
 // The server gives a new name typed as the column to save into the lowest free column, X31: the

@@ -257,6 +257,36 @@ TEST_F(WaterCommandTest, GraphOfTheFirstDaysAgainstTheYear) {
   ExpectGolden(kWaterForm, kWithYear, *withYearView);
 }
 
+// While the graphs go against 'Day' (Simple) or 'Year' (First), the results may not go into that
+// column, by name or by the column that bears it; without the graphs they go as before.
+TEST_F(WaterCommandTest, NoResultGoesIntoTheIndexColumnOfItsGraphs) {
+  const auto refused = [](Changes changes, std::string_view name) {
+    return GoldenRow{std::move(changes), "", IndexColumnMessage(name)};
+  };
+  const GoldenRow kRows[] = {
+      refused(TwoGraphs({{"txtInto", "X3 'Day'"}}), "Day"),
+      refused(Two({{"txtInto", "'day' X4"}, {"ChkPlot", "1"}}), "Day"),
+      {Two({{"txtInto", "X3 'Day'"}}), "WATer X1-X2;EVAp 5;INTo X3 'Day'\r\n\r\nday X3 'Day';max;min;fix 0;code 0  60\r\n"},
+  };
+  ExpectGolden(kWaterForm, kRows, *two);
+  const GoldenRow kTen[] = {
+      refused(First("'Year'", {{"txtEarly", "92"}, {"ChkGraph", "1"}}), "Year"),
+      {First("'Year'", {{"txtEarly", "92"}}), "WATer X1-X10;EVAp 5;DAYs 'Year';FIRst 92;LESs 0.5\r\n"},
+  };
+  ExpectGolden(kWaterForm, kTen, *ten);
+  worksheet::Worksheet named = RainWorksheet({.years = 10});
+  named.columns[48].name = "DAY";
+  named.columns[49].name = "Year";
+  named.columns[49].values.assign(10, 1.0);
+  SheetView namedView(named);
+  const GoldenRow kNamed[] = {
+      refused(First("X11 X50", {{"txtEarly", "92 122"}, {"ChkGraph", "1"}}), "Year"),
+      refused(Ten({{"txtInto", "X11-X19 X49"}, {"ChkPlot", "1"}}), "Day"),
+  };
+  ExpectGolden(kWaterForm, kNamed, *namedView);
+  EXPECT_EQ(BuildFrom(kWaterForm, TwoGraphs({{"txtInto", "X3 'Day'"}}), *two).focus, "txtInto");
+}
+
 TEST_F(WaterCommandTest, DefaultsWrittenBackAndResultColumnsCalledFor) {
   using Defaults = std::vector<std::pair<std::string, std::string>>;
   auto defaults = [](const Changes& changes) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "frontend/dialogues/support/model/element_lists.h"
+#include "frontend/dialogues/support/model/free_elements.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
 #include "platform/conventions/blanks.h"
@@ -40,19 +42,25 @@ std::string RunTogether(const std::vector<std::int32_t>& columns) {
 }
 
 // The data columns a build may fill: the empty unlocked ones, and the old generated ones
-// (the build removes those first). Columns are taken as FreeElementList takes them: the
-// preferred ones first, in their order, then the rest in number order, none twice and none
-// that the exclusion marks.
+// (the build removes those first). Columns are taken as working columns are (AllWorkingColumns):
+// the preferred ones first, in their order, then the free ones without a name and the old ones in
+// number order, and an empty column that bears a user's name only when no other is left; none
+// twice and none that the exclusion marks.
 class ColumnPool {
  public:
   ColumnPool(const WorksheetView& ws, std::vector<std::int32_t> oldGenerated)
       : capacity_(WsGetElementCapacity(ws, kColumns)), oldGenerated_(std::move(oldGenerated)) {
     std::vector<char> old(static_cast<std::size_t>(capacity_) + 1, 0);
     for (const std::int32_t c : oldGenerated_) old[static_cast<std::size_t>(c)] = 1;
+    const auto isOld = [&old](std::int32_t c) { return old[static_cast<std::size_t>(c)] != 0; };
+    WorkingColumnTurns turns = AllWorkingColumns(ws);
+    std::erase_if(turns.unnamed, isOld);
+    std::erase_if(turns.named, isOld);
+    std::vector<std::int32_t> oldInOrder;
     for (std::int32_t c = 1; c <= capacity_; ++c)
-      if (old[static_cast<std::size_t>(c)] ||
-          (WsGetElementLength(ws, kColumns, c) == 0 && WsGetElementLock(ws, kColumns, c) == 0))
-        free_.push_back(c);
+      if (isOld(c)) oldInOrder.push_back(c);
+    std::ranges::merge(oldInOrder, turns.unnamed, std::back_inserter(free_));
+    free_.insert(free_.end(), turns.named.begin(), turns.named.end());
   }
 
   std::int32_t Capacity() const { return capacity_; }

@@ -216,6 +216,21 @@ TEST_F(GlmCommandTest, AChangedModelRemovesTheColumnsTheLastBuildGeneratedAndReu
              {{{}, {}, "REM X7-X12\r\nind X5 X7-X9\r\nind X6 X10, X11\r\nTER X2, X7-X11, X1\r\nYVA X1\r\nFIT X2 X8, X9 X11"}});
 }
 
+// X1 'Hei' and X2 'Wei' hold data, X3 is empty and bears the user's name 'foo', X4-X6 are free,
+// X7 is the response: the product's column is X4, and 'foo' keeps its name.
+TEST_F(GlmCommandTest, ATermsColumnPassesOverAnEmptyColumnThatBearsAUsersName) {
+  worksheet::Worksheet ws = glm::testing::TermWorksheet(
+      {glm::testing::Variate("Hei"), glm::testing::Variate("Wei"), {.name = "foo"}, {}, {}, {}, glm::testing::Variate()},
+      0, 10);
+  dialogues::testing::WorksheetFileView foo;
+  files.Open(foo, ws, "foo.wor");
+  const GoldenRow kRows[] = {
+      {GlmModel({{"cboResponse", "X7"}}, {"X1(Hei).X2(Wei)"}, {"X1(Hei).X2(Wei)"}),
+       "X4='Hei'*'Wei'\r\nname X4 'Hei_Wei\r\nTER X4, X7\r\nYVA X7\r\nFIT X4"},
+  };
+  dialogues::testing::ExpectGolden(kGlmForm, kRows, foo);
+}
+
 TEST_F(GlmCommandTest, ATermBuildShortOfEmptyColumnsSendsNothing) {
   dialogues::testing::WorksheetFileView small;
   files.Open(small, glm::testing::GlmSample(false, 6), "small.wor");  // X5.X6 needs 1 + 6

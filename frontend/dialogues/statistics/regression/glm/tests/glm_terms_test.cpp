@@ -17,6 +17,7 @@ using ::testing::ElementsAreArray;
 using testing::Empty;
 using testing::Factor;
 using testing::Generated;
+using testing::TermColumn;
 using testing::TermWorksheet;
 using testing::TermWorksheetView;
 using testing::Variate;
@@ -122,6 +123,27 @@ TEST(TermBuild, OldGeneratedColumnsAreRemovedAndTakenFirst) {
 
   // Refitting the same model gives the same columns.
   EXPECT_EQ(Build(*ws, {"X2", "X5"}, "X1").commands, "ind X5 X7-X9\r\n");
+}
+
+// The terms' columns are working columns: an empty column that bears the user's name is passed
+// over while a free one without a name is left, and taken only when none is.
+TEST(TermBuild, AnEmptyColumnThatBearsAUsersNameIsTakenLast) {
+  const TermColumn foo{.name = "foo"};
+  const struct {
+    std::int32_t emptyAfter;
+    std::vector<std::string> terms;
+    const char* commands;
+  } kCases[] = {
+      {3, {"X1(Hei).X2(Wei)"}, "X4='Hei'*'Wei'\r\nname X4 'Hei_Wei\r\n"},
+      {1, {"X1(Hei).X2(Wei)", "X1(Hei).X1(Hei)"}, "X4='Hei'*'Wei'\r\nname X4 'Hei_Wei\r\nX3='Hei'*'Hei'\r\nname X3'Hei_2\r\n"},
+      {0, {"X1(Hei).X2(Wei)"}, "X3='Hei'*'Wei'\r\nname X3 'Hei_Wei\r\n"},
+  };
+  for (const auto& c : kCases) {
+    const TermWorksheetView ws(TermWorksheet({Variate("Hei"), Variate("Wei"), foo}, c.emptyAfter));
+    const TermBuild build = Build(*ws, c.terms);
+    EXPECT_FALSE(build.failed) << c.emptyAfter;
+    EXPECT_EQ(build.commands, c.commands) << c.emptyAfter;
+  }
 }
 
 TEST(TermBuild, EmptyItemsArePassedOverAndTheOthersKeepTheirColumns) {
