@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <set>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
 #include "platform/conventions/numbers.h"
@@ -348,6 +348,7 @@ const std::set<std::string>& DensityShapes() {
     for (const double df : {1, 2, 3, 4, 10, 5}) all.insert(CurveShape(TDensityFormula(PlainSingle(df), df)));
     for (const auto [df1, df2] : {std::pair{1.0, 1.0}, {1.0, 5.0}, {3.0, 5.0}})
       all.insert(CurveShape(FDensityFormula(PlainSingle(df1), PlainSingle(df2), df1, df2)));
+    // A formula without x (a curve of "0") is a number, as many a user's string is.
     std::erase_if(all, [](const std::string& shape) { return shape.find('x') == std::string::npos; });
     return all;
   }();
