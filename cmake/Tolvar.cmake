@@ -69,14 +69,17 @@ endfunction()
 
 set(TOLVAR_ASAN_OPTIONS "detect_leaks=1:check_initialization_order=1")
 
-# tolvar_test(name SOURCES ... [DEPENDS ...] [QT]): one test executable per library or program.
-# Every test program may use the shared test helpers of testing/ (tolvar_testing). Tests find
-# their build tree through TOLVAR_BINARY_DIR; the data they read sits in the repository.
+# tolvar_test(name SOURCES ... [DEPENDS ...] [QT] [RERUN_AFTER_TRACER_FAULT]): one test executable
+# per library or program. Every test program may use the shared test helpers of testing/
+# (tolvar_testing). Tests find their build tree through TOLVAR_BINARY_DIR; the data they read sits
+# in the repository. RERUN_AFTER_TRACER_FAULT: under the sanitizers, a program whose outside
+# libraries leave threads running at exit is run once more when every test passed and only
+# LeakSanitizer's own tracer then died (testing/rerun_after_tracer_fault.sh), which it says.
 function(tolvar_test name)
   if(NOT TOLVAR_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;RERUN_AFTER_TRACER_FAULT" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE tolvar_options ${ARG_DEPENDS} tolvar_testing GTest::gtest GTest::gmock GTest::gtest_main)
   set_property(TARGET ${name} PROPERTY TOLVAR_TEST ON)
@@ -89,7 +92,12 @@ function(tolvar_test name)
   target_compile_definitions(${name} PRIVATE
     TOLVAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOLVAR_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  if(TOLVAR_SANITIZE AND ARG_RERUN_AFTER_TRACER_FAULT)
+    add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/testing/rerun_after_tracer_fault.sh
+                                  $<TARGET_FILE:${name}> --gtest_brief=1)
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  endif()
   set(env "")
   if(ARG_QT)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

@@ -59,7 +59,8 @@ bool ReciprocalHeld(double value) { return std::isfinite(1 / value); }
 
 // A power as its box reads it: a number, or a root "1/3", either with a sign before it; blanks
 // around are no part of it. Nothing for any other text, for a number the program cannot hold,
-// and for a root of 0 or of a number so near 0 that the root is beyond what the program holds.
+// and for a root of 0. A root of a number so near 0 that the root is beyond what the program
+// holds is read: the inverse of a root writes the number itself.
 struct Power {
   bool reciprocal = false;  // a negative power: 1/(F)^p
   bool root = false;        // "1/" before the number
@@ -72,7 +73,7 @@ std::optional<Power> ReadPower(std::string_view typed) {
   const bool root = power.starts_with("1/");
   const std::string_view number = root ? power.substr(2) : power;
   const std::optional<double> value = HeldNumber(root ? number : typed);
-  if (!value || (root && !ReciprocalHeld(*value))) return std::nullopt;
+  if (!value || (root && *value == 0)) return std::nullopt;
   return Power{sign.negative, root, Written(number), std::fabs(*value)};
 }
 
@@ -176,8 +177,9 @@ class Builder {
           return {};
         }
         if (!p->root && p->value == 0) return LogNatural();
-        // The inverse of a power takes its reciprocal, as a root does its number's.
-        if (inverse_ && !p->root && !ReciprocalHeld(p->value)) {
+        // A root takes its number's reciprocal, and so does the inverse of a power; the inverse
+        // of a root writes the number itself.
+        if (inverse_ != p->root && !ReciprocalHeld(p->value)) {
           Refuse(NotANumberIn(kPowerWhat), "txttrans1");
           return {};
         }
@@ -233,7 +235,10 @@ class Builder {
     if (!refusal_.empty()) return {};  // a harmonic out of range is no whole number to write
     if (harmonic == 0) Refuse(ui::NumberBoxRefusal(kHarmonicBox) + ", not from -0.25 to 0.25", "txtHarmonic");
     const std::string cycle = Written(Number(kCycleBox, "cboCycle", kNotInArray, kBlankRefused));
-    if (!ReciprocalHeld(Value(cycle))) Refuse(ui::NumberBoxRefusal(kCycleBox) + " other than 0", "cboCycle");
+    if (const double length = Value(cycle); length == 0)
+      Refuse(ui::NumberBoxRefusal(kCycleBox) + " other than 0", "cboCycle");
+    else if (!ReciprocalHeld(length))
+      Refuse(std::string(kCycleTooSmall), "cboCycle");
     return prefix_ + (v_.Ticked("optCircular", 1) ? "cos(" : "sin(") +
            std::to_string(static_cast<std::int64_t>(harmonic)) + "*pi*" + from_ + "/" + cycle + ")";
   }

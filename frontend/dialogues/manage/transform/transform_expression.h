@@ -19,9 +19,10 @@
 // number nor a root such as "1/3" or "-1/3" (a root of 0 is none), a number too large for the
 // program or one that reads as 0 only by being too small ("1E400", "1E-400"; "0E-400" is 0), a
 // power whose reciprocal the command takes (a root, or the inverse of a power) and the program
-// cannot hold ("1/4.9E-324"), and an empty harmonic or cycle length, which every circular command
-// needs, a harmonic twice which rounds to 0 ("0.2"), and a cycle length of 0 or so near it that
-// its reciprocal is beyond what the program holds.
+// cannot hold ("1/4.9E-324" without Inverse; with it the command writes "^4.9E-324"), and an
+// empty harmonic or cycle length, which every circular command needs, a harmonic twice which
+// rounds to 0 ("0.2"), a cycle length of 0, and one so near 0 that its reciprocal is beyond what
+// the program holds ("1E-320", said to be too small).
 
 #include <optional>
 #include <string>
@@ -39,6 +40,8 @@ inline constexpr ui::NumberBox kAdjustmentBox = ui::ReadNumber("The adjustment")
 inline constexpr ui::NumberBox kHarmonicBox = ui::ReadNumber("The harmonic", -5e14, 5e14);
 inline constexpr ui::NumberBox kCycleBox = ui::ReadNumber("The cycle length").AsTyped();
 inline constexpr ui::NumberBox kLagBox = ui::ReadNumber("The lag").AsTyped();
+// A cycle length that is not 0 but divides as 0 does.
+inline constexpr std::string_view kCycleTooSmall = "The cycle length is too small: the program cannot divide by it";
 // The power has a reading of its own ("1/3" is a root, an empty box the natural log).
 inline constexpr std::string_view kPowerWhat = "The power";
 

@@ -179,7 +179,8 @@ TEST_F(TransformDialogueTest, AnEmptyCycleLengthIsRefusedInItsBox) {
 }
 
 // A refusal of the preview puts the focus in the box it is about, as OK's does, and leaves the
-// preview empty; a cycle length of 0 and a harmonic that rounds to none are refused there too.
+// preview empty; a cycle length of 0 or too small to divide by and a harmonic that rounds to none
+// are refused there too.
 TEST_F(TransformDialogueTest, APreviewRefusalPutsTheFocusInItsBox) {
   struct Case {
     int type;   // OptDataType
@@ -194,6 +195,7 @@ TEST_F(TransformDialogueTest, APreviewRefusalPutsTheFocusInItsBox) {
       {0, 0, "txttrans", 0, "2x", "The constant must be a number"},
       {3, 0, "cboCycle", -1, "", "The cycle length must be a number"},
       {3, 0, "cboCycle", -1, "0", "The cycle length must be a number other than 0"},
+      {3, 0, "cboCycle", -1, "1E-320", "The cycle length is too small: the program cannot divide by it"},
       {3, 0, "txtHarmonic", -1, "0.2",
        "The harmonic must be a number from -500000000000000 to 500000000000000, not from -0.25 to 0.25"},
   };

@@ -228,6 +228,10 @@ TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
       // A power too near 0 to take its reciprocal goes where the command does not take it.
       {{.trans = kPower, .boxes = {{"txttrans1", "1E-320"}}}, "X5 = (X1)^1E-320"},
       {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/1E-300"}}}, "X5 = (X1)^1E-300 "},
+      // The inverse of a root writes the number itself, however near 0 its reciprocal goes.
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/1E-310"}}}, "X5 = (X1)^1E-310 "},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/4.9E-324"}}}, "X5 = (X1)^4.9E-324 "},
+      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "-1/1E-310"}}}, "X5 = 1/(X1)^1E-310 "},
       // The cycle and the lag go as typed; the lag's value decides.
       {{.type = kCircular, .boxes = {{"cboCycle", "3.6E2"}}}, "X5 = sin(2*pi*X1/3.6E2)"},
       {{.block = kOther, .other = kLag, .boxes = {{"txtLag", "5E-1"}}}, "LAG X1 X5"},
@@ -253,11 +257,12 @@ TEST(TransformExpression, ANumbersSignIsTheOneBeforeIt) {
 // number that the program cannot hold (beyond the largest, or so small that it reads as 0) is no
 // number either, nor is a power whose reciprocal the command takes and the program cannot hold;
 // the harmonic and the cycle length, which every command needs, are refused empty, and so are a
-// cycle length of 0 and a harmonic that makes every value 0.
+// cycle length of 0, one too small to divide by, and a harmonic that makes every value 0.
 TEST(TransformExpression, ABoxThatHoldsNoNumberIsRefused) {
   const std::string kHarmonic = "The harmonic must be a number from -500000000000000 to 500000000000000";
   const std::string kHarmonicNearZero = kHarmonic + ", not from -0.25 to 0.25";
   const std::string kCycleOfZero = "The cycle length must be a number other than 0";
+  const std::string kCycleTooSmall = "The cycle length is too small: the program cannot divide by it";
   struct Case {
     Choice choice;
     std::string message;
@@ -312,9 +317,7 @@ TEST(TransformExpression, ABoxThatHoldsNoNumberIsRefused) {
       {{.type = kCircular, .boxes = {{"cboCycle", "1E400"}}}, "The cycle length must be a number", "cboCycle"},
       // A power whose reciprocal the command takes and the program cannot hold.
       {{.trans = kPower, .boxes = {{"txttrans1", "1/4.9E-324"}}}, "The power must be a number", "txttrans1"},
-      {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1/4.9E-324"}}},
-       "The power must be a number",
-       "txttrans1"},
+      {{.trans = kPower, .boxes = {{"txttrans1", "1/1E-310"}}}, "The power must be a number", "txttrans1"},
       {{.trans = kPower, .inverse = true, .boxes = {{"txttrans1", "1E-320"}}},
        "The power must be a number",
        "txttrans1"},
@@ -327,7 +330,9 @@ TEST(TransformExpression, ABoxThatHoldsNoNumberIsRefused) {
       {{.type = kCircular, .boxes = {{"cboCycle", "-0"}}}, kCycleOfZero, "cboCycle"},
       {{.type = kCircular, .boxes = {{"cboCycle", "0E-400"}}}, kCycleOfZero, "cboCycle"},
       {{.type = kCircular, .boxes = {{"cboCycle", " 0,0"}}}, kCycleOfZero, "cboCycle"},
-      {{.type = kCircular, .boxes = {{"cboCycle", "4.9E-324"}}}, kCycleOfZero, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "4.9E-324"}}}, kCycleTooSmall, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "1E-320"}}}, kCycleTooSmall, "cboCycle"},
+      {{.type = kCircular, .boxes = {{"cboCycle", "-1E-320"}}}, kCycleTooSmall, "cboCycle"},
       {{.type = kCircular, .boxes = {{"txtHarmonic", "0.2"}}}, kHarmonicNearZero, "txtHarmonic"},
       {{.type = kCircular, .boxes = {{"txtHarmonic", "0,25"}}}, kHarmonicNearZero, "txtHarmonic"},
       {{.type = kCircular, .boxes = {{"txtHarmonic", "-0.25"}}}, kHarmonicNearZero, "txtHarmonic"},

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "frontend/dialogues/statistics/distributions/probability/distribution_table.h"
 #include "platform/conventions/numbers.h"
@@ -286,6 +288,86 @@ std::string FDensityFormula(std::string_view df1, std::string_view df2, double d
   if (first == 1) return Joined({PlainSingle(k), "*1/(sqr(x)*(1+x/", df2, ")^((", df2, "+1)*0.5))"});
   return Joined({"exp(", PlainSingle(q), "+(", df1, "/2-1)*ln(x)-0.5*(", df1, "+", df2, ")*ln(1+(", df1, "/", df2,
                  ")*x))"});
+}
+
+// ---- The shape of a plotted curve -----------------------------------------------------------
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text without blanks, every number written "#": a sign belongs to the number where no
+// operand stands before it ("x--3" is "x-#", "exp(-0.5" is "exp(#"), and so does an exponent.
+std::string CurveShape(std::string_view text) {
+  std::string bare;
+  for (const char c : text)
+    if (c != ' ') bare += c;
+  std::string shape;
+  for (std::size_t at = 0; at < bare.size();) {
+    std::size_t end = at;
+    const bool operandBefore = !shape.empty() && std::string_view("+-*/^(").find(shape.back()) == std::string_view::npos;
+    if (!operandBefore && (bare[end] == '-' || bare[end] == '+')) ++end;
+    bool digit = false;
+    while (end < bare.size() && (IsDigit(bare[end]) || bare[end] == '.')) digit = IsDigit(bare[end++]) || digit;
+    if (!digit) {
+      shape += bare[at++];
+      continue;
+    }
+    if (end + 1 < bare.size() && (bare[end] == 'E' || bare[end] == 'e')) {
+      std::size_t exponent = end + 1;
+      if (bare[exponent] == '-' || bare[exponent] == '+') ++exponent;
+      if (exponent < bare.size() && IsDigit(bare[exponent])) {
+        end = exponent;
+        while (end < bare.size() && IsDigit(bare[end])) ++end;
+      }
+    }
+    shape += '#';
+    at = end;
+  }
+  return shape;
+}
+
+// The shapes of every density, each builder called with numbers that take each of its branches.
+const std::set<std::string>& DensityShapes() {
+  static const std::set<std::string> shapes = [] {
+    std::set<std::string> all;
+    for (const char* mean : {"0", "3"})
+      for (const char* sd : {"1", "2"})
+        for (const bool percent : {false, true}) {
+          const std::string normal = NormalDensityFormula(mean, sd, percent);
+          all.insert(CurveShape(normal));
+          all.insert(CurveShape(normal + "/2"));  // the normal sampling distribution of a mean
+        }
+    for (const char* mean : {"1", "3"}) {
+      // ln Γ of the shape is written with its sign: negative for 1.5, positive for 0.5.
+      for (const char* form : {"1", "0.5", "1.5", "20"}) all.insert(CurveShape(GammaDensityFormula(mean, form)));
+      for (const char* form : {"1", "2"}) all.insert(CurveShape(WeibullDensityFormula(mean, form)));
+    }
+    for (const char* mode : {"0", "3"})
+      for (const char* scale : {"1", "2"}) all.insert(CurveShape(ExtremeValueDensityFormula(mode, scale)));
+    for (const double df : {1, 2, 3, 4, 10, 5}) all.insert(CurveShape(TDensityFormula(PlainSingle(df), df)));
+    for (const auto [df1, df2] : {std::pair{1.0, 1.0}, {1.0, 5.0}, {3.0, 5.0}})
+      all.insert(CurveShape(FDensityFormula(PlainSingle(df1), PlainSingle(df2), df1, df2)));
+    // A formula without x (a curve of "0") is a number, as many a user's string is.
+    std::erase_if(all, [](const std::string& shape) { return shape.find('x') == std::string::npos; });
+    return all;
+  }();
+  return shapes;
+}
+
+}  // namespace
+
+bool HasPlottedCurveShape(std::string_view text) {
+  const std::string shape = CurveShape(text);
+  const std::set<std::string>& densities = DensityShapes();
+  if (densities.contains(shape)) return true;
+  // A mixture: "#*" the first density "+#*" the second.
+  if (!shape.starts_with("#*")) return false;
+  const std::string_view mixed = std::string_view(shape).substr(2);
+  for (std::size_t plus = mixed.find("+#*"); plus != std::string_view::npos; plus = mixed.find("+#*", plus + 1))
+    if (densities.contains(std::string(mixed.substr(0, plus))) && densities.contains(std::string(mixed.substr(plus + 3))))
+      return true;
+  return false;
 }
 
 // ---- Parameter checks --------------------------------------------------------------------------

@@ -55,6 +55,12 @@ std::string WeibullDensityFormula(std::string_view scale, std::string_view shape
 std::string TDensityFormula(std::string_view df, double dfValue);
 std::string FDensityFormula(std::string_view df1, std::string_view df2, double df1Value, double df2Value);
 
+// Whether a text has the shape of a curve that a plot writes into a string, whatever numbers
+// stand in it: one of the densities above (a normal one also over a number, as the sampling
+// distribution of a mean) or a mixture of two. A curve of "0" has no x and is not recognised.
+// The user may have typed such a text too: a string is never taken for its shape alone.
+bool HasPlottedCurveShape(std::string_view text);
+
 // ---- Parameter checks --------------------------------------------------------------------------
 
 // The message when the value fails, for the distribution of list index `distribution` and its

@@ -19,7 +19,7 @@ std::variant<DistributionPlotElements, CommandOutcome> ReservedDistributionEleme
         "The worksheet must have space to store functions for the graphs\r\n"
         "Use the Manage => Resize dialogue and then try again");
   auto elements = ReserveDistributionPlotElements(ws, request, entries);
-  if (!elements) return CommandOutcome::Refuse(std::string(kNoFreeElementsMessage));
+  if (!elements) return CommandOutcome::Refuse(NoFreeElementsRefusal(ws, request, entries));
   return std::move(*elements);
 }
 

@@ -180,6 +180,45 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
   return p;
 }
 
+std::string NoFreeElementsRefusal(const WorksheetView& ws, const DistributionPlotRequest& r,
+                                  const DistributionPlotEntries& e) {
+  // The strings that hold an earlier curve the record does not name (or no longer names with
+  // that formula): a record of them after the record's entries that still hold, taken as the
+  // plot would take it, shows whether they make room.
+  const std::array<RecordedString, 3> recorded = EarlierPlotStrings(r.plotStringNames);
+  std::vector<RecordedString> entries;
+  for (const RecordedString& earlier : recorded)
+    if (!earlier.name.empty() && HoldsRecordedFormula(ws, ElementNumber(earlier.name), earlier.fingerprint))
+      entries.push_back(earlier);
+  std::string unknown;
+  for (std::int32_t n = 1; n <= WsGetElementCapacity(ws, kStrings); ++n) {
+    const WorksheetValue value = WsGetDataValue(ws, kStrings, n, 1);
+    const std::string* text = std::get_if<std::string>(&value);
+    const std::string name = "S" + std::to_string(n);
+    if (!text || !HasPlottedCurveShape(*text) || WsGetElementLock(ws, kStrings, n) != 0 ||
+        std::ranges::any_of(recorded, [&](const RecordedString& s) {
+          return s.name == name && HoldsRecordedFormula(ws, n, s.fingerprint);
+        }))
+      continue;
+    unknown += " " + name;
+    entries.push_back({name, FormulaFingerprint(*text)});
+  }
+  if (unknown.empty()) return std::string(kNoFreeElementsMessage);
+  DistributionPlotRequest taken = r;
+  taken.plotStringNames.clear();
+  for (std::size_t i = 0; i < entries.size() && i < recorded.size(); ++i)
+    taken.plotStringNames += (i > 0 ? "|" : "") + entries[i].name + "=" + entries[i].fingerprint;
+  if (!ReserveDistributionPlotElements(ws, taken, e)) return std::string(kNoFreeElementsMessage);
+  const std::string strings = CompressElementList(unknown);
+  if (CountElements(unknown) == 1)
+    return "No free strings for the plot: " + strings +
+           " holds a curve of an earlier run that this dialogue no longer knows, so it leaves it alone.\r\n"
+           "Remove it if you no longer need it (REMove " + strings + "), and plot again.";
+  return "No free strings for the plot: " + strings +
+         " hold curves of an earlier run that this dialogue no longer knows, so it leaves them alone.\r\n"
+         "Remove the strings you no longer need (REMove " + strings + " removes them all), and plot again.";
+}
+
 int DistributionPlotLayout(const DistributionPlotRequest& r, bool sample) {
   int layout = 0;
   if (IsDiscrete(r.distribution)) {

@@ -33,6 +33,13 @@ inline constexpr std::string_view kNoFreeElementsMessage =
     "Either unlock, or remove data or strings, or increase size of worksheet.\r\n"
     "Tick \"Remove after fit\" to have each plot remove the strings and columns it fills.";
 
+// The refusal when too few elements are free: kNoFreeElementsMessage, or, where strings that hold
+// curves of an earlier run (by their shape) and that the dialogue's record does not name would
+// make room, a message that names them and what frees them. The dialogue's record is lost when
+// the program starts again, so its own earlier curves are then as the user's to it.
+std::string NoFreeElementsRefusal(const WorksheetView& ws, const DistributionPlotRequest& request,
+                                  const DistributionPlotEntries& entries);
+
 // The elements the plot's curves need, or nothing when too few are free. Elements that hold data
 // are never taken, with one exception: when no string is free, a string that the dialogue's own
 // earlier plot filled (`plotStringNames`), that still holds the formula that plot entered and

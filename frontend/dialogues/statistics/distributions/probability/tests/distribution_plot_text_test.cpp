@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/dialogues/statistics/distributions/probability/density_formulas.h"
 #include "frontend/dialogues/statistics/distributions/probability/distribution_plot_text.h"
 #include "frontend/dialogues/statistics/distributions/probability/tests/distribution_plot_testing.h"
 #include "frontend/dialogues/statistics/regression/glm/tests/term_worksheet.h"
@@ -356,9 +357,102 @@ TEST(DistributionPlotText, PlotsInARowOnAFullWorksheetTakeBackTheDialoguesOwnStr
   EXPECT_NE(session.RecordedNames().find("S10"), std::string::npos) << session.RecordedNames();
 
   // A dialogue that has no record of them (the program started again) takes none of them: the
-  // plot is refused, and every string keeps what it holds.
+  // plot is refused, naming the strings that hold its earlier curves and not the user's S9.
   PlotSession afresh(session.Sheet());
-  EXPECT_EQ(afresh.Plot(Dist("Normal", "10", "2")).refusal, kNoFreeElementsMessage);
+  EXPECT_EQ(afresh.Plot(Dist("Normal", "10", "2")).refusal,
+            "No free strings for the plot: S8, S10 hold curves of an earlier run that this dialogue no longer knows, "
+            "so it leaves them alone.\r\nRemove the strings you no longer need (REMove S8, S10 removes them all), and "
+            "plot again.");
+}
+
+// After a restart the dialogue has no record of the strings its earlier plots filled: a plot that
+// only they would make room for is refused naming them and the command that frees them, not with
+// advice to tick "Remove after fit", which is refused the same way. Where they would not make room
+// (too few columns, or too few of them), or no string holds a curve, the refusal stays as it was.
+TEST(DistributionPlotText, AfterARestartTheRefusalNamesTheStringsThatHoldEarlierCurves) {
+  const std::string kThree =
+      "No free strings for the plot: S1-S3 hold curves of an earlier run that this dialogue no longer knows, so it "
+      "leaves them alone.\r\nRemove the strings you no longer need (REMove S1-S3 removes them all), and plot again.";
+  const std::string kOne =
+      "No free strings for the plot: S3 holds a curve of an earlier run that this dialogue no longer knows, so it "
+      "leaves it alone.\r\nRemove it if you no longer need it (REMove S3), and plot again.";
+  const std::string kNoFree(kNoFreeElementsMessage);
+
+  PlotSession earlier(PlotWorksheet(0, 0, 3));
+  ASSERT_EQ(earlier.Plot(kMixture).refusal, "");
+  worksheet::Worksheet curves = earlier.Sheet();
+  worksheet::Worksheet oneCurve = PlotWorksheet(2, 0, 3);
+  oneCurve.strings[2] = curves.strings[2];
+  worksheet::Worksheet userFormula = oneCurve;
+  userFormula.strings[2] = "9*x+1";
+  worksheet::Worksheet curvesAndFullColumns = curves;
+  for (auto& column : curvesAndFullColumns.columns) {
+    column.values = {1, 2, 3};
+    column.type = worksheet::kVariate;
+  }
+  struct Row {
+    const char* what;
+    const worksheet::Worksheet& ws;
+    PlotChanges changes;
+    std::string refusal;
+  } const kRows[] = {
+      {"three curves, one asked for", curves, Dist("Normal", "10", "2"), kThree},
+      {"three curves, \"Remove after fit\" ticked", curves, Dist("Normal", "10", "2", {{"chkGraph2", "1"}}), kThree},
+      {"three curves, three asked for", curves, kMixture, kThree},
+      {"one curve", oneCurve, Dist("Normal", "10", "2"), kOne},
+      {"one curve, two asked for", oneCurve, Dist("Exponential", "4", "", {{"chkGraph1", "1"}}), kNoFree},
+      {"the user's formula", userFormula, Dist("Normal", "10", "2"), kNoFree},
+      {"no free column", curvesAndFullColumns, Dist("Poisson", "2.5", "", {{"chkGraph1", "1"}}), kNoFree},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.what);
+    PlotSession afresh(row.ws);
+    EXPECT_EQ(afresh.Plot(row.changes).refusal, row.refusal);
+  }
+  // The refusal takes nothing: removing what it names frees the strings.
+  RunStrings(curves, "REMove S1-S3");
+  EXPECT_EQ(PlotSession(curves).Plot(Dist("Normal", "10", "2")).refusal, "");
+}
+
+// Every curve a plot enters into a string has the shape the refusal above recognises, and the
+// user's formulas and texts beside them do not.
+TEST(DistributionPlotText, EveryCurveAPlotEntersHasTheShapeOfACurve) {
+  const PlotChanges kPlots[] = {
+      Dist("Normal", "10", "2"),
+      Dist("Normal", "0", "1", {{"chkGraph1", "1"}, {"txtParam12", "0"}, {"txtParam22", "1"}}),
+      Dist("Normal", "-3", " 2.5", {{"chkGraph1", "1"}, {"txtParam12", "1"}, {"txtParam22", "4"}}),
+      Sampling(Dist("Normal", "10", "2"), "4", 2),
+      Dist("Exponential", "2", "", With(kMixed, {{"txtParam11", "4"}})),
+      Sampling(Dist("Exponential", "2"), "4", 2),
+      Dist("Gamma", "1", "2", With(kMixed, {{"txtParam11", "3"}, {"txtParam21", "4"}})),
+      Dist("Gamma", "3", "1.5", {{"chkGraph1", "1"}}),
+      Dist("Gamma", "3", "20", {{"chkGraph1", "1"}}),
+      Dist("Gamma", "1", "20"),
+      Dist("Extreme value", "0", "1", With(kMixed, {{"txtParam11", "3"}, {"txtParam21", "2"}})),
+      Dist("Extreme value", "2", "1", {{"chkGraph3", "1"}, {"txtParam11", "0"}, {"txtParam21", "2"}}),
+      Dist("Weibull", "1", "2", With(kMixed, {{"txtParam11", "3"}, {"txtParam21", "1.5"}})),
+      Dist("Student t", "1"),
+      Dist("Student t", "5", "", {{"chkGraph1", "1"}}),
+      Dist("Student t", "10"),
+      Dist("Chi-square", "4", "", {{"chkGraph1", "1"}}),
+      Dist("F", "1", "1"),
+      Dist("F", "1", "9"),
+      Dist("F", "3", "9", {{"chkGraph1", "1"}}),
+      Dist("Binomial", "10", "0.3", {{"chkGraph1", "1"}, {"chkGraph3", "1"}}),
+      Sampling(Dist("Poisson", "2.5"), "5", 2),
+  };
+  for (const PlotChanges& plot : kPlots) {
+    worksheet::Worksheet ws = PlotWorksheet();
+    const TermWorksheetView view(ws);
+    const CommandOutcome outcome = statistics::Plot(plot, *view);
+    ASSERT_EQ(outcome.refusal, "") << plot.at("cboDisType");
+    RunStrings(ws, outcome.text);
+    for (const std::string& curve : ws.strings)
+      if (!curve.empty() && curve != "0") EXPECT_TRUE(HasPlottedCurveShape(curve)) << curve;
+  }
+  for (const char* text : {"9*x+1", "text", "x", "exp(x)", "ln(x)", ".1994711*exp(-0.5*((x-10)/2))",
+                           ".5*1/2*exp(-x/2)+.5*9*x+1", "2*(1/2*exp(-x/2))", "0"})
+    EXPECT_FALSE(HasPlottedCurveShape(text)) << text;
 }
 
 TEST(DistributionPlotText, Layouts) {

@@ -47,7 +47,8 @@ TEST(DistributionsEndToEnd, ThePlotOfANormalDistributionReachesTheServerByteForB
 // the tenth filled, clearing it first, and a string that holds the user's text is never taken:
 // once the user has entered text into that string, the next plot leaves it alone and takes back
 // another string of the dialogue's that still holds its curve. A dialogue opened afresh, with no
-// record of the strings its plots filled, takes none of them: its plot is refused.
+// record of the strings its plots filled, takes none of them: its plot is refused, naming them and
+// the command that frees them.
 TEST(DistributionsEndToEnd, TheEleventhPlotReusesTheDialoguesOwnString) {
   dialogues::testing::ServerWorld w;
   link::test::LinkHarness& h = w.harness;
@@ -107,11 +108,26 @@ TEST(DistributionsEndToEnd, TheEleventhPlotReusesTheDialoguesOwnString) {
   ASSERT_TRUE(afresh);
   DialogueDriver again(*afresh);
   fill(again, "10");
-  h.prompts.Answer(ui::Reply::Ok, "No free strings or columns for the plot");
+  h.prompts.Answer(ui::Reply::Ok,
+                   "No free strings for the plot: S1-S9 hold curves of an earlier run that this dialogue no longer "
+                   "knows, so it leaves them alone.\r\nRemove the strings you no longer need (REMove S1-S9 removes "
+                   "them all), and plot again.");
   again.PressOk();
   EXPECT_TRUE(again.IsOpen());
   again.PressCancel();
   EXPECT_EQ(testkit::ReadWholeFile(h.RecordFile()), before);
+
+  // The command the refusal names frees them, and the user's S10 stays.
+  h.Run("REMove S1-S9");
+  w.ShowServerChanges();
+  h.log.Clear();
+  fill(again, "10");
+  again.PressOk();
+  EXPECT_FALSE(again.IsOpen());
+  w.WaitForServer();
+  w.ShowServerChanges();
+  EXPECT_EQ(w.Saved().strings[0], ".1994711*exp(-0.5*((x-10)/2)^2)");
+  EXPECT_EQ(w.Saved().strings[9], "9*x+1");
 }
 
 }  // namespace

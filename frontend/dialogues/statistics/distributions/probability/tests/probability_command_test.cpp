@@ -120,6 +120,17 @@ TEST(DistributionsCommand, WorkedExamplesAndEdgeCases) {
   ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FortyColumns()));
 }
 
+// The worked example as its worksheet has it: X1 "Height" and X2 hold data, X3 to X40 are free and
+// unnamed, so the typed values go into X40 and the results into X39.
+TEST(DistributionsCommand, WorkedExampleOfSeveralValuesPlottedOnItsOwnWorksheet) {
+  const GoldenRow kRows[] = {
+      {Calculating("Binomial", {"10", "0.3"}, 0, From(1, {{"txtMultiple", "0 1 2 3"}, {"chkPlot", "1"}})),
+       "ENTer X40;DATa 0 1 2 3\r\nPRO X40 X39;BINomial 10 0.3\r\nLINe X39 2 1 4\r\n"
+       "PLOt X39 X40;nol;TITle \"Plot of result against original data\"\r\nREM X40 X39"},
+  };
+  ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(TermWorksheet({Variate("Height"), Variate()}, 38)));
+}
+
 TEST(DistributionsCommand, RefusesMissingEntriesTypedTextThatWouldAlterTheCommandAndPercentagesWithoutPoints) {
   const std::string kPercentage =
       "The percentage for \"Inside\" or \"Outside\" must be a number between 0 and 100 (both excluded)";
