@@ -132,6 +132,25 @@ std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude, Tur
   return FirstFound(FreeColumnsInTurn(ws, 1, exclude, turn, true));
 }
 
+std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed) {
+  std::string pairs;
+  std::vector<std::string> given;
+  for (const std::string& r : ElementNames(LeavingOut(ws, {}, removed).exclude)) {
+    const std::int32_t n = r.front() == 'X' ? ElementNumber(r) : 0;
+    if (n < 1 || n > WsGetElementCapacity(ws, kColumns) || !IsFree(ws, kColumns, n)) continue;
+    const std::string name = WsGetColumnName(ws, n);
+    if (!name.empty() && FirstTime(given, r)) pairs += " " + r + " '" + name + "'";
+  }
+  return pairs.empty() ? std::string() : "NAMe" + pairs;
+}
+
+std::string RemovalKeepingNames(const WorksheetView& ws, std::string_view removal, std::string_view removed,
+                                std::string_view separator) {
+  std::string text = std::string(removal) + std::string(removed);
+  if (const std::string back = NamesGivenBack(ws, removed); !back.empty()) text += std::string(separator) + back;
+  return text;
+}
+
 std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude, std::string_view preferred) {
   std::vector<std::string> found = FreeElementsInOrder(ws, dataType, 1, exclude, preferred);
   return found.empty() ? std::string() : std::move(found.front());

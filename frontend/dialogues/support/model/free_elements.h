@@ -86,6 +86,19 @@ std::optional<std::vector<std::string>> WorkingColumnReferences(const WorksheetV
 // One working column as WorkingColumns takes it, as a reference (X9); "" when none is free.
 std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude = {}, Turn turn = Turn::kLowestFirst);
 
+// The naming command that gives back the names a command's removal of its working columns wipes:
+// the columns of `removed` (an element list text: "X12", "X9-X11, X13", "X3X4") that are free and
+// bear a name, as a working column does when no other is left, each with its name:
+// "NAMe X12 'foo'", or "NAMe X3 'a' X4 'keep'" for two. A dialogue sends it right after the REMove,
+// so that the user's name stays on its column. "" when the removal wipes no name.
+std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed);
+// The removal of working columns with the names it wipes given back: `removal` (the command word
+// as the dialogue spells it, "REMove " or "rem ") and `removed`, then, when NamesGivenBack of them
+// is not empty, `separator` (a line end or a colon) and that naming command:
+// "REMove X12" CR LF "NAMe X12 'foo'".
+std::string RemovalKeepingNames(const WorksheetView& ws, std::string_view removal, std::string_view removed,
+                                std::string_view separator = "\r\n");
+
 // The data columns that the new names of a command text take (its quoted names that no column
 // bears and no naming line of the text ("NAMe X9 'res'") gives a column, each once, letter case
 // aside), as "X9 X10": each the column its naming line gives it (NamesProblemNote), outside the
