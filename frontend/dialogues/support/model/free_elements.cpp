@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "frontend/dialogues/support/model/column_names.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -138,8 +139,10 @@ std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed) {
   for (const std::string& r : ElementNames(LeavingOut(ws, {}, removed).exclude)) {
     const std::int32_t n = r.front() == 'X' ? ElementNumber(r) : 0;
     if (n < 1 || n > WsGetElementCapacity(ws, kColumns) || !IsFree(ws, kColumns, n)) continue;
+    // A name the worksheet could not hold (read from a damaged or foreign file) never goes into a
+    // command, where it could end the name or the command.
     const std::string name = WsGetColumnName(ws, n);
-    if (!name.empty() && FirstTime(given, r)) pairs += " " + r + " '" + name + "'";
+    if (!name.empty() && !ColumnNameProblem(name) && FirstTime(given, r)) pairs += " " + r + " '" + name + "'";
   }
   return pairs.empty() ? std::string() : "NAMe" + pairs;
 }

@@ -90,7 +90,9 @@ std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude = {}
 // the columns of `removed` (an element list text: "X12", "X9-X11, X13", "X3X4") that are free and
 // bear a name, as a working column does when no other is left, each with its name:
 // "NAMe X12 'foo'", or "NAMe X3 'a' X4 'keep'" for two. A dialogue sends it right after the REMove,
-// so that the user's name stays on its column. "" when the removal wipes no name.
+// so that the user's name stays on its column. A name the worksheet could not hold
+// (ColumnNameProblem: a damaged or foreign file's) is never written into the command. "" when the
+// removal wipes no name.
 std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed);
 // The removal of working columns with the names it wipes given back: `removal` (the command word
 // as the dialogue spells it, "REMove " or "rem ") and `removed`, then, when NamesGivenBack of them

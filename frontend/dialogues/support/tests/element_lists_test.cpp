@@ -454,6 +454,10 @@ TEST_F(ElementListsTest, TheRemovalOfWorkingColumnsGivesBackTheNamesItWipes) {
   for (const auto& [removed, back] : kCases) EXPECT_EQ(NamesGivenBack(view, removed), back) << removed;
   EXPECT_EQ(RemovalKeepingNames(view, "REMove ", "X3X6", ":"), "REMove X3X6:NAMe X6 'bar'");
   EXPECT_EQ(RemovalKeepingNames(view, "rem ", "X3"), "rem X3");
+
+  // A name the worksheet cannot hold, read from a file, never reaches the command.
+  files.Open(view, WorksheetWithColumns({{"a':REM X1", 0}, {"b c", 0}, {"ok", 0}}), "odd.wor");
+  EXPECT_EQ(NamesGivenBack(view, "X1-X3"), "NAMe X3 'ok'");
 }
 
 // A working column keeps off the columns a command text saves into: those it names, those bearing
