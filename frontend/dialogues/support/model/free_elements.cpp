@@ -133,8 +133,8 @@ std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude, Tur
   return FirstFound(FreeColumnsInTurn(ws, 1, exclude, turn, true));
 }
 
-std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed) {
-  std::string pairs;
+std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed, std::string_view separator) {
+  std::string lines;
   std::vector<std::string> given;
   for (const std::string& r : ElementNames(LeavingOut(ws, {}, removed).exclude)) {
     const std::int32_t n = r.front() == 'X' ? ElementNumber(r) : 0;
@@ -142,15 +142,17 @@ std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed) {
     // A name the worksheet could not hold (read from a damaged or foreign file) never goes into a
     // command, where it could end the name or the command.
     const std::string name = WsGetColumnName(ws, n);
-    if (!name.empty() && !ColumnNameProblem(name) && FirstTime(given, r)) pairs += " " + r + " '" + name + "'";
+    if (name.empty() || ColumnNameProblem(name) || !FirstTime(given, r)) continue;
+    lines += (lines.empty() ? "" : std::string(separator)) + "NAMe " + r + " '" + name + "'";
   }
-  return pairs.empty() ? std::string() : "NAMe" + pairs;
+  return lines;
 }
 
 std::string RemovalKeepingNames(const WorksheetView& ws, std::string_view removal, std::string_view removed,
                                 std::string_view separator) {
   std::string text = std::string(removal) + std::string(removed);
-  if (const std::string back = NamesGivenBack(ws, removed); !back.empty()) text += std::string(separator) + back;
+  if (const std::string back = NamesGivenBack(ws, removed, separator); !back.empty())
+    text += std::string(separator) + back;
   return text;
 }
 

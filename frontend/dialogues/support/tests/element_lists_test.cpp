@@ -443,8 +443,8 @@ TEST_F(ElementListsTest, TheRemovalOfWorkingColumnsGivesBackTheNamesItWipes) {
       {"X2", "NAMe X2 'foo'"},
       {"X3", ""},
       {"X1X3X5", ""},
-      {"X2-X6", "NAMe X2 'foo' X6 'bar'"},
-      {"X6X2", "NAMe X6 'bar' X2 'foo'"},
+      {"X2-X6", "NAMe X2 'foo'\r\nNAMe X6 'bar'"},
+      {"X6X2", "NAMe X6 'bar'\r\nNAMe X2 'foo'"},
       {"X3, X6", "NAMe X6 'bar'"},
       {"'foo'", "NAMe X2 'foo'"},
       {"X2 X2 'foo'", "NAMe X2 'foo'"},
@@ -453,6 +453,7 @@ TEST_F(ElementListsTest, TheRemovalOfWorkingColumnsGivesBackTheNamesItWipes) {
   };
   for (const auto& [removed, back] : kCases) EXPECT_EQ(NamesGivenBack(view, removed), back) << removed;
   EXPECT_EQ(RemovalKeepingNames(view, "REMove ", "X3X6", ":"), "REMove X3X6:NAMe X6 'bar'");
+  EXPECT_EQ(RemovalKeepingNames(view, "REMove ", "X2X6", ":"), "REMove X2X6:NAMe X2 'foo':NAMe X6 'bar'");
   EXPECT_EQ(RemovalKeepingNames(view, "rem ", "X3"), "rem X3");
 
   // A name the worksheet cannot hold, read from a file, never reaches the command.
