@@ -130,7 +130,7 @@ std::variant<std::string, CommandOutcome> DailyGraphLines(const CommandInputs& i
     if (v.Ticked("optSingle", 0)) lines += "PLOt " + results[i] + " 'Day' " + options + ";NOL;XAX 0 367" + kLineEnd;
   }
   if (v.Ticked("optSingle", 1)) lines += "PLOt " + into + " 'Day' " + options + kLineEnd;
-  if (boundaries != 0) lines += "REMove X" + std::to_string(boundaries);
+  if (boundaries != 0) lines += RemovalKeepingNames(ws, "REMove ", "X" + std::to_string(boundaries), kLineEnd);
   return lines;
 }
 

@@ -194,7 +194,8 @@ class DayDisplayBuilder {
     }
     if (multiple) command_ += "PLOt " + data + " 'Day' " + y;
     // The boundaries served the graphs only: their column is free again for the next ones.
-    if (!boundaries.empty()) command_ += std::string(multiple ? "\r\n" : "") + "REMove X" + boundaries;
+    if (!boundaries.empty())
+      command_ += std::string(multiple ? "\r\n" : "") + RemovalKeepingNames(ws, "REMove ", "X" + boundaries);
     return true;
   }
 

@@ -154,7 +154,7 @@ Lines TimeSeries(const Examine& e) {
       }
     }
   }
-  if (!removeColumns.empty()) out.Add("rem " + removeColumns);
+  if (!removeColumns.empty()) out.Add(RemovalKeepingNames(e.ws, "rem ", removeColumns));
   if (!removeString.empty()) out.Add("rem " + removeString);
   return out;
 }
@@ -227,7 +227,7 @@ Lines Summary(const Examine& e) {
 
   Lines out;
   out.Add("stats " + e.data + options);
-  std::string removal = "rem " + highest;
+  std::string removal = highest;
   if (graph) {
     auto period = PeriodColumnFor(e, highest);
     if (auto* refusal = std::get_if<Lines>(&period)) return std::move(*refusal);
@@ -237,7 +237,7 @@ Lines Summary(const Examine& e) {
     out.Add("plot " + highest + " '" + e.name);
     removal += column.removal;
   }
-  if (!e.keep) out.Add(removal);
+  if (!e.keep) out.Add(RemovalKeepingNames(e.ws, "rem ", removal));
   return out;
 }
 
@@ -265,7 +265,7 @@ std::string StyleLine(int style, const std::string& q) {
 // line of the column chosen.
 Lines TableWithGraph(const Examine& e, Lines out, const Three& three, const char* styleOptions,
                      const char* graphOptions, const char* const plotEndings[3]) {
-  std::string removal = "rem " + three.list;
+  std::string removal = three.list;
   if (GraphWanted(e, styleOptions)) {
     auto period = PeriodColumnFor(e, three.list);
     if (auto* refusal = std::get_if<Lines>(&period)) return std::move(*refusal);
@@ -277,7 +277,7 @@ Lines TableWithGraph(const Examine& e, Lines out, const Three& three, const char
     out.Add("plot " + q + " '" + e.name + plotEndings[shown]);
     removal += column.removal;
   }
-  if (!e.keep) out.Add(removal);
+  if (!e.keep) out.Add(RemovalKeepingNames(e.ws, "rem ", removal));
   return out;
 }
 

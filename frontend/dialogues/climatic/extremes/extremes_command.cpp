@@ -200,7 +200,7 @@ CommandOutcome WithPlots(const CommandInputs& in, std::string command, const Sav
     if (plot.refusal) return CommandOutcome::Refuse(plot.refusal->message, plot.refusal->style);
     command += plot.text;
   }
-  if (!temporary.empty()) command += "REM " + temporary;
+  if (!temporary.empty()) command += RemovalKeepingNames(in.worksheet, "REM ", temporary);
   outcome.text = command;
   return outcome;
 }

@@ -134,9 +134,9 @@ CommandOutcome InterpolateCommand(const CommandInputs& in) {
     command += "sym " + data + " 1 1 67\r\n";
     command += "line " + into + " 1 1 64\r\n";
     command += "plot " + into + dayNumbers + ";ove " + data + mid + "\r\n";
-    command += ":REMove " + mid + "\r\n";
+    command += RemovalKeepingNames(in.worksheet, ":REMove ", mid, ":") + "\r\n";
   }
-  if (type != kSpecified) command += ":REMove " + work;
+  if (type != kSpecified) command += RemovalKeepingNames(in.worksheet, ":REMove ", work, ":");
   if (type != kSpecified || !v.Ticked("Chkgraph")) command += "\r\n";
   return CommandOutcome::Send(command).ScrollTo(into + dayNumbers);
 }

@@ -274,7 +274,7 @@ CommandOutcome ProcessMacro(const ProcessChoices& c, const WorksheetView& ws) {
   std::vector<std::string> taken = ColumnNamesOutside(ws, into);
   taken.push_back(n);
   text += ProcessNameLines(c.probabilities, c.display, v, into, taken);
-  if (!remove.empty()) text += "REMove " + remove + "\r\n";
+  if (!remove.empty()) text += RemovalKeepingNames(ws, "REMove ", remove) + "\r\n";
   if (enterPeriods) text += "ENTer '" + n + ";data (1]" + nDText + ")\r\n";
   const bool removePeriods = enterPeriods && !c.keepPeriodColumn;
 

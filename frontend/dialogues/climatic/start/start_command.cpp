@@ -350,7 +350,7 @@ Built SimpleGraphLines(const CommandInputs& in, const StartDailyLayout& daily, c
     lines += "LINe " + column + " " + lineType + " 1 67\r\n";
     lines += "PLOt " + column + " 'Day' " + options + ";NOL;XAX 0 367\r\n";
   }
-  if (boundary > 0) lines += "REMove X" + std::to_string(boundary);
+  if (boundary > 0) lines += RemovalKeepingNames(in.worksheet, "REMove ", "X" + std::to_string(boundary));
   return lines;
 }
 

@@ -111,7 +111,7 @@ std::variant<std::string, CommandOutcome> PlotLines(const CommandInputs& in, std
     }
     const std::string titleOption = title.empty() ? std::string() : ";tit \"" + title + "\"";
     text += "plot " + into + string + "'Year';nol" + reference + titleOption + std::string(kCrLf);
-    if (!year.empty() || !r.empty()) text += "rem " + year + r + std::string(kCrLf);
+    if (!year.empty() || !r.empty()) text += RemovalKeepingNames(ws, "rem ", year + r) + std::string(kCrLf);
     if (!string.empty()) text += "rem " + string + std::string(kCrLf);
   }
   if (v.Ticked("chkGraphType", 1)) text += "stem " + into + std::string(kCrLf);

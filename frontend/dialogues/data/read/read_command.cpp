@@ -59,7 +59,8 @@ class ReadCommandBuilder {
   ReadCommandParts Build(const ServerFile& file) {
     // Each check stops the building; the first one that fails is the refusal.
     if (Head() && Omit() && Lines() && Fields() && Fixed() && Recode() && EnoughFreeColumns() && File(file)) {
-      if (!parts_.temps.empty()) parts_.temps = "rem " + parts_.temps + std::string(kCrLf);
+      if (!parts_.temps.empty())
+        parts_.temps = RemovalKeepingNames(ws_, "rem ", parts_.temps, kCrLf) + std::string(kCrLf);
       return std::move(parts_);
     }
     ReadCommandParts refused;

@@ -69,7 +69,7 @@ CommandOutcome ByFactorValues(const ControlValues& v, const WorksheetView& ws) {
   text += std::string(kLineEnd);
   text += "NAMe " + scratch + " '" + scratch + "'" + std::string(kLineEnd);
   text += "SELect " + v.Text("txtData") + ";INTo " + into + ";IF " + scratch + "=0" + Options(v) + std::string(kLineEnd);
-  text += "REMove " + scratch;
+  text += RemovalKeepingNames(ws, "REMove ", scratch, kLineEnd);
   return CommandOutcome::Send(std::move(text));
 }
 

@@ -182,8 +182,9 @@ MacroText TolvarPlot::ProbabilityPlot(std::string line, std::string symbol) {
       append("plot " + y + reference + x + (p.UseXaxis ? ";nol;vref %p9;href " : ";nol;href %p9;vref ") + h[5] +
              limits + ";TITle \"" + std::string(TitleWord(p.Model)) + " Probability Plot of " + titles[j] + "\"");
     }
-    append((reference.empty() ? std::string() : "rem " + reference + ":") + "rem " + helpers +
-           (p.RemoveAtEnd ? sorted + positions + newColumn : std::string()));
+    append((reference.empty() ? std::string() : "rem " + reference + ":") +
+           dialogues::RemovalKeepingNames(
+               ws, "rem ", helpers + (p.RemoveAtEnd ? sorted + positions + newColumn : std::string()), kCrLf));
 
     p.IntoColumns.clear();
     p.ErrorinPlot = false;

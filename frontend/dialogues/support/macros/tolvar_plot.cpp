@@ -169,7 +169,9 @@ PlotStatus TolvarPlot::FindFreeStructures(std::int16_t numDataCol) {
   IntoColumn = std::move(into);
   LabelColumn = label;
   extraDataItems_ = std::move(*extra);
-  if (!TrimBlanks(work).empty()) RemoveEnd = "REMove " + worksheet::CompressElementList(work) + std::string(kCrLf);
+  if (!TrimBlanks(work).empty())
+    RemoveEnd = dialogues::RemovalKeepingNames(ws_, "REMove ", worksheet::CompressElementList(work), kCrLf) +
+                std::string(kCrLf);
   AppendLine(RemoveEnd, "REMove " + LabelColumn);
   return std::nullopt;
 }
@@ -216,7 +218,9 @@ PlotStatus TolvarPlot::FindFreeStructuresAnova(std::int16_t numDataCols, bool me
       missing = missing || c.empty();
     }
     if (missing) return Refusal(std::string(kNoFreeAnovaColumns));
-    if (!work.empty()) p.RemoveEnd = "REMove " + worksheet::CompressElementList(work) + std::string(kCrLf);
+    if (!work.empty())
+      p.RemoveEnd = dialogues::RemovalKeepingNames(p.ws_, "REMove ", worksheet::CompressElementList(work), kCrLf) +
+                    std::string(kCrLf);
     p.AddCommand += kCrLf;
     return std::nullopt;
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "frontend/dialogues/support/model/column_names.h"
 #include "frontend/dialogues/support/model/element_lists.h"
 #include "frontend/worksheet/elements/element_references.h"
 #include "frontend/worksheet/elements/worksheet_accessors.h"
@@ -138,6 +139,29 @@ WorkingColumnTurns AllWorkingColumns(const WorksheetView& ws, std::string_view e
   std::vector<std::int32_t> all = FreeColumnsInTurn(ws, capacity, exclude, turn, true);
   turns.named.assign(all.begin() + static_cast<std::ptrdiff_t>(turns.unnamed.size()), all.end());
   return turns;
+}
+
+std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed, std::string_view separator) {
+  std::string lines;
+  std::vector<std::string> given;
+  for (const std::string& r : ElementNames(LeavingOut(ws, {}, removed).exclude)) {
+    const std::int32_t n = r.front() == 'X' ? ElementNumber(r) : 0;
+    if (n < 1 || n > WsGetElementCapacity(ws, kColumns) || !IsFree(ws, kColumns, n)) continue;
+    // A name the worksheet could not hold (read from a damaged or foreign file) never goes into a
+    // command, where it could end the name or the command.
+    const std::string name = WsGetColumnName(ws, n);
+    if (name.empty() || ColumnNameProblem(name) || !FirstTime(given, r)) continue;
+    lines += (lines.empty() ? "" : std::string(separator)) + "NAMe " + r + " '" + name + "'";
+  }
+  return lines;
+}
+
+std::string RemovalKeepingNames(const WorksheetView& ws, std::string_view removal, std::string_view removed,
+                                std::string_view separator) {
+  std::string text = std::string(removal) + std::string(removed);
+  if (const std::string back = NamesGivenBack(ws, removed, separator); !back.empty())
+    text += std::string(separator) + back;
+  return text;
 }
 
 std::string NextFreeElement(const WorksheetView& ws, int dataType, std::string_view exclude, std::string_view preferred) {

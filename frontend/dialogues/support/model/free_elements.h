@@ -94,6 +94,21 @@ struct WorkingColumnTurns {
 WorkingColumnTurns AllWorkingColumns(const WorksheetView& ws, std::string_view exclude = {},
                                      Turn turn = Turn::kLowestFirst);
 
+// The naming lines that give back the names a command's removal of its working columns wipes: for
+// each column of `removed` (an element list text: "X12", "X9-X11, X13", "X3X4") that is free and
+// bears a name, as a working column does when no other is left, "NAMe X12 'foo'", one a column,
+// `separator` (a line end or a colon) between them. A dialogue sends them right after the REMove,
+// so that the user's name stays on its column. A name the worksheet could not hold
+// (ColumnNameProblem: a damaged or foreign file's) is never written into the command. "" when the
+// removal wipes no name.
+std::string NamesGivenBack(const WorksheetView& ws, std::string_view removed, std::string_view separator = "\r\n");
+// The removal of working columns with the names it wipes given back: `removal` (the command word
+// as the dialogue spells it, "REMove " or "rem ") and `removed`, then, when NamesGivenBack of them
+// is not empty, `separator` (a line end or a colon) and those naming lines:
+// "REMove X12" CR LF "NAMe X12 'foo'".
+std::string RemovalKeepingNames(const WorksheetView& ws, std::string_view removal, std::string_view removed,
+                                std::string_view separator = "\r\n");
+
 // The data columns that the new names of a command text take (its quoted names that no column
 // bears and no naming line of the text ("NAMe X9 'res'") gives a column, each once, letter case
 // aside), as "X9 X10": each the column its naming line gives it (NamesProblemNote), outside the

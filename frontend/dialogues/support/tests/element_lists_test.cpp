@@ -434,6 +434,33 @@ TEST_F(ElementListsTest, ANewNameTakesAColumnWithoutANameAndWorkingColumnsANamed
   }
 }
 
+// The removal of working columns gives back the names it wipes: those of the free columns it
+// removes that bear one, whichever way the list names them, each once. X1 holds data, X2 is empty
+// and named 'foo', X3 and X5 are free, X4 is empty and locked, X6 is empty and named 'bar'.
+TEST_F(ElementListsTest, TheRemovalOfWorkingColumnsGivesBackTheNamesItWipes) {
+  files.Open(view, WorksheetWithColumns({{"", 5}, {"foo", 0}, {"", 0}, {"", 0, 1}, {"", 0}, {"bar", 0}}));
+  const std::pair<const char*, const char*> kCases[] = {
+      {"X2", "NAMe X2 'foo'"},
+      {"X3", ""},
+      {"X1X3X5", ""},
+      {"X2-X6", "NAMe X2 'foo'\r\nNAMe X6 'bar'"},
+      {"X6X2", "NAMe X6 'bar'\r\nNAMe X2 'foo'"},
+      {"X3, X6", "NAMe X6 'bar'"},
+      {"'foo'", "NAMe X2 'foo'"},
+      {"X2 X2 'foo'", "NAMe X2 'foo'"},
+      {"S2 K6 X60", ""},
+      {"", ""},
+  };
+  for (const auto& [removed, back] : kCases) EXPECT_EQ(NamesGivenBack(view, removed), back) << removed;
+  EXPECT_EQ(RemovalKeepingNames(view, "REMove ", "X3X6", ":"), "REMove X3X6:NAMe X6 'bar'");
+  EXPECT_EQ(RemovalKeepingNames(view, "REMove ", "X2X6", ":"), "REMove X2X6:NAMe X2 'foo':NAMe X6 'bar'");
+  EXPECT_EQ(RemovalKeepingNames(view, "rem ", "X3"), "rem X3");
+
+  // A name the worksheet cannot hold, read from a file, never reaches the command.
+  files.Open(view, WorksheetWithColumns({{"a':REM X1", 0}, {"b c", 0}, {"ok", 0}}), "odd.wor");
+  EXPECT_EQ(NamesGivenBack(view, "X1-X3"), "NAMe X3 'ok'");
+}
+
 // A working column keeps off the columns a command text saves into: those it names, those bearing
 // its names, and those its new names will take, also after naming lines sent before it. X1 and
 // X5(sd) hold data; X2, X3, X4(mean) and X6(my) are empty.

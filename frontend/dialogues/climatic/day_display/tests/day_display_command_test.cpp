@@ -184,16 +184,23 @@ TEST_F(DayDisplayCommandTest, TheDayColumnAndTheBoundaryColumnFollowTheWorksheet
 // 'Day' goes where the server puts a new name; the month boundaries keep off it and off a column
 // that bears a user's name while another column is free.
 TEST_F(DayDisplayCommandTest, MonthBoundariesKeepOffTheDayColumnAndTheUsersNames) {
-  const auto graph = [](const std::string& c) {
+  const auto graph = [](const std::string& c, const std::string& givenBack = {}) {
     return std::string("\r\n") + kDay + "REM X" + c + "\r\nENTer X" + c +
-           ";data  31  60  91  121  152  182  213  244  274  305  335  366 \r\nLINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x" +
-           c + "\r\nREMove X" + c;
+           ";data  31  60  91  121  152  182  213  244  274  305  335  366 \r\n" +
+           "LINe X1  2 1 1\r\nPLOt X1 'Day' ;nol;vref x" + c + "\r\nREMove X" + c + givenBack;
   };
   // X12 empty and named 'foo', X13 free: the server makes 'Day' in X13, so the boundaries take X12,
-  // the only column left (they used to take X13 and empty the day numbers).
+  // the only column left (they used to take X13 and empty the day numbers), and give 'foo' back
+  // after their removal.
   const SheetView gap{testing::NamedGapWorksheet()};
-  const GoldenRow kGap[] = {{Graph("X1"), graph("12")}};
+  const GoldenRow kGap[] = {{Graph("X1"), graph("12", "\r\nNAMe X12 'foo'")}};
   ExpectGolden(kDayDisplayForm, kGap, *gap);
+  // Only X11 and X20, named 'bar', are empty: 'Day' takes X11 and the boundaries X20, which gets
+  // 'bar' back after their removal.
+  const SheetView lastNamed{
+      WithColumn(WithColumn(RainWorksheet({.years = 20, .columns = 20}), 11, "", 0), 20, "bar", 0)};
+  const GoldenRow kLastNamed[] = {{Graph("X1"), graph("20", "\r\nNAMe X20 'bar'")}};
+  ExpectGolden(kDayDisplayForm, kLastNamed, *lastNamed);
   // The highest empty column X100 bears the user's name 'foo': the boundaries take X99 (REM X100
   // used to remove the name).
   const SheetView namedLast{WithColumn(RainWorksheet(), 100, "foo", 0)};

@@ -433,5 +433,26 @@ TEST(ExamineCommandTest, TheTableColumnsKeepOffAUsersName) {
   ExpectGolden(kExamineForm, kRows, *named);
 }
 
+// X11 is free and X12 empty and named 'foo' by the user: the year axis takes X11 and the reference
+// lines X12, the only column left; without Keep their removal gives 'foo' back ("rem X11X12"
+// used to wipe it).
+TEST(ExamineCommandTest, TheRemovalGivesBackTheNameOfAUsersColumn) {
+  std::vector<ColumnSpec> columns(12, ColumnSpec{"", 366});
+  columns[10] = {};
+  columns[11] = {"foo", 0};
+  const SheetView foo(WorksheetWithColumns(columns));
+  std::string graph = Individual("X1");
+  for (std::size_t at = graph.find("X40"); at != std::string::npos; at = graph.find("X40", at))
+    graph.replace(at, 3, "X12");
+  const GoldenRow kRows[] = {
+      {{{"txtData", "X1"}},
+       std::string(kStart) + "name X11 'Year:enter 'Year;data (1]366)\r\n" + graph +
+           "rem X11X12\r\nNAMe X12 'foo'\r\nrem S1\r\n"},
+      {{{"txtData", "X1"}, {"ChkKeep", "1"}},
+       std::string(kStart) + "name X11 'Year:enter 'Year;data (1]366)\r\n" + graph},
+  };
+  ExpectGolden(kExamineForm, kRows, *foo);
+}
+
 }  // namespace
 }  // namespace tolvar::dialogues::climatic

@@ -223,6 +223,17 @@ TEST(ExtremesCommandTest, PlotsNeedFreeColumns) {
        std::string(kExtremesNoPlotColumnsMessage)},
   };
   ExpectGolden(kExtremesForm, kRows, *full);
+
+  // Thirty-two columns, the last empty and named 'keep' by the user: the quantities take it only
+  // because no other column is left, and their removal gives 'keep' back ("REM X32" used to wipe it).
+  worksheet::Worksheet keep = RainWorksheet({.years = 30, .columns = 32});
+  keep.columns[31].name = "keep";
+  const SheetView named(keep);
+  const GoldenRow kKeep[] = {
+      {Example({{"chkPlotDay", "1"}}),
+       std::string("RUN X1-X30;MAX 1 366;SUM 1 ;DAYs X31;QUA X32\r\n") + kDayPlot + "REM X32\r\nNAMe X32 'keep'"},
+  };
+  ExpectGolden(kExtremesForm, kKeep, *named);
 }
 
 }  // namespace

@@ -189,6 +189,14 @@ TEST_F(InterpolateCommandTest, TheColumnOfANewResultNameIsNoWorkingColumn) {
   const SheetView three{ws};
   ExpectGolden(kInterpolateForm, kThreeFree, *three);
 
+  // X51 is empty and named 'keep' by the user, the only column left for the month lengths: their
+  // removal gives 'keep' back (":REMove X51" used to wipe it).
+  ws.columns[50].name = "keep";
+  const GoldenRow kKeep[] = {{kNewDay, kMonths + "SET X51X1 'day' 'res':REMove X51:NAMe X51 'keep'\r\n"}};
+  const SheetView keep{ws};
+  ExpectGolden(kInterpolateForm, kKeep, *keep);
+  ws.columns[50].name.clear();
+
   ws.columns[49].values.clear();
   const GoldenRow kFourFree[] = {
       {With(kNewDay, {{"Chkgraph", "1"}}),

@@ -93,7 +93,7 @@ std::variant<std::string, CommandOutcome> ResultGraphLines(const CommandInputs& 
     if (x.count < graph.symbolsBelow) lines += "SYMbol " + results[i] + conv::Str(place) + " 1 " + colour + kLineEnd;
   }
   lines += "PLOt " + into + x.column + std::string(graph.plotOptions) + kLineEnd;
-  if (!x.typed.empty()) lines += "REMove " + x.column + kLineEnd;
+  if (!x.typed.empty()) lines += RemovalKeepingNames(in.worksheet, "REMove ", x.column, kLineEnd) + kLineEnd;
   return lines;
 }
 

@@ -92,6 +92,22 @@ TEST_F(ProcessCommandTest, TheTwoWorkedMacros) {
   ExpectGolden(kAnalyseForm, kRows, *periods);
 }
 
+// X13-X18 free and X19 empty and named 'keep' by the user: the loop's last working column takes
+// X19 only because no other is left, and their removal gives 'keep' back (REMove X17X18X19 used
+// to wipe it).
+TEST(ProcessCommand, AWorkingColumnThatBearsAUsersNameGetsItBack) {
+  const SheetView keep(Periods(6, {{"keep", 0}}));
+  const GoldenRow kRows[] = {
+      {Percentages("20 80", "X13-X14", kGamma, {{kNoGraph, "0"}}),
+       "Restore:\r\nGamma X1-X12;store X15 X16\r\nwarn off\r\n%1=1:enter X17;data 20 80\r\nloop;repeat  12\r\n"
+       "select X15X16 ;if row=%1;transpose;into X18\r\nperc X17X19;gamma X18\r\n"
+       "select X19;append;tra;into X13-X14\r\n%1=%1+1\r\nloop\r\nName X13'20%\r\nName X14'80%\r\n"
+       "REMove X17X18X19\r\nNAMe X19 'keep'\r\nENTer 'Periods;data (1]12)\r\n"
+       "dis 'Periods X13-X14;fix 0 1 1;width 9;lab\r\nREMove 'Periods\r\n"},
+  };
+  ExpectGolden(kAnalyseForm, kRows, *keep);
+}
+
 TEST_F(ProcessCommandTest, LinesOfEachModel) {
   const std::string kEnd =
       "ENTer 'Periods;data (1]12)\r\ndis 'Periods X13-X14;fix 0 1 1;width 9;lab\r\nREMove 'Periods\r\n";

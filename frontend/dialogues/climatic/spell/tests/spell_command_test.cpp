@@ -249,14 +249,15 @@ TEST_F(SpellCommandTest, MonthBoundariesKeepOffTheColumnsOfNewResultNames) {
 }
 
 // 'Day' goes where the server puts a new name, X13, the free column without a name; the month
-// boundaries take X12, empty and named 'foo', the only column left.
+// boundaries take X12, empty and named 'foo', the only column left, and give 'foo' back after
+// their removal.
 TEST_F(SpellCommandTest, MonthBoundariesKeepOffTheColumnTheServerGivesDay) {
   SheetView gap(testing::NamedGapWorksheet());
   const std::string plot = " 'Day' ;YAXis 0 20;href 5 7 10 15 20;vref x12;NOL;XAX 0 367\r\n";
   const GoldenRow kRows[] = {
       {Graphs({{"txtData", "X1"}, {"txtInto", "X11"}}),
        "SPEll X1;RANge 0  0.85;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12;data " + std::string(kMonthEnds) +
-           "\r\nLINe X11 1 1  1\r\nPLOt X11" + plot + "REMove X12\r\n"},
+           "\r\nLINe X11 1 1  1\r\nPLOt X11" + plot + "REMove X12\r\nNAMe X12 'foo'\r\n"},
   };
   ExpectGolden(kSpellForm, kRows, *gap);
 }

@@ -315,10 +315,12 @@ TEST_F(StartCommandTest, ANewNameTakesTheServersColumnNotAnEmptyNamedOne) {
        "name 'start' 'stdry%1 :%1=%1+1\r\n"
        "par 1 \"SPEll X1;from 1;days 30;RANge 0 0.85;max 'maxsp;last 'lastsp;start 'stdry\"\r\n"
        "par 2 \"RUN X1;RANge 0.85;SUM  2  20;first 'stdry\"\r\n@startspe\r\n"},
-      // 'tot' takes X3, 'Day' X4, and the month lines the one column left, X2 (they were dropped).
-      {into("'tot'"), "NAMe X3 'tot'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'tot'\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X2" +
-                          std::string(kEnds) + "LINe 'tot'  2 1 67\r\nPLOt 'tot' 'Day' " + kOptions +
-                          ";vref x2;NOL;XAX 0 367\r\nREMove X2"},
+      // 'tot' takes X3, 'Day' X4, and the month lines the one column left, X2 (they were dropped),
+      // which gets 'foo' back after their removal.
+      {into("'tot'"),
+       "NAMe X3 'tot'\r\nRUN X1;RANge 0.85;SUM 2;INTo 'tot'\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X2" +
+           std::string(kEnds) + "LINe 'tot'  2 1 67\r\nPLOt 'tot' 'Day' " + kOptions +
+           ";vref x2;NOL;XAX 0 367\r\nREMove X2\r\nNAMe X2 'foo'"},
   };
   ExpectGolden(kStartForm, kFoo, *foo);
   // The empty column X2 keeps its name 'Day', which the graphs go against ("NAMe X2 'start'" renamed it).
@@ -339,10 +341,12 @@ TEST_F(StartCommandTest, ANewNameTakesTheServersColumnNotAnEmptyNamedOne) {
   ExpectGolden(kStartForm, kDayAndFoo, *dayAndFoo);
   EXPECT_THAT(BuildFrom(kStartForm, into("'start'"), *dayAndFoo).notes,
               ElementsAre(CommandNote{std::string(kNoBoundaryColumnNote), BoxStyle::kInformation}));
-  // The server makes 'Day' in X13, the free column without a name: the boundaries take X12.
+  // The server makes 'Day' in X13, the free column without a name: the boundaries take X12, and
+  // give its name back.
   const GoldenRow kGap[] = {
-      {into("X11"), "RUN X1;RANge 0.85;SUM 2;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12" + std::string(kEnds) +
-                        "LINe X11  2 1 67\r\nPLOt X11 'Day' " + kOptions + ";vref x12;NOL;XAX 0 367\r\nREMove X12"},
+      {into("X11"), "RUN X1;RANge 0.85;SUM 2;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12" +
+                        std::string(kEnds) + "LINe X11  2 1 67\r\nPLOt X11 'Day' " + kOptions +
+                        ";vref x12;NOL;XAX 0 367\r\nREMove X12\r\nNAMe X12 'foo'"},
   };
   ExpectGolden(kStartForm, kGap, *gap);
 }

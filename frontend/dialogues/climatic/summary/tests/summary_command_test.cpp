@@ -211,6 +211,25 @@ TEST(SummaryCommand, PlotsOfAnnualValues) {
   };
   ExpectGolden(kSummaryForm, rows, *rain, SummaryFacts());
 
+  // Every column from X33 holds data but X100, empty and named 'keep' by the user: the reference
+  // lines take it only because no other column is left, and its removal gives 'keep' back ("rem
+  // X32X100" used to wipe it).
+  worksheet::Worksheet crowded = RainWithFactors(30);
+  for (std::size_t c = 32; c < 99; ++c)
+    if (crowded.columns[c].values.empty()) {
+      crowded.columns[c].type = worksheet::kVariate;
+      crowded.columns[c].values = {1};
+    }
+  crowded.columns[99] = worksheet::Column{};
+  crowded.columns[99].name = "keep";
+  const SheetView keep(crowded);
+  const GoldenRow keepRows[] = {
+      {Case(plots), "STAts X1-X30;sum  X31\r\nname X32 'Year:enter 'Year;data (1]30)\r\n" + series +
+                        "plot X31S1'Year';nol;href X100;tit \"sum of X1-X30\"\r\nrem X32X100\r\nNAMe X100 'keep'\r\n"
+                        "rem S1\r\nstem X31\r\nbox X31\r\nhist X31\r\n"},
+  };
+  ExpectGolden(kSummaryForm, keepRows, *keep, SummaryFacts());
+
   // A column named Year of one value a year serves: no year line, the removal names only the
   // reference column.
   const SheetView yearly(WithYearColumn());

@@ -224,16 +224,29 @@ TEST_F(WaterCommandTest, MonthBoundariesNeverOverwriteData) {
 
 // 'Day' is made where the server puts a new name, X13, the free column without a name; the month
 // boundaries keep off it and take X12, empty and named 'foo', the only column left (they used
-// to overwrite the day numbers in X13 and remove them).
+// to overwrite the day numbers in X13 and remove them), and give 'foo' back after their removal
+// (REMove X12 used to wipe it).
 TEST_F(WaterCommandTest, MonthBoundariesKeepOffTheColumnTheServerGivesDay) {
   SheetView gap(testing::NamedGapWorksheet());
   const std::string plot = " 'Day' ;YAXis 0 60;href 15 30 45 60 75 90;vref x12;NOL;XAX 0 367\r\n";
   const GoldenRow kRows[] = {
       {{{"txtData", "X1"}, {"txtInto", "X11"}, {"ChkPlot", "1"}, {"chkDay", "0"}},
        "WATer X1;EVAp 5;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12;data " + std::string(kMonthEnds) +
-           "\r\nLINe X11 1 1  1\r\nPLOt X11" + plot + "REMove X12\r\n"},
+           "\r\nLINe X11 1 1  1\r\nPLOt X11" + plot + "REMove X12\r\nNAMe X12 'foo'\r\n"},
   };
   ExpectGolden(kWaterForm, kRows, *gap);
+
+  // Into a new name with X11 free as well: the server gives 'new' X11, 'Day' X13, and the boundaries
+  // take X12, which gets 'foo' back.
+  worksheet::Worksheet elevenFree = testing::NamedGapWorksheet();
+  elevenFree.columns[10] = worksheet::Column{};
+  SheetView free(elevenFree);
+  const GoldenRow kNewName[] = {
+      {{{"txtData", "X1"}, {"txtInto", "'new'"}, {"ChkPlot", "1"}, {"chkDay", "0"}},
+       "WATer X1;EVAp 5;INTo 'new'\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12;data " + std::string(kMonthEnds) +
+           "\r\nLINe 'new' 1 1  1\r\nPLOt 'new'" + plot + "REMove X12\r\nNAMe X12 'foo'\r\n"},
+  };
+  ExpectGolden(kWaterForm, kNewName, *free);
 }
 
 TEST_F(WaterCommandTest, GraphOfTheFirstDaysAgainstTheYear) {

@@ -1,7 +1,7 @@
 // Climatic > Events > Water Balance against the stand-in server over a real transfer folder, on
 // 30 years of daily rainfall in X1-X30: the daily balance of ten years with its table and
 // graphs, and the first days of two periods with their graph against the year, reach the
-// server byte for byte.
+// server byte for byte; a user's empty named column that the month boundaries take keeps its name.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,6 +74,36 @@ TEST_F(WaterEndToEnd, FirstDaysWithTheirGraphAgainstTheYear) {
             "LINe X31 1 1  64\r\nLINe X32 1 1  65\r\n"
             "PLOt X31, X32 'Year' ;href 30.6 61.2 91.8 122.4 153 183.6 214.2 244.8 275.4 306 336.6\r\n"
             "REMove 'Year\r\n\r\n");
+}
+
+// X12 is empty and named 'foo' by the user, X13 free, every other column holds rain. The server makes
+// 'Day' in X13, the month boundaries take X12, the only column left, and once the commands have run
+// X12 is empty and still named 'foo' (REMove X12 used to wipe the name).
+TEST(WaterEndToEndOverAUsersName, TheMonthBoundariesGiveTheNameBack) {
+  dialogues::testing::ServerWorld w;
+  w.OpenWorksheet(testing::NamedGapWorksheet(), "gap.wor");
+  w.WaitForServer();
+  const std::string before = testkit::ReadWholeFile(w.harness.RecordFile());
+  dlg_Water dialogue{w.services};
+  DialogueDriver d{dialogue};
+  d.Open();
+  d.SetText("txtData", "X1");
+  d.SetText("txtInto", "X11");
+  d.SetValue("chkDay", 0);
+  d.Tick("ChkPlot");
+  d.PressOk();
+  EXPECT_FALSE(d.IsOpen());
+  w.WaitForServer();
+
+  EXPECT_EQ(testkit::ReadWholeFile(w.harness.RecordFile()).substr(before.size()),
+            "WATer X1;EVAp 5;INTo X11\r\n\r\nENTer 'Day';data (1]366)\r\nENTer X12;data " + std::string(kMonthEnds) +
+                "\r\nLINe X11 1 1  1\r\nPLOt X11 'Day' ;YAXis 0 60;href 15 30 45 60 75 90;vref x12;NOL;XAX 0 367\r\n"
+                "REMove X12\r\nNAMe X12 'foo'\r\n\r\n");
+  const worksheet::Worksheet saved = w.Saved();
+  EXPECT_EQ(saved.columns[11].name, "foo");
+  EXPECT_TRUE(saved.columns[11].values.empty());
+  EXPECT_EQ(saved.columns[12].name, "Day");
+  EXPECT_EQ(saved.columns[12].values.size(), 366u);
 }
 
 }  // namespace

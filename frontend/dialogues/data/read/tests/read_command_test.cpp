@@ -121,6 +121,15 @@ TEST_F(ReadCommandTest, TheTemporaryColumnsAreTheOnesRemovedAfterTheRead) {
   EXPECT_EQ(parts.main, "read X1-X3;fixed X4 X5;recode L1 X6;file @survey.txt\r\n");
 }
 
+// X4 is free and X5 empty and named 'keep' by the user: the widths take X5 only because no other
+// column is left, and its removal gives 'keep' back ("rem X4X5" used to wipe it).
+TEST_F(ReadCommandTest, ATemporaryColumnThatBearsAUsersNameGetsItBack) {
+  files.Open(view, WorksheetWithColumns({{"", 0}, {"", 0}, {"", 0}, {"", 0}, {"keep", 0}}));
+  EXPECT_EQ(Build({{"ChkFixed", "1"}, {"TxtStarts", "1 8 15"}, {"TxtLengths", "6 6 6"}}).text,
+            "ent X4;data 1 8 15\r\nent X5;data 6 6 6\r\nread X1-X3;fixed X4 X5;file @survey.txt\r\nrem X4X5\r\n"
+            "NAMe X5 'keep'\r\n");
+}
+
 TEST_F(ReadCommandTest, EachCheckRefusesInItsOrderAndNothingIsBuilt) {
   files.Open(view, ReadSample());
   const std::vector<std::pair<Changes, std::string>> cases = {

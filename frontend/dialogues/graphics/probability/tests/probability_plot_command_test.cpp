@@ -25,9 +25,11 @@ using dialogues::testing::GoldenRow;
 
 class ProbabilityPlotCommandTest : public ::testing::Test {
  protected:
-  void Open(int freeColumns) {
+  // X1 "height" with data, then `freeColumns` empty ones, the last named `lastName`.
+  void Open(int freeColumns, const std::string& lastName = {}) {
     std::vector<ColumnSpec> columns = {{"height", 12}};
     columns.resize(1 + freeColumns);
+    columns.back().name = lastName;
     files.Open(view, dialogues::testing::WorksheetWithColumns(columns));
   }
 
@@ -117,6 +119,19 @@ TEST_F(ProbabilityPlotCommandTest, ChoicesToTheMacro) {
        "The lower limit of the data axis must be a number"},
       {{{"cboYvar", "height"}}, "", "The data to plot, \"height\", name no column of the worksheet"},
       {{{"cboYvar", "X1:REMove X1"}}, "", "The variable cannot contain \":\" or \";\" outside a name in apostrophes"},
+  };
+  dialogues::testing::ExpectGolden(kProbabilityPlotForm, kRows, view);
+}
+
+// X9, the last of the eight empty columns, bears the user's name 'keep': the last working column
+// takes it only because no other is left, and the removal gives 'keep' back, kept plot or not
+// ("rem X4-X9X2X3" used to wipe it).
+TEST_F(ProbabilityPlotCommandTest, AWorkingColumnThatBearsAUsersNameGetsItBack) {
+  Open(8, "keep");
+  const GoldenRow kRows[] = {
+      {{{"cboYvar", "X1(height)"}}, Edited(kExample, {{"rem X4-X9X2X3+", "NAMe X9 'keep'"}})},
+      {{{"cboYvar", "X1(height)"}, {"ChkKeep", "1"}},
+       Edited(kExample, {{"rem X4-X9X2X3", "rem X4-X9"}, {"rem X4-X9+", "NAMe X9 'keep'"}})},
   };
   dialogues::testing::ExpectGolden(kProbabilityPlotForm, kRows, view);
 }

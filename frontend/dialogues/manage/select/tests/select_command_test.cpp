@@ -82,7 +82,8 @@ TEST(SelectCommand, WithoutAFreeColumnToMarkTheLevelsNothingIsSent) {
 }
 
 // The highest free column X14 bears the user's name 'Later': the scratch column is X13 while it is
-// free ("NAMe X14 'X14'" renamed it and REMove X14 emptied it), and X14 only when no other is.
+// free ("NAMe X14 'X14'" renamed it and REMove X14 emptied it), and X14 only when no other is,
+// whose name comes back after the removal (REMove X14 used to wipe it).
 TEST(SelectCommand, TheScratchColumnKeepsOffAUsersNameWhileAnotherColumnIsFree) {
   worksheet::Worksheet ws = SelectSample();
   ws.columns[13].name = "Later";
@@ -95,7 +96,9 @@ TEST(SelectCommand, TheScratchColumnKeepsOffAUsersNameWhileAnotherColumnIsFree) 
   intoAll.emplace("txtInto", "X5-X13");
   const GoldenRow rows[] = {
       {intoFive, "RECode X3 X13\r\n2 0\r\n\r\nNAMe X13 'X13'\r\nSELect X1;INTo X5;IF X13=0\r\nREMove X13"},
-      {intoAll, "RECode X3 X14\r\n2 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5-X13;IF X14=0\r\nREMove X14"},
+      {intoAll,
+       "RECode X3 X14\r\n2 0\r\n\r\nNAMe X14 'X14'\r\nSELect X1;INTo X5-X13;IF X14=0\r\nREMove X14\r\n"
+       "NAMe X14 'Later'"},
   };
   dialogues::testing::ExpectGolden(kSelectForm, rows, view);
 

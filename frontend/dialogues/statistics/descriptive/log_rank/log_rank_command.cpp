@@ -76,6 +76,7 @@ CommandOutcome LogRankCommand(const CommandInputs& in) {
     plot.data1 = ElementFromListItem(d1);
     plot.data2 = ElementFromListItem(d2);
     plot.removeColumns = v.Value("chkRemove") == 1;
+    plot.namesGivenBack = NamesGivenBack(ws, plot.columns1 + " " + plot.columns2);
   }
 
   if (v.Ticked("chkDispOptions")) {

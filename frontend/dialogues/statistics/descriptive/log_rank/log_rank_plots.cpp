@@ -55,7 +55,10 @@ std::string LogRankPlotLines(const LogRankPlot& plot) {
     }
     text += "plot " + first.Plotted() + ";overlay " + second.Plotted() + ";nol;title \"Log-log plot\"";
   }
-  if (plot.removeColumns) text += crLf + "remove " + plot.columns1 + plot.columns2;
+  if (plot.removeColumns) {
+    text += crLf + "remove " + plot.columns1 + plot.columns2;
+    if (!plot.namesGivenBack.empty()) text += crLf + plot.namesGivenBack;
+  }
   return text;
 }
 

@@ -38,6 +38,9 @@ struct LogRankPlot {
   std::string data1;
   std::string data2;
   bool removeColumns = true;
+  // The naming command that gives back the names their removal wipes (NamesGivenBack): a
+  // column may be an empty one that bears a user's name when no other was free.
+  std::string namesGivenBack{};
 };
 
 // The block's lines, CR LF between them (none after the last).

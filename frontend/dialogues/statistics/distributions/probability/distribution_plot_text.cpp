@@ -154,14 +154,14 @@ std::optional<DistributionPlotElements> ReserveDistributionPlotElements(const Wo
   p.reused = "REMove ";
   if (discrete) {
     if (!DistributionPlotColumns(ws, p.columns[0], p.columns[1], {})) return std::nullopt;
-    p.removal += p.columns[0] + p.columns[1];
+    std::string columns = p.columns[0] + p.columns[1];
     StyleDistributionCurve(p, styles, p.columns[1], " 2 1 64");
     if (e.sample && r.sampleCurves != 1) {
       if (!DistributionPlotColumns(ws, p.columns[2], p.columns[3], p.columns[0] + p.columns[1])) return std::nullopt;
-      p.removal += p.columns[2] + p.columns[3];
+      columns += p.columns[2] + p.columns[3];
       StyleDistributionCurve(p, styles, p.columns[3], " 2 1 66");
     }
-    p.removal += kCrLf;
+    p.removal = RemovalKeepingNames(ws, p.removal, columns) + std::string(kCrLf);
   } else {
     if (!DistributionPlotString(ws, p.strings[0], {}, r, p.reused)) return std::nullopt;
     p.removal += p.strings[0];

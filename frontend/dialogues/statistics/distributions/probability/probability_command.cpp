@@ -126,7 +126,7 @@ CommandOutcome DistributionsCommand(const CommandInputs& in) {
     command += "\r\nLINe " + resultColumn + " " + std::to_string(IsDiscrete(d) ? 2 : 1) + " 1 4";
     command += "\r\nPLOt " + resultColumn + " " + dataColumn + ";nol;TITle \"Plot of result against original data\"";
   }
-  if (!removeList.empty()) command += "\r\nREM" + removeList;
+  if (!removeList.empty()) command += "\r\n" + RemovalKeepingNames(in.worksheet, "REM", removeList);
 
   CommandOutcome outcome = CommandOutcome::Send(std::move(command));
   if (saving) outcome.ScrollTo(intoColumn);

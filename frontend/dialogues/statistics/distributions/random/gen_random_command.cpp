@@ -82,7 +82,7 @@ CommandOutcome GenRandomCommand(const CommandInputs& in) {
         if (temporary.empty()) return CommandOutcome::Refuse(std::string(kNoTemporaryColumnMessage));
         const std::int32_t length = WsGetElementLength(in.worksheet, kColumns, ElementNumber(data));
         first = "ENTer " + temporary + ";DATa " + std::to_string(length) + "(1)" + std::string(kCrLf);
-        last = std::string(kCrLf) + "REM " + temporary;
+        last = std::string(kCrLf) + RemovalKeepingNames(in.worksheet, "REM ", temporary, kCrLf);
         probabilities = temporary;
       }
       text += ";SAMple " + NameFromListItem(data) + " " + probabilities;

@@ -285,7 +285,7 @@ CommandOutcome SampleSizeCommand(const CommandInputs& in) {
     else text += texts[box];
   }
   if (!v.Ticked("chkTwoSided")) text += "; ONE ";
-  if (!column.empty()) text += ":remove " + column;
+  if (!column.empty()) text += RemovalKeepingNames(in.worksheet, ":remove ", column, ":");
 
   CommandOutcome outcome = CommandOutcome::Send(std::move(text));
   outcome.notes = std::move(notes);

@@ -251,7 +251,7 @@ CommandOutcome CompregCommand(const CommandInputs& in) {
   }
   if (v.Ticked("chkRemove")) {
     command += "remove v1" + std::string(kCrLf);
-    if (!generated.empty()) command += "Remove " + CompressElementList(generated);
+    if (!generated.empty()) command += RemovalKeepingNames(ws, "Remove ", CompressElementList(generated));
   }
   CommandOutcome sent = CommandOutcome::Send(std::move(command));
   sent.NeedsMatrix(matrixSize);

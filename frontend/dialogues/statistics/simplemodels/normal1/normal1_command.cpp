@@ -86,7 +86,7 @@ std::string BuildNormalGraphs(const WorksheetView& ws, std::string_view data) {
     lines += "DIS \"The next few commands are for the probability plot\"\r\n";
     lines += "STAts " + c + ";per 20 " + f[0] + ";per 50 " + f[1] + ";mean " + f[2] + ";per 80 " + f[3] + "\r\n";
     lines += "par 9 " + f[0] + " " + f[1] + " " + f[2] + " " + f[3] + ";ele ;acc 3\r\n";
-    lines += "REMove " + points + "\r\n";
+    lines += RemovalKeepingNames(ws, "REMove ", points) + "\r\n";
   }
   lines += "NAM " + normal + " 'Norm'\r\n";
   lines += "NOR " + c + " " + normal + "\r\n";
@@ -95,7 +95,7 @@ std::string BuildNormalGraphs(const WorksheetView& ws, std::string_view data) {
   lines += "PLO " + c + " " + normal + ";VREf -1.96 -1.282 -0.842 0 0.842 1.282 1.96";
   if (!points.empty()) lines += ";HREf %p9";
   lines += ";TIT \"Normal Probability Plot\"\r\n";
-  lines += "REM " + normal + "\r\n";
+  lines += RemovalKeepingNames(ws, "REM ", normal) + "\r\n";
   return lines;
 }
 

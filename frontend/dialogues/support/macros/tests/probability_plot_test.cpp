@@ -58,6 +58,7 @@ enum class Sheet {
   kGapAtX5,      // X1 "height", X5 with data, the rest of X1 to X10 empty
   kLockedX2,     // kHeightWide with X2 empty but locked
   kNamedX2,      // kHeightWide with X2 empty but named by the user
+  kNamedX9,      // kHeight with X9 empty but named 'keep' by the user
   kTwoColumns,   // X1 "height" and X2 "weight" with data, X3 to X10 empty
   kSevenFree,    // X1 "height" with data, X2 to X8 empty
   kQuoteInName,  // kHeight with X1 named with a double quote
@@ -65,13 +66,16 @@ enum class Sheet {
 
 worksheet::Worksheet SheetFor(Sheet sheet) {
   std::vector<ColumnSpec> columns = {{"height", 12}};
-  const int empty = sheet == Sheet::kHeight || sheet == Sheet::kStringsFull || sheet == Sheet::kQuoteInName ? 8
-                    : sheet == Sheet::kSevenFree                                                            ? 7
-                                                                                                            : 9;
+  const int empty = sheet == Sheet::kHeight || sheet == Sheet::kStringsFull || sheet == Sheet::kQuoteInName ||
+                            sheet == Sheet::kNamedX9
+                        ? 8
+                    : sheet == Sheet::kSevenFree ? 7
+                                                 : 9;
   for (int i = 0; i < empty; ++i) columns.push_back({});
   if (sheet == Sheet::kGapAtX5) columns[4] = {"", 12};
   if (sheet == Sheet::kLockedX2) columns[1].lock = 1;
   if (sheet == Sheet::kNamedX2) columns[1].name = "Later";
+  if (sheet == Sheet::kNamedX9) columns[8].name = "keep";
   if (sheet == Sheet::kTwoColumns) columns[1] = {"weight", 12};
   if (sheet == Sheet::kQuoteInName) columns[0].name = "he\"ight";
   worksheet::Worksheet ws = WorksheetWithColumns(columns);
@@ -175,6 +179,10 @@ TEST_F(ProbabilityPlotTest, MacroTextByteForByte) {
               "plot X2X3;nol;href %p9;vref X10;TITle \"Normal Probability Plot of height\"", "rem X4, X6-X10X2X3"})},
       {"a locked empty column is passed over", Sheet::kLockedX2, {}, kFromX3},
       {"an empty column that bears the user's name is taken last", Sheet::kNamedX2, {}, kFromX3},
+      {"the name of a user's column taken last comes back after the removal",
+       Sheet::kNamedX9,
+       {},
+       Edited(kExample, {{"rem X4-X9X2X3+", "NAMe X9 'keep'"}})},
       {"several columns: one STAts line, one block each", Sheet::kTwoColumns,
        With([](auto& a) { a.column = "X1-X2", a.model = 0; }),
        Lines({"",

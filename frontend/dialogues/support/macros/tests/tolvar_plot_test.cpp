@@ -119,6 +119,9 @@ TEST(FindFreeStructures, TakesOnlyEmptyUnlockedColumns) {
   lockedAndFilled.usedLabelColumns = {1};     // L1 holds labels
   SheetLayout namedResult = TwoDataColumns();
   namedResult.columns[2].name = "Result";     // X3 empty but named
+  SheetLayout namedLast = TwoDataColumns();
+  namedLast.columns.resize(4);
+  namedLast.columns[3].name = "keep";         // X4 empty but named, the last column
   const FreeCase kCases[] = {
       {"all found", TwoDataColumns(), "", 5, "X3", "L1", "REMove X3-X8\r\nREMove L1\r\n",
        {"X4", "X5", "X6", "X7", "X8"}},
@@ -129,6 +132,9 @@ TEST(FindFreeStructures, TakesOnlyEmptyUnlockedColumns) {
       {"result column by name", namedResult, "'Result'", 2, "'Result'", "L1", "REMove X4, X5\r\nREMove L1\r\n",
        {"X4", "X5"}},
       {"no work columns", TwoDataColumns(), "X9", 0, "X9", "L1", "REMove L1\r\n", {}},
+      // X4 is taken only because no other column is free: its removal gives 'keep' back.
+      {"a user's name taken last", namedLast, "", 1, "X3", "L1", "REMove X3, X4\r\nNAMe X4 'keep'\r\nREMove L1\r\n",
+       {"X4"}},
       // The server gives a new name the lowest free column, X3.
       {"result column by a new name", TwoDataColumns(), "'fit'", 2, "'fit'", "L1", "REMove X4, X5\r\nREMove L1\r\n",
        {"X4", "X5"}},
@@ -188,6 +194,11 @@ TEST(FindFreeStructures, TooFewFreeIsARefusalThatChangesNothing) {
 
 TEST(FindFreeStructuresAnova, SavesIntoEmptyEntriesAndFindsWorkColumns) {
   PlotSheet sheet(TwoDataColumns());
+  // X3 free and X4, empty and named 'keep', the last column.
+  SheetLayout keep = TwoDataColumns();
+  keep.columns.resize(4);
+  keep.columns[3].name = "keep";
+  PlotSheet keepSheet(keep);
   struct Case {
     std::string_view what;
     std::vector<std::string> data;
@@ -196,6 +207,7 @@ TEST(FindFreeStructuresAnova, SavesIntoEmptyEntriesAndFindsWorkColumns) {
     bool means, resids, ses;
     std::string_view addCommand, intoAfter, removeEnd;
     std::vector<std::string> dataAfter, extra;
+    bool namedLast = false;  // over keepSheet
   };
   const Case kCases[] = {
       {"means and residuals saved", {"X1", "", "", "X2"}, "", 3, true, true, false, ";fval X3;resid X4\r\n", "X3X4",
@@ -214,10 +226,14 @@ TEST(FindFreeStructuresAnova, SavesIntoEmptyEntriesAndFindsWorkColumns) {
        "REMove X4-X6\r\n", {"X1", "X3 ", "X4", "X2"}, {"X5", "X6"}},
       {"nothing to add", {"X1", "X9", "X10", "X2"}, "", 0, true, true, false, "\r\n", "", "REMove X20\r\n",
        {"X1", "X9", "X10", "X2"}, {}},
+      // The residuals take X4 only because no other column is free, and its removal gives 'keep'
+      // back (REMove X3, X4 used to wipe it).
+      {"a user's name taken last", {"X1", "", "", "X2"}, "", 0, true, true, false, ";fval X3;resid X4\r\n", "X3X4",
+       "REMove X3, X4\r\nNAMe X4 'keep'\r\n", {"X1", "X3", "X4", "X2"}, {}, true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    TolvarPlot plot(sheet.View());
+    TolvarPlot plot((c.namedLast ? keepSheet : sheet).View());
     plot.DimData(c.data.size());
     for (std::size_t i = 0; i < c.data.size(); ++i) plot.SetData(c.data[i], i);
     plot.IntoColumns = c.intoColumns;

@@ -28,9 +28,10 @@ struct GraphCase {
 };
 
 TEST(ResultGraphTest, XValuesSymbolsAndTheColumnMadeForTheGraph) {
-  // Rain in X1; three initial days in X2, twelve period lengths in X3; X4 to X8 free.
-  SheetView sheet(
-      WorksheetWithColumns({{"", 366}, {"starts", 3}, {"months", 12}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"", 0}}));
+  // Rain in X1; three initial days in X2, twelve period lengths in X3; X4 to X7 free, X8 empty and
+  // named 'keep' by the user.
+  SheetView sheet(WorksheetWithColumns(
+      {{"", 366}, {"starts", 3}, {"months", 12}, {"", 0}, {"", 0}, {"", 0}, {"", 0}, {"keep", 0}}));
   const std::string kLines = "LINe X4 1 1  64\r\nSYMbol X4 1 1  64\r\nLINe X5 1 1  65\r\nSYMbol X5 2 1  65\r\n";
   const std::string kNoSymbols = "LINe X4 1 1  64\r\nLINe X5 1 1  65\r\n";
   const std::string kSingle(kSingleValueNoGraph);
@@ -63,6 +64,11 @@ TEST(ResultGraphTest, XValuesSymbolsAndTheColumnMadeForTheGraph) {
        {.lineStyle = " 2 1 ", .xData = "(0]30)"},
        "ENTer X7;Data (0]30)\r\nLINe X4 2 1  64\r\nLINe X5 2 1  65\r\nLINe X6 2 1  66\r\nPLOt X4-X6X7\r\nREMove "
        "X7\r\n"},
+      // Only X8 is left: the x values take it, and their removal gives 'keep' back.
+      {{{"txtInto", "X4-X7"}, {"txtDays", "30"}},
+       {.lineStyle = " 2 1 ", .xData = "(0]30)"},
+       "ENTer X8;Data (0]30)\r\nLINe X4 2 1  64\r\nLINe X5 2 1  65\r\nLINe X6 2 1  66\r\nLINe X7 2 1  67\r\n"
+       "PLOt X4-X7X8\r\nREMove X8\r\nNAMe X8 'keep'\r\n"},
       // Typed x values with no free column left, or that could alter the command.
       {{{"txtInto", "X4-X8"}, {"txtFrom", "1 2"}}, kFew, "", "", std::string(kNoColumnForGraph)},
       {{{"txtInto", "X4, X5"}, {"txtFrom", "1 2:REMove X1"}},

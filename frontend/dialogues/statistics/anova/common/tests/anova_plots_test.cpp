@@ -80,6 +80,18 @@ TEST_F(AnovaPlotsTest, ResidualPlotsAgainstFittedValuesAnotherColumnOrANormalPro
             macros::DrawProbabilityPlot(*view, "X5", 1, ";RES", true, false, "", "", false, "", "", "X5").text);
 }
 
+// Only X4 to X6 are empty, X6 named 'keep' by the user: the plot's last working column takes it
+// only because no other is left, and the removal gives 'keep' back (REMove X4-X6 used to wipe it).
+TEST(AnovaPlotsOverAUsersName, ResidualsAgainstFittedValuesGiveTheNameBack) {
+  worksheet::Worksheet ws = TermWorksheet({Variate(), Factor(4, "block"), Factor(3)}, 3);
+  ws.columns[5].name = "keep";
+  const TermWorksheetView view(ws);
+  const PlotBlock fitted = ResidualsPlotBlock({*view, kPlotSwitches, {}, false}, {});
+  ASSERT_FALSE(fitted.refused) << fitted.refused->refusal;
+  EXPECT_THAT(fitted.text, StartsWith(";fval X4;Resids X5\r\n"));
+  EXPECT_THAT(fitted.text, EndsWith("REMove X4-X6\r\nNAMe X6 'keep'\r\n"));
+}
+
 TEST_F(AnovaPlotsTest, MeansOfTwoFactorsAndThePictureOfTheAnalysis) {
   const PlotBlock two = TwoFactorMeansPlotBlock(
       Start(kPlotSwitches), {.response = "X1", .xFactor = "X2(block)", .lineFactor = "X3", .connect = true});

@@ -153,6 +153,20 @@ TEST_F(LogRankCommandTest, APlotNeedsFourFreeColumns) {
       {Groups(), "LRAnk X1X2"},
   };
   ExpectGolden(kLogRankForm, kRows, full);
+
+  // X6, empty and named 'keep', is the fourth column only because no other is free: the removal
+  // gives 'keep' back (it used to wipe it).
+  dialogues::testing::WorksheetFileView keep;
+  fullFiles.Open(keep, dialogues::testing::WorksheetWithColumns({{"", 8}, {"", 8}, {}, {}, {}, {"keep", 0}}),
+                 "keep.wor");
+  const GoldenRow kKeep[] = {
+      {Groups({{"chkPlots", "1"}}),
+       "LRAnk X1X2\r\nrestore:warn off\r\nkap X1;pinto X3, X4\r\nkap X2;pinto X5, X6\r\n"
+       "line X4 1 1 65:name X3 'time\r\npar 9 X1;name :par 9 _%p9;left 8:name X4 '%p9'\r\n"
+       "line X6 1 1 66:par 9 X2;name :par 9 _%p9;left 8:name X6 '%p9'\r\n"
+       "plot X4X3;overlay X6X5;href 0.2 0.5 0.8;title \"Kaplan-Meier plot\"\r\nremove X3, X4X5, X6\r\nNAMe X6 'keep'"},
+  };
+  ExpectGolden(kLogRankForm, kKeep, keep);
 }
 
 // The block over other columns: the times' column A and the function's column B of each list,

@@ -184,6 +184,19 @@ TEST(DistributionPlotText, DiscreteColumnsPassOverAnEmptyColumnThatBearsAName) {
   };
   const TermWorksheetView fullView(full);
   ExpectTexts(kFullRows, *fullView);
+
+  // Four columns of 24 rows, X1 and X2 hold data, X4 is empty and named 'keep': the plot takes X3
+  // and then X4, and "Remove after fit" gives 'keep' back (REMove X3X4 used to wipe it).
+  worksheet::Worksheet keep = PlotWorksheet(0, 2, 10, 4, 24);
+  keep.columns[3].name = "keep";
+  const TextRow kKeepRows[] = {
+      {"the named column removed after", Dist("Poisson", "2.5", "", {{"chkGraph3", "1"}, {"chkGraph2", "1"}}),
+       "\r\nLINe X4 2 1 64\r\nent X3; data (0]10)\r\nfreq  100 X3 X4;POIsson 2.5\r\n"
+       "plot X4X3; xax -.5 10;vref 0 -.6622777 .9188612 2.5 4.081139 5.662278;nol\r\nREMove X3X4\r\nNAMe X4 "
+       "'keep'\r\n"},
+  };
+  const TermWorksheetView keepView(keep);
+  ExpectTexts(kKeepRows, *keepView);
 }
 
 // Too few strings, and too few free elements: the elements that hold data are never taken.

@@ -183,6 +183,18 @@ TEST(DistributionsCommand, WithoutAnEmptyColumnForTypedValuesOrResultsNothingIsS
   ExpectGolden(kDistributionsForm, kRows, *TermWorksheetView(FullColumns()));
 }
 
+// X3 is free and X4 empty and named 'Temp' by the user: the results take X4 only because no other
+// column is left, and their removal gives 'Temp' back ("REM X3 X4" used to wipe it).
+TEST(DistributionsCommand, ATemporaryColumnThatBearsAUsersNameGetsItBack) {
+  const GoldenRow kRows[] = {
+      {Calculating("Binomial", {"10", "0.3"}, 0, From(1, {{"txtMultiple", "0 1 2 3"}, {"chkPlot", "1"}})),
+       "ENTer X3;DATa 0 1 2 3\r\nPRO X3 X4;BINomial 10 0.3\r\nLINe X4 2 1 4\r\nPLOt X4 X3" + std::string(kPlotTitle) +
+           "\r\nREM X3 X4\r\nNAMe X4 'Temp'"},
+  };
+  ExpectGolden(kDistributionsForm, kRows,
+               *TermWorksheetView(TermWorksheet({Variate("Height"), Variate(), {}, {.name = "Temp"}})));
+}
+
 TEST(DistributionsCommand, TheWorksheetScrollsToTheSaveColumnOnly) {
   TermWorksheetView sheet(FortyColumns());
   const CommandOutcome saved =

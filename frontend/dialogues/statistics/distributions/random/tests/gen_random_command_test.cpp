@@ -109,6 +109,15 @@ TEST(GenRandomCommand, WithReplacementRefusesWhenNoColumnIsFreeForTheProbabiliti
       {Gen("5", "X10", kWith, {{"cboData", "X1"}}), "ENTer X9;DATa 10(1)\r\nGEN 5 X10;SAMple X1 X9\r\nREM X9"},
   };
   ExpectGolden(kGenRandomForm, kRows, view);
+
+  // X9, empty, bears the user's name 'keep': the probabilities take it only because no other column
+  // is free, and their removal gives 'keep' back ("REM X9" used to wipe it).
+  files.Open(view, GenWorksheet({.columns = 10, .withData = Range(1, 8), .names = {{9, "keep"}}}));
+  const GoldenRow kKeep[] = {
+      {Gen("5", "X10", kWith, {{"cboData", "X1"}}),
+       "ENTer X9;DATa 10(1)\r\nGEN 5 X10;SAMple X1 X9\r\nREM X9\r\nNAMe X9 'keep'"},
+  };
+  ExpectGolden(kGenRandomForm, kKeep, view);
 }
 
 // The worked example of the data plot by sample after its "GEN" line.

@@ -116,17 +116,21 @@ TEST_F(SampleSizeCommandTest, TheSaveTargetAndTheTemporaryColumn) {
   ExpectGolden(kSampleSizeForm, kRows, *view);
 }
 
-// X12, the highest empty column, bears the user's name 'Later': the temporary column is X11 (it
-// used to be X12, and its removal took the name with it).
+// The highest empty column bears the user's name 'Later': with X6-X12 empty the temporary column is
+// X11 (it used to be X12, and its removal took the name with it); with X6 the only empty column it
+// takes X6, and its removal gives 'Later' back (":remove X6" used to wipe it).
 TEST(SampleSizeTemporaryColumn, KeepsOffAUsersNameWhileAnotherColumnIsFree) {
-  worksheet::Worksheet ws = TermWorksheet({Variate(), Variate(), Variate(), Variate(), Variate()}, 7, 24);
-  ws.columns[11].name = "Later";
-  const TermWorksheetView view(ws);
-  const GoldenRow kRows[] = {
-      {Means(kCalcDifference, {{"txtData2", "10 20 30"}, {"txtData4", "0.8"}}),
-       "ENTer X11;DATa 10 20 30\r\nNDF ;SIZ X11;POW 0.8;STD 1;SIG 0.05:remove X11"},
+  const std::pair<std::int32_t, std::string> kEmptyColumns[] = {
+      {7, "ENTer X11;DATa 10 20 30\r\nNDF ;SIZ X11;POW 0.8;STD 1;SIG 0.05:remove X11"},
+      {1, "ENTer X6;DATa 10 20 30\r\nNDF ;SIZ X6;POW 0.8;STD 1;SIG 0.05:remove X6:NAMe X6 'Later'"},
   };
-  ExpectGolden(kSampleSizeForm, kRows, *view);
+  for (const auto& [empty, command] : kEmptyColumns) {
+    worksheet::Worksheet ws = TermWorksheet({Variate(), Variate(), Variate(), Variate(), Variate()}, empty, 24);
+    ws.columns.back().name = "Later";
+    const TermWorksheetView view(ws);
+    const GoldenRow kRows[] = {{Means(kCalcDifference, {{"txtData2", "10 20 30"}, {"txtData4", "0.8"}}), command}};
+    ExpectGolden(kSampleSizeForm, kRows, *view);
+  }
 }
 
 TEST_F(SampleSizeCommandTest, EachRefusal) {

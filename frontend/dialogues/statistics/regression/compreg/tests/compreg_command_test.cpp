@@ -63,17 +63,24 @@ class CompregCommandTest : public ::testing::Test {
 };
 
 // X5, empty but named by the user, is passed over while other columns are free: the removal of
-// the indicator columns would take its name.
+// the indicator columns would take its name. With only four columns free it is taken last, and its
+// removal gives 'Later' back (Remove used to wipe it).
 TEST_F(CompregCommandTest, GeneratedColumnsKeepOffAUsersNameWhileOthersAreFree) {
-  worksheet::Worksheet ws = GroupsWorksheet(3, 13);
-  ws.columns[4].name = "Later";
-  Open(ws);
-  const GoldenRow cases[] = {
-      {Chosen({}),
+  const std::pair<int, std::string> kFreeColumns[] = {
+      {13,
        "Ind X3 X4, X6\r\nInd X3 X7, X8;var X2\r\nTERms X1 X2 X4, X6X7, X8\r\nYVAr X1\r\n :Fit X2:Est\r\n"
        "Add X4, X6:Est\r\nAdd X7, X8:Est\r\nremove v1\r\nRemove X4, X6-X8"},
+      {4,
+       "Ind X3 X4, X6\r\nInd X3 X7, X5;var X2\r\nTERms X1 X2 X4, X6X7, X5\r\nYVAr X1\r\n :Fit X2:Est\r\n"
+       "Add X4, X6:Est\r\nAdd X7, X5:Est\r\nremove v1\r\nRemove X4, X6, X7, X5\r\nNAMe X5 'Later'"},
   };
-  ExpectGolden(kCompregForm, cases, view);
+  for (const auto& [free, command] : kFreeColumns) {
+    worksheet::Worksheet ws = GroupsWorksheet(3, free);
+    ws.columns[4].name = "Later";
+    Open(ws);
+    const GoldenRow cases[] = {{Chosen({}), command}};
+    ExpectGolden(kCompregForm, cases, view);
+  }
 }
 
 TEST_F(CompregCommandTest, GoldenCommandsOfThreeGroups) {

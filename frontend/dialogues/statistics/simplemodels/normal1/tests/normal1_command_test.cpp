@@ -163,7 +163,8 @@ TEST_F(Normal1CommandTest, RefusesMissingValuesAMeanSquareWithoutSAnUnknownLevel
 
 TEST(Normal1ProbabilityPlot, TakesOnlyFreeColumnsAndLeavesOutThePercentagePointsWithoutFourOfThem) {
   // X11 to X15 free, the last named by the user: the normal scores take X14, the highest without a
-  // name, and X15 is taken last, by its reference, not its list item.
+  // name, and X15 is taken last, by its reference, not its list item; its removal gives 'Spare'
+  // back (REMove X11-X13, X15 used to wipe it).
   worksheet::Worksheet named = normal1_testing::Trial(5);
   named.columns[14].name = "Spare";
   // X11 to X16 free, the last named by the user: it keeps its name while X15 is free ("NAM X16 'Norm'"
@@ -187,7 +188,7 @@ TEST(Normal1ProbabilityPlot, TakesOnlyFreeColumnsAndLeavesOutThePercentagePoints
        "DIS \"The next few commands are for the probability plot\"\r\n"
        "STAts 'Height';per 20 X11;per 50 X12;mean X13;per 80 X15\r\n"
        "par 9 X11 X12 X13 X15;ele ;acc 3\r\n"
-       "REMove X11-X13, X15\r\n"
+       "REMove X11-X13, X15\r\nNAMe X15 'Spare'\r\n"
        "NAM X14 'Norm'\r\nNOR 'Height' X14\r\nSYMbol 'Height' 11 1 12\r\n"
        "PLO 'Height' X14;VREf -1.96 -1.282 -0.842 0 0.842 1.282 1.96;HREf %p9;TIT \"Normal Probability Plot\"\r\n"
        "REM X14\r\n"},
