@@ -173,10 +173,12 @@ std::vector<fs::path> OldContentsCopies(const fs::path& file) {
   return copies;
 }
 
-std::vector<LeftOldContents> LeftOldContentsCopies() {
+fs::path OldContentsFolder() { return TemporaryFolder(); }
+
+std::vector<LeftOldContents> LeftOldContentsCopies(const fs::path& folder) {
   std::vector<std::pair<fs::file_time_type, LeftOldContents>> found;
   std::error_code error;
-  for (fs::directory_iterator it(TemporaryFolder(), error), end; !error && it != end; it.increment(error)) {
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     struct stat st {};
     const std::size_t dot = name.rfind('.');

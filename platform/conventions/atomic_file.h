@@ -81,8 +81,11 @@ struct LeftOldContents {
   std::filesystem::path copy;
   std::filesystem::path file;
 };
-// Those of the user running the program, in the temporary folder, oldest first.
-std::vector<LeftOldContents> LeftOldContentsCopies();
+// Those of the user running the program in `folder` (OldContentsFolder()), oldest first.
+std::vector<LeftOldContents> LeftOldContentsCopies(const std::filesystem::path& folder);
+// The folder where writes in place keep the old bytes: the system's temporary folder ($TMPDIR,
+// else /tmp).
+std::filesystem::path OldContentsFolder();
 
 // What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
 const char* FileKindName(mode_t mode);

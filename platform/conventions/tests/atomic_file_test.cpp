@@ -493,14 +493,14 @@ TEST_F(AtomicFile, ACopyLeftByAKilledWriterIsFoundWithItsFile) {
   MakeFile(folder_ / "sheet.wor", 0640);
   fs::create_hard_link(folder_ / "sheet.wor", folder_ / "other name.wor");
   testkit::WriteWholeFile(folder_ / "private" / "tolvar-old-notes.txt", "not a copy");
-  EXPECT_TRUE(LeftOldContentsCopies().empty());
+  EXPECT_TRUE(LeftOldContentsCopies(OldContentsFolder()).empty());
   const int status = EndOfPreparedProgram([&] {
     FileReplacement replacement(folder_ / "sheet.wor");
     replacement.Write("cut");
     ::raise(SIGKILL);
   });
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-  const std::vector<LeftOldContents> left = LeftOldContentsCopies();
+  const std::vector<LeftOldContents> left = LeftOldContentsCopies(OldContentsFolder());
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(Read(left[0].copy), "old bytes");
   EXPECT_EQ(left[0].file, folder_ / "sheet.wor");
