@@ -8,13 +8,18 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing/files.h"
@@ -505,6 +510,42 @@ TEST_F(AtomicFile, ACopyLeftByAKilledWriterIsFoundWithItsFile) {
   EXPECT_EQ(Read(left[0].copy), "old bytes");
   EXPECT_EQ(left[0].file, folder_ / "sheet.wor");
   EXPECT_EQ(left[0].copy, OldContentsCopies(folder_ / "sheet.wor").at(0));
+}
+
+// The copy of the old bytes is open only while it is made; a program started meanwhile (from
+// another thread) does not inherit it: its descriptor is closed on exec. Seen from a thread
+// that watches this process's descriptors while a large file's old bytes are copied.
+TEST_F(AtomicFile, TheCopyOfOldBytesIsClosedOnExec) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  const fs::path file = folder_ / "large.wor";
+  testkit::WriteWholeFile(file, "");
+  fs::resize_file(file, 64 << 20);
+  fs::create_hard_link(file, folder_ / "other name.wor");
+  std::optional<bool> closedOnExec;
+  for (int attempt = 0; attempt < 20 && !closedOnExec; ++attempt) {
+    std::atomic<bool> done = false;
+    std::thread watcher([&] {
+      while (!done && !closedOnExec) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+          const fs::path target = fs::read_symlink(entry.path(), error);
+          if (error || target.filename().string().rfind("tolvar-old-", 0) != 0) continue;
+          std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+          for (std::string line; std::getline(info, line);)
+            if (line.rfind("flags:", 0) == 0) closedOnExec = (std::stoul(line.substr(6), nullptr, 8) & O_CLOEXEC) != 0;
+        }
+      }
+    });
+    {
+      FileReplacement replacement(file);
+      replacement.Discard();
+    }
+    done = true;
+    watcher.join();
+  }
+  ASSERT_TRUE(closedOnExec.has_value()) << "the copy was never seen open";
+  EXPECT_TRUE(*closedOnExec);
+  EXPECT_TRUE(oldBytes.IsEmpty());
 }
 
 }  // namespace
