@@ -1,5 +1,6 @@
 #include "platform/conventions/atomic_file.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,16 +9,15 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <fcntl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
