@@ -1,11 +1,14 @@
 // tlvstart <transfer folder>/Start.tra: the stand-in statistics server.
 
 #include "server/server.h"
+#include "platform/conventions/writes_in_progress.h"
 
 #include <cstdlib>
 #include <iostream>
 
 int main(int argc, char** argv) {
+  // Its own handlers of the ending signals (Lifeline) replace these: its writes finish first.
+  tolvar::conv::PrepareProgramSignals();
   if (argc != 2) {
     std::cerr << "usage: tlvstart <transfer folder>/Start.tra\n"
                  "  TLVSTART_RECORD=file    append every command text received to file\n"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/conventions/writes_in_progress.h"
 #include "platform/system/desktop.h"
 #include "platform/system/folders.h"
 #include "platform/ui/help.h"
@@ -20,6 +21,7 @@
 
 int main(int argc, char** argv) {
   using namespace tolvar;
+  conv::PrepareProgramSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Gridpad"));
 

@@ -3,8 +3,6 @@
 //
 //   tolvar [worksheet.wor]
 
-#include <signal.h>
-
 #include <QApplication>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "frontend/shell/frm_main.h"
 #include "frontend/shell/toolbar_icons.h"
 #include "frontend/shell/worksheet_window_host.h"
+#include "platform/conventions/writes_in_progress.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
 #include "platform/ui/help.h"
@@ -19,10 +18,8 @@
 
 int main(int argc, char** argv) {
   using namespace tolvar;
-  // A write that would take a file past the file-size limit fails with its error, which the
-  // program reports, instead of ending it with what it was writing lost. The programs it
-  // starts get the default again (sys::Processes).
-  ::signal(SIGXFSZ, SIG_IGN);
+  // The programs it starts get the default signals again (sys::Processes).
+  conv::PrepareProgramSignals();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tolvar"));
   QApplication::setWindowIcon(shell::ToolbarIcon("OpenExcel"));

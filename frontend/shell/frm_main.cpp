@@ -32,6 +32,7 @@
 #include "frontend/shell/window_placement.h"
 #include "frontend/worksheet/file/worksheet_file.h"
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/atomic_file.h"
 #include "platform/conventions/dates.h"
 #include "platform/system/desktop.h"
 #include "platform/system/processes.h"
@@ -87,6 +88,21 @@ std::string UnreadableLeftNote(const std::vector<LeftWorksheet>& left) {
                        "It is kept where it is:"
                      : "Worksheets left by an earlier run cannot be read, so they are not offered for re-opening. "
                        "They are kept where they are:") +
+         list;
+}
+
+// The note at start of the private copies of old bytes that a writer killed half-way through a
+// write in place left in the temporary folder: they may be all that is left of those files.
+std::string LeftOldContentsNote(const std::vector<conv::LeftOldContents>& left) {
+  if (left.empty()) return {};
+  std::string list;
+  for (const conv::LeftOldContents& copy : left)
+    list += "\r\n" + copy.copy.string() +
+            (copy.file.empty() ? std::string() : " (the old contents of " + copy.file.string() + ")");
+  return (left.size() == 1 ? "A program ended while it wrote over a file left a copy of the file's old contents. "
+                             "It is kept where it is:"
+                           : "Programs ended while they wrote over files left copies of the files' old contents. "
+                             "They are kept where they are:") +
          list;
 }
 
@@ -301,6 +317,11 @@ void frmMain::OpenFirstWorksheet() {
   // Said once the first worksheet has its file: a left untitled worksheet moved aside is named
   // where it now lies.
   if (const std::string note = UnreadableLeftNote(leftWorksheets_); !note.empty())
+    services_.prompts.MessageBox(note, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
+  const std::string& oldContents = session_.Environment().oldContentsFolder;
+  if (const std::string note = LeftOldContentsNote(oldContents.empty() ? std::vector<conv::LeftOldContents>{}
+                                                                       : conv::LeftOldContentsCopies(oldContents));
+      !note.empty())
     services_.prompts.MessageBox(note, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
 }
 

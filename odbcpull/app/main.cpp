@@ -3,6 +3,7 @@
 #include "odbcpull/core/command_line.h"
 #include "odbcpull/core/retrieval.h"
 #include "odbcpull/ui/task_window.h"
+#include "platform/conventions/writes_in_progress.h"
 #include "platform/system/desktop.h"
 #include "platform/ui/help.h"
 #include "platform/ui/qt_prompts.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[]) {
   using namespace tolvar;
+  conv::PrepareProgramSignals();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const odbcpull::CommandLine line = odbcpull::ParseCommandLine(arguments);
   if (line.IsBatch()) {

@@ -300,17 +300,9 @@ bool WriteRetrievalFile(const std::filesystem::path& path, std::string_view conn
   std::string ran(statement);
   TrimStatementEnd(ran);
   const std::string text = "ODBC Data\n" + *clean + "\n" + ran + "\n";
-  try {
-    // The connection is its owner's business: a new file is for his eyes only.
-    conv::FileReplacement file(path, S_IRUSR | S_IWUSR);
-    file.Write(text);
-    file.Commit();
-  } catch (const conv::FileWriteError& failure) {
-    error = converter::Sprintf("Error: In Write ODBC Retrieval File - could not open file %s (%s)",
-                               PathInMessage(path).c_str(), failure.reason().c_str());
-    return false;
-  }
-  return true;
+  // The connection is its owner's business: a new file is for his eyes only.
+  error = WriteFileSaying(path, text, "Error: In Write ODBC Retrieval File", S_IRUSR | S_IWUSR);
+  return error.empty();
 }
 
 }  // namespace tolvar::odbcpull

@@ -5,12 +5,14 @@
 
 #include "odbcpull/core/odbc_session.h"
 #include "odbcpull/core/query_context.h"
+#include "platform/conventions/atomic_file.h"
 #include "platform/conventions/codepage.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolvar::odbcpull {
@@ -19,6 +21,29 @@ namespace tolvar::odbcpull {
 // would not fit whole.
 inline std::string PathInMessage(const std::filesystem::path& path, std::size_t maxBytes = 100) {
   return std::string(conv::Utf8BytePrefix(path.string(), maxBytes));
+}
+
+// Writes `bytes` over the file through the one writer: "" or the message, `lead` (as "Error: In
+// Write TOLVAR File") and "could not open file" when the file cannot be written at all, "could
+// not write file" when it opened and the bytes did not go in (a full disk, a file-size limit).
+inline std::string WriteFileSaying(const std::filesystem::path& path, std::string_view bytes, std::string_view lead,
+                                   std::optional<mode_t> newFileMode = std::nullopt) {
+  const auto message = [&](const char* what, const conv::FileWriteError& error) {
+    return std::string(lead) + " - could not " + what + " file " + PathInMessage(path) + " (" + error.reason() + ")";
+  };
+  std::optional<conv::FileReplacement> file;
+  try {
+    file.emplace(path, newFileMode);
+  } catch (const conv::FileWriteError& error) {
+    return message("open", error);
+  }
+  try {
+    file->Write(bytes);
+    file->Commit();
+  } catch (const conv::FileWriteError& error) {
+    return message("write", error);
+  }
+  return {};
 }
 
 class RetrievalUi {

@@ -108,11 +108,9 @@ bool WriteOdbcWorksheet(converter::DataSet& dataSet, const std::filesystem::path
   const bool written = converter::WriteWorksheetFile(state, dataSet, converter::OutputTarget{path}, sink) && sink.Close();
   for (const std::string& message : SplitMessages(messages.str())) ui.Error(message);
   if (!written) return false;
-  try {
-    conv::WriteFileAtomically(path, std::string_view(sink.data()));
-  } catch (const conv::FileWriteError& error) {
-    ui.Error(converter::Sprintf("Error: In Write TOLVAR File - could not open file %s (%s)", PathInMessage(path).c_str(),
-                                error.reason().c_str()));
+  const std::string failure = WriteFileSaying(path, sink.data(), "Error: In Write TOLVAR File");
+  if (!failure.empty()) {
+    ui.Error(failure);
     return false;
   }
   return true;

@@ -1,10 +1,15 @@
 #include "platform/conventions/atomic_file.h"
 
+#include "platform/conventions/writes_in_progress.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,31 +64,74 @@ fs::path TemporaryFolder() {
 // letters mkstemp's.
 constexpr std::size_t kUniqueLength = 6;
 
-std::string OldContentsPrefix(const fs::path& file) { return "tolvar-old-" + file.filename().string() + "."; }
+constexpr std::string_view kOldContentsStart = "tolvar-old-";
+std::string OldContentsPrefix(const fs::path& file) {
+  return std::string(kOldContentsStart) + file.filename().string() + ".";
+}
 
-// Copies what `from` holds, from its start, to `to` at its start; 0 or the system's error number.
-int CopyBytes(int from, int to, off_t* copied = nullptr) {
-  std::array<char, 64 * 1024> buffer{};
-  off_t total = 0;
-  for (;;) {
-    const ssize_t n = ::read(from, buffer.data(), buffer.size());
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
+// The extended attribute of the copy that holds the absolute path of the file it is of.
+constexpr const char* kCopyOfAttribute = "user.tolvar.file";
+
+// The names of a file's extended attributes (its access list among them); empty where the
+// file system keeps none. False when they cannot be read.
+bool AttributeNames(const std::function<ssize_t(char*, std::size_t)>& list, std::vector<std::string>& names) {
+  names.clear();
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = list(nullptr, 0);
+    if (size < 0) return errno == ENOTSUP;
+    std::string all(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = list(all.data(), all.size());
+    if (got < 0 && errno == ERANGE) continue;  // an attribute came between the two calls
+    if (got < 0) return false;
+    all.resize(static_cast<std::size_t>(got));
+    for (std::size_t at = 0; at < all.size();) {
+      const std::size_t end = all.find('\0', at);
+      names.push_back(all.substr(at, end - at));
+      at = end == std::string::npos ? all.size() : end + 1;
     }
-    for (ssize_t done = 0; done < n;) {
-      const ssize_t w = ::write(to, buffer.data() + done, static_cast<std::size_t>(n - done));
-      if (w < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      done += w;
-    }
-    total += n;
+    return true;
   }
-  if (copied != nullptr) *copied = total;
-  return 0;
+  return false;
+}
+
+// Gives the new file `to` every extended attribute of the file `from` and no other: its access
+// list and what else users and programs keep there. False where one cannot be read or set.
+bool CopyAttributes(const fs::path& from, int to) {
+  std::vector<std::string> names;
+  std::vector<std::string> theirs;
+  if (!AttributeNames([&](char* list, std::size_t size) { return ::listxattr(from.c_str(), list, size); }, names) ||
+      !AttributeNames([&](char* list, std::size_t size) { return ::flistxattr(to, list, size); }, theirs))
+    return false;
+  for (const std::string& name : theirs) {
+    // A folder's default access list gives a new file one the old file may not have.
+    if (std::find(names.begin(), names.end(), name) == names.end() && ::fremovexattr(to, name.c_str()) != 0)
+      return false;
+  }
+  for (const std::string& name : names) {
+    const ssize_t size = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+    if (size < 0) return false;
+    std::string value(static_cast<std::size_t>(size), '\0');
+    const ssize_t got = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+    if (got < 0 || ::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(got), 0) != 0) return false;
+  }
+  return true;
+}
+
+// The first link of a chain from `name` whose target is missing: its target as the caller
+// would find it (the first link's as it is written, a later one's from the name's folder).
+std::string MissingLinkTarget(const fs::path& name) {
+  std::error_code error;
+  fs::path link = name;
+  for (int hop = 0; hop < 40; ++hop) {
+    const fs::path text = fs::read_symlink(link, error);
+    if (error) break;
+    const fs::path target = text.is_absolute() ? text : (link.parent_path() / text).lexically_normal();
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) return hop == 0 ? text.string() : target.string();
+    if (!S_ISLNK(st.st_mode)) break;
+    link = target;
+  }
+  return fs::read_symlink(name, error).string();
 }
 
 // A descriptor closed when this goes.
@@ -125,6 +173,32 @@ std::vector<fs::path> OldContentsCopies(const fs::path& file) {
   return copies;
 }
 
+fs::path OldContentsFolder() { return TemporaryFolder(); }
+
+std::vector<LeftOldContents> LeftOldContentsCopies(const fs::path& folder) {
+  std::vector<std::pair<fs::file_time_type, LeftOldContents>> found;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    struct stat st {};
+    const std::size_t dot = name.rfind('.');
+    if (!name.starts_with(kOldContentsStart) || dot == std::string::npos || dot <= kOldContentsStart.size() ||
+        name.size() - dot - 1 != kUniqueLength || ::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+      continue;
+    LeftOldContents left{it->path(), {}};
+    std::array<char, 4096> of{};
+    const ssize_t size = ::lgetxattr(it->path().c_str(), kCopyOfAttribute, of.data(), of.size());
+    if (size > 0) left.file = std::string(of.data(), static_cast<std::size_t>(size));
+    std::error_code timeError;
+    found.emplace_back(fs::last_write_time(it->path(), timeError), std::move(left));
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<LeftOldContents> copies;
+  for (auto& [time, left] : found) copies.push_back(std::move(left));
+  return copies;
+}
+
 const char* FileKindName(mode_t mode) {
   if (S_ISDIR(mode)) return "a folder";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
@@ -144,8 +218,7 @@ FileToWrite ExamineFileToWrite(const fs::path& name) {
     std::error_code ec;
     const fs::path target = fs::canonical(name, ec);
     if (ec == std::errc::no_such_file_or_directory) {
-      std::error_code ignored;
-      file.refusal = WriteRefusal{WriteRefusal::Kind::DanglingLink, fs::read_symlink(name, ignored).string()};
+      file.refusal = WriteRefusal{WriteRefusal::Kind::DanglingLink, MissingLinkTarget(name)};
       return file;
     }
     if (ec) {
@@ -196,9 +269,11 @@ FileReplacement::FileReplacement(const fs::path& name, std::optional<mode_t> new
   int error = 0;
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
     temporary_ = folder / NewFileBesideName(written_);
+    const EndSignalsHeld held;
     // Made as an ordinary new file is, so that a new file's mode is what the umask leaves.
     fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     error = fd_ < 0 ? errno : 0;
+    if (fd_ >= 0) record_.NewFileBeside(temporary_);
     if (fd_ < 0 && error != EEXIST) break;
   }
   if (fd_ < 0) {
@@ -210,9 +285,22 @@ FileReplacement::FileReplacement(const fs::path& name, std::optional<mode_t> new
     }
     throw SystemError("Cannot create a file beside", name_, error);
   }
+  // The new file must be able to become what the file is, owner, group, access list and the
+  // other extended attributes, before any byte is written; where it cannot (a file of another
+  // owner, a group the writer is not in), the file is written in place and stays itself.
+  // Owner and group first: a change of owner clears attributes that grant privileges.
+  if (exists_ && (::fchown(fd_, owner_, group_) != 0 || !CopyAttributes(written_, fd_))) {
+    ::close(std::exchange(fd_, -1));
+    ::unlink(temporary_.c_str());
+    temporary_.clear();
+    record_.Clear();
+    BeginInPlace();
+    return;
+  }
   struct stat st {};
   if (!exists_) mode_ = newFileMode ? *newFileMode & 07777 : ::fstat(fd_, &st) == 0 ? st.st_mode & 07777 : 0644;
-  // Nobody else reads the bytes while they are written.
+  // Nobody else reads the bytes while they are written (with an access list, the list's mask
+  // hides its named entries until the mode is given back).
   if (::fchmod(fd_, S_IRUSR | S_IWUSR) != 0) Fail("Cannot write", errno);
 }
 
@@ -225,22 +313,28 @@ void FileReplacement::BeginInPlace() {
   if (source.get() < 0) Fail("Cannot read", errno);
   std::string pattern =
       (TemporaryFolder() / (OldContentsPrefix(written_) + std::string(kUniqueLength, 'X'))).string();
-  OpenFd kept(::mkstemp(pattern.data()));  // made exclusively, mode 0600
-  if (kept.get() < 0) {
-    const int error = errno;
-    throw FileWriteError("Cannot write", name_,
-                         "its old contents cannot be kept in " + TemporaryFolder().string() + " while it is written "
-                         "in place: " + std::strerror(error),
-                         error);
+  int error = 0;
+  std::optional<OpenFd> kept;
+  {
+    const EndSignalsHeld held;
+    kept.emplace(::mkostemp(pattern.data(), O_CLOEXEC));  // made exclusively, mode 0600
+    if (kept->get() < 0) error = errno;
+    else record_.OldBytesCopy(pattern);
   }
-  int error = CopyBytes(source.get(), kept.get(), &oldSize_);
-  if (error == 0 && ::fsync(kept.get()) != 0) error = errno;
-  if (error == 0) error = kept.Close();
+  if (error == 0) {
+    // Which file the bytes are of, for whoever finds the copy left by a writer that was killed.
+    const std::string of = fs::absolute(written_).string();
+    ::fsetxattr(kept->get(), kCopyOfAttribute, of.data(), of.size(), 0);
+    error = CopyBytes(source.get(), kept->get(), &oldSize_);
+    if (error == 0 && ::fsync(kept->get()) != 0) error = errno;
+    if (error == 0) error = kept->Close();
+    if (error != 0) ::unlink(pattern.c_str());
+  }
   if (error != 0) {
-    ::unlink(pattern.c_str());
+    record_.Clear();
     throw FileWriteError("Cannot write", name_,
-                         "its old contents cannot be kept in " + pattern + " while it is written in place: " +
-                             std::strerror(error),
+                         "its old contents cannot be kept in " + TemporaryFolder().string() +
+                             " while it is written in place: " + std::strerror(error),
                          error);
   }
   oldBytes_ = pattern;
@@ -248,18 +342,16 @@ void FileReplacement::BeginInPlace() {
   if (fd_ < 0) {
     const int failure = errno;
     ::unlink(oldBytes_.c_str());
+    record_.Clear();
     throw SystemError("Cannot write", name_, failure);
   }
+  record_.InPlace(written_, oldBytes_, oldSize_);
   inPlace_ = true;
 }
 
 std::string FileReplacement::Restore() {
-  const OpenFd kept(::open(oldBytes_.c_str(), O_RDONLY | O_CLOEXEC));
-  OpenFd target(::open(written_.c_str(), O_WRONLY | O_CLOEXEC));
-  int error = kept.get() < 0 || target.get() < 0 ? (errno != 0 ? errno : EBADF) : CopyBytes(kept.get(), target.get());
-  if (error == 0 && ::ftruncate(target.get(), oldSize_) != 0) error = errno;
-  if (error == 0 && ::fsync(target.get()) != 0) error = errno;
-  if (error == 0) error = target.Close();
+  const int error = PutOldBytesBack(written_.c_str(), oldBytes_.c_str(), oldSize_);
+  record_.Clear();
   if (error != 0) return "; its old contents are kept in " + oldBytes_.string();
   ::unlink(oldBytes_.c_str());
   return {};
@@ -295,13 +387,12 @@ void FileReplacement::Commit(std::optional<mode_t> mode) {
 }
 
 void FileReplacement::CommitBeside(mode_t mode) {
-  // Owner and group before the mode: a change of owner clears the set-user-ID bits. Where the
-  // process may not give the file its owner, it may still give it its group; else it stays ours.
-  if (exists_ && ::fchown(fd_, owner_, group_) != 0 && ::fchown(fd_, static_cast<uid_t>(-1), group_) != 0) {
-    // Neither may be set: the file becomes ours, as any file its writer makes.
-  }
+  // The owner, group and attributes were given when the file was made; the mode now, after the
+  // change of owner that clears the set-user-ID bits. With an access list, the mode's group
+  // bits are its mask again.
   if (::fchmod(fd_, mode) != 0 || ::fsync(fd_) != 0) Fail("Cannot write", errno);
   if (::rename(temporary_.c_str(), written_.c_str()) == 0) {
+    record_.Clear();
     ::close(std::exchange(fd_, -1));
     done_ = true;
     return;
@@ -314,6 +405,7 @@ void FileReplacement::CommitBeside(mode_t mode) {
   ::close(std::exchange(fd_, -1));
   ::unlink(temporary_.c_str());
   temporary_.clear();
+  record_.Clear();
   if (newBytes.get() < 0) {
     done_ = true;
     throw SystemError("Cannot replace", name_, error);
@@ -329,7 +421,10 @@ void FileReplacement::CommitInPlace(std::optional<mode_t> mode) {
   if (mode && ::fchmod(fd_, *mode & 07777) != 0) Fail("Cannot write", errno);
   if (::fsync(fd_) != 0) Fail("Cannot write", errno);
   if (::close(std::exchange(fd_, -1)) != 0) Fail("Cannot write", errno);
+  // The file holds the whole new output: a signal from here on only removes the copy.
+  record_.OldBytesCopy(oldBytes_);
   ::unlink(oldBytes_.c_str());
+  record_.Clear();
   done_ = true;
 }
 
@@ -339,6 +434,7 @@ std::string FileReplacement::Discard() {
   if (fd_ >= 0) ::close(std::exchange(fd_, -1));
   if (inPlace_) return Restore();
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  record_.Clear();
   return {};
 }
 

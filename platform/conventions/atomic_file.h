@@ -1,15 +1,17 @@
 #pragma once
 // Writing over a file so that it stays what it was: every writer of a user's file (and of our
 // own files) goes through FileReplacement. The new bytes go to a new file beside the file
-// (created exclusively), which takes the file's mode, owner and group where the process may set
-// them, and is then renamed over it, so the file appears only complete. The file written is the
+// (created exclusively), which takes the file's mode, owner, group, access list and other
+// extended attributes, and is then renamed over it, so the file appears only complete. The file written is the
 // regular file a name stands for: a symbolic link is followed into its target and stays a link.
 // Refused: a dangling link, anything but a regular file, and a write-protected file (for the
-// superuser, a file with no write bit at all). A file with several names, or one whose folder
-// allows no new file or no rename over it (a sticky folder of another owner), is written in
-// place: its old bytes are first copied to a private file in the system's temporary folder,
-// and a failed write puts them back, or its message says where they are.
-// A failure leaves the file as it was and no temporary file behind.
+// superuser, a file with no write bit at all). A file with several names, one whose owner,
+// group or attributes a new file cannot take, or one whose folder allows no new file or no
+// rename over it (a sticky folder of another owner), is written in place: its old bytes are
+// first copied to a private file in the system's temporary folder, and a failed write puts
+// them back, or its message says where they are.
+// A failure leaves the file as it was and no temporary file behind; so does a program ended by
+// SIGINT, SIGTERM or SIGHUP once its main called PrepareProgramSignals (writes_in_progress.h).
 
 #include <sys/types.h>
 
@@ -22,6 +24,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/conventions/writes_in_progress.h"
 
 namespace tolvar::conv {
 
@@ -71,6 +75,18 @@ bool IsNewFileBeside(const std::filesystem::path& file, std::string_view name);
 // ended half-way leaves its copy, the only place the file's old bytes are then.
 std::vector<std::filesystem::path> OldContentsCopies(const std::filesystem::path& file);
 
+// A private copy of old bytes that a writer killed half-way (SIGKILL) left in the temporary
+// folder, and the file whose old contents it holds (empty where that is not known).
+struct LeftOldContents {
+  std::filesystem::path copy;
+  std::filesystem::path file;
+};
+// Those of the user running the program in `folder` (OldContentsFolder()), oldest first.
+std::vector<LeftOldContents> LeftOldContentsCopies(const std::filesystem::path& folder);
+// The folder where writes in place keep the old bytes: the system's temporary folder ($TMPDIR,
+// else /tmp).
+std::filesystem::path OldContentsFolder();
+
 // What a file that is not a regular file is, in the words of a message ("a folder", "a FIFO" …).
 const char* FileKindName(mode_t mode);
 
@@ -106,6 +122,7 @@ class FileReplacement {
   std::filesystem::path written_;     // the regular file written
   std::filesystem::path temporary_;   // the new file beside it (not in place)
   std::filesystem::path oldBytes_;    // the private copy of the old bytes (in place)
+  WriteInProgress record_;            // what a signal that ends the program undoes
   bool exists_ = false;
   bool inPlace_ = false;
   bool done_ = false;

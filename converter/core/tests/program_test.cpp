@@ -9,6 +9,7 @@
 #include "platform/conventions/codepage.h"
 #include "testing/file_owner.h"
 #include "testing/non_ascii_path.h"
+#include "testing/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -590,6 +591,46 @@ TEST(Program, NamesFileAndSheetListKeepWhatTheFileIs) {
   EXPECT_TRUE(fs::is_symlink(folder / "linked.$V$"));
   EXPECT_TRUE(fs::is_symlink(folder / "linked.out"));
   EXPECT_FALSE(HasTemporaryFiles(folder.path()));
+}
+
+// The output keeps its access list (the mode's group bits its mask), and an output of another
+// owner that the converter's user may write through his group stays its owner's: the user
+// cannot give a new file that owner, so the file is written in place.
+TEST(Program, TheOutputKeepsItsAccessListAndItsOwner) {
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  WriteFile(folder / "in.csv", "a,b\n1,2\n");
+  const auto accessList = [&](const fs::path& file) {
+    const testkit::ProgramRun run = testkit::RunProgram({"getfacl", "--absolute-names", "--numeric", file.string()});
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return run.output;
+  };
+  WriteFile(folder / "listed.wor", "old");
+  ASSERT_EQ(testkit::RunProgram({"setfacl", "-m", "u:65534:rw", (folder / "listed.wor").string()}).status, 0);
+  const std::string listed = accessList(folder / "listed.wor");
+  ASSERT_NE(listed.find("user:65534:rw-"), std::string::npos) << listed;
+  EXPECT_EQ(Sheetmill(folder.path(), {"in.csv", "listed.wor"}).output, " 1 records transferred.\n");
+  EXPECT_EQ(accessList(folder / "listed.wor"), listed);
+  EXPECT_NE(ReadFile(folder / "listed.wor"), "old");
+  if (::geteuid() != 0) return;  // only the superuser makes a file of another owner
+
+  // The user 65534 writes through his own group, 65534, a file of the owner 1234.
+  constexpr uid_t kUser = 65534;
+  fs::create_directory(folder / "shared");
+  ASSERT_EQ(::chown((folder / "shared").c_str(), 1234, kUser), 0);
+  ASSERT_EQ(::chmod((folder / "shared").c_str(), 0775), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  WriteFile(folder / "shared/colleague.wor", "old");
+  ASSERT_EQ(::chown((folder / "shared/colleague.wor").c_str(), 1234, kUser), 0);
+  ASSERT_EQ(::chmod((folder / "shared/colleague.wor").c_str(), 0664), 0);
+  EXPECT_EQ(Sheetmill(folder.path(), {"in.csv", "shared/colleague.wor"}, kUser).output, " 1 records transferred.\n");
+  struct stat after {};
+  ASSERT_EQ(::stat((folder / "shared/colleague.wor").c_str(), &after), 0);
+  EXPECT_EQ(after.st_uid, 1234u);
+  EXPECT_EQ(after.st_gid, kUser);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
+  EXPECT_NE(ReadFile(folder / "shared/colleague.wor"), "old");
+  EXPECT_FALSE(HasTemporaryFiles(folder / "shared"));
 }
 
 // A device as the output is refused and stays a device; only the superuser can make one.

@@ -32,6 +32,7 @@ SessionEnvironment SessionEnvironment::FromSystem() {
   environment.appDataFolder = sys::AppDataFolder();
   environment.commonAppDataFolder = sys::CommonAppDataFolder();
   environment.documentsFolder = sys::MyDocumentsFolder();
+  environment.oldContentsFolder = conv::OldContentsFolder().string();
   try {
     environment.tempFolder = sys::TempFolder();
   } catch (const std::exception& error) {

@@ -52,6 +52,9 @@ struct SessionEnvironment {
   std::string documentsFolder;
   std::string tempFolder;  // the user's private temporary folder
   std::string tempFolderProblem;  // why there is none, when tempFolder is ""
+  // The system's temporary folder, where a writer keeps the old bytes of a file it writes in
+  // place: a writer killed half-way leaves them there, and the start says so. "" looks nowhere.
+  std::string oldContentsFolder;
   std::string versionText;        // the program's version text (MakeVersionText)
 
   // The running program's own folders (platform/system).

@@ -8,6 +8,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/xattr.h>
 
 #include <fstream>
 
@@ -261,6 +262,30 @@ TEST_F(LeftWorksheets, CopiesThatDoNotReadAreSaidAtStartAndKept) {
   }
   ProgramRun run(installation, WithWorksheetWindow());
   ASSERT_NO_FATAL_FAILURE(start(run));
+  run.main->Unload();
+}
+
+// The copy of old bytes that a writer killed in the middle of a write in place left in the
+// system's temporary folder is said at start, with the file it is of, and kept; another file
+// there of a name like it is not taken for one.
+TEST_F(LeftWorksheets, OldContentsLeftByAKilledWriterAreSaidAtStartAndKept) {
+  const fs::path folder = installation.Root() / "system temporary";
+  installation.environment.oldContentsFolder = folder.string();
+  const fs::path copy = folder / "tolvar-old-survey.wor.Ab12Cd";
+  testkit::WriteWholeFile(copy, "old bytes");
+  ASSERT_EQ(::setxattr(copy.c_str(), "user.tolvar.file", UserFile().data(), UserFile().size(), 0), 0);
+  testkit::WriteWholeFile(folder / "tolvar-old-notes.txt", "not a copy");
+  ProgramRun run(installation, WithWorksheetWindow());
+  run.prompts.Answer(Reply::Ok, "left a copy");
+  run.Start();
+  ASSERT_TRUE(run.WaitUntilReady());
+  ASSERT_EQ(run.prompts.Questions().size(), 1u);
+  EXPECT_EQ(run.prompts.Questions()[0].text,
+            "A program ended while it wrote over a file left a copy of the file's old contents. It is kept where it "
+            "is:\r\n" + copy.string() + " (the old contents of " + UserFile() + ")");
+  EXPECT_EQ(run.prompts.Unanswered(), 0u);
+  EXPECT_EQ(ReadWholeFile(copy), "old bytes");
+  run.main->Config().saveOutputOnExit.current = false;
   run.main->Unload();
 }
 

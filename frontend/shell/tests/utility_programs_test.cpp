@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -97,6 +98,66 @@ TEST_F(UtilityPrograms, OdbcpullEndsWhenItsWindowClosesByTheCloseBoxOrExit) {
     if (source) x.Key(*source, kEscape);
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(EndsWhenClosed(x, pid, *window, closeBox, 'q')) << (closeBox ? "close box" : "Query > Exit");
+  }
+}
+
+// The signals a running process ignores and those it catches, from its status in /proc.
+struct SignalDispositions {
+  std::uint64_t ignored = 0;
+  std::uint64_t caught = 0;
+};
+std::optional<SignalDispositions> DispositionsOf(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  SignalDispositions dispositions;
+  bool read = false;
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigIgn:")) dispositions.ignored = std::stoull(line.substr(7), nullptr, 16), read = true;
+    if (line.starts_with("SigCgt:")) dispositions.caught = std::stoull(line.substr(7), nullptr, 16);
+  }
+  return read ? std::optional(dispositions) : std::nullopt;
+}
+
+constexpr std::uint64_t Bit(int signal) { return std::uint64_t{1} << (signal - 1); }
+
+// Each of the five programs ignores SIGXFSZ, so that a write past the file-size limit fails
+// with a message instead of ending the program with the file half written, and catches SIGINT,
+// SIGTERM and SIGHUP, so that a write in progress is undone before it ends. They are started
+// with SIGXFSZ at its default, as a shell starts them. (The converter, which ends at once, is
+// run under a file-size limit by its own tests.)
+TEST_F(UtilityPrograms, EveryProgramIgnoresTheFileSizeSignalAndCatchesTheEndingOnes) {
+  void (*const previous)(int) = ::signal(SIGXFSZ, SIG_DFL);
+  struct Started {
+    std::string name;
+    pid_t pid;
+  };
+  std::vector<Started> started = {
+      {"tolvar", StartUnderX(x, "tolvar", {}, home.Path())},
+      {"Gridpad", StartGridpad()},
+      {"ODBCPULL", StartUnderX(x, "ODBCPULL", {}, home.Path())},
+  };
+  ::signal(SIGXFSZ, previous);
+  std::set<pid_t> servers;
+  EXPECT_TRUE(WaitFor([&] { return !(servers = ChildrenNamed(started[0].pid, "tlvstart")).empty(); }, kGoneWithin))
+      << "tolvar started no server";
+  for (const pid_t server : servers) started.push_back({"tlvstart", server});
+  const std::uint64_t ending = Bit(SIGINT) | Bit(SIGTERM) | Bit(SIGHUP);
+  for (const Started& program : started) {
+    SCOPED_TRACE(program.name);
+    ASSERT_GT(program.pid, 0);
+    std::optional<SignalDispositions> dispositions;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          dispositions = DispositionsOf(program.pid);
+          return dispositions && (dispositions->ignored & Bit(SIGXFSZ)) != 0 && (dispositions->caught & ending) == ending;
+        },
+        kGoneWithin))
+        << std::hex << (dispositions ? dispositions->ignored : 0) << " " << (dispositions ? dispositions->caught : 0);
+  }
+  for (const Started& program : started) {
+    if (program.name == "tlvstart") continue;
+    ::kill(program.pid, SIGTERM);
+    EXPECT_TRUE(EndsWithin(program.pid, kGoneWithin)) << program.name;
+    EndIfRunning(program.pid);
   }
 }
 

@@ -2,12 +2,17 @@
 #include "converter/core/byte_io.h"
 #include "converter/core/state.h"
 #include "converter/formats/worksheet/worksheet_format.h"
+#include "odbcpull/core/retrieval_file.h"
 #include "odbcpull/core/worksheet_output.h"
 #include "platform/conventions/codepage.h"
 #include "testing/non_ascii_path.h"
 #include "testing/temporary_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
 
 #include <fstream>
 #include <set>
@@ -23,7 +28,7 @@ class RecordingUi final : public RetrievalUi {
   void ShowDiagnostics(const std::vector<Diagnostic>&, bool) override {}
   bool Ask(const std::string& question, const std::string&, const std::string&) override {
     messages.push_back(question);
-    return false;
+    return overwrite;
   }
   std::optional<std::string> ChooseConnection() override { return std::nullopt; }
   std::optional<std::string> AskPassword(const std::string&) override { return std::nullopt; }
@@ -31,6 +36,7 @@ class RecordingUi final : public RetrievalUi {
   void EditSql(QueryContext&) override {}
   std::optional<std::string> ChooseRetrievalFile(const std::string&, const std::string&) override { return std::nullopt; }
   std::vector<std::string> messages;
+  bool overwrite = false;  // the answer to the overwrite question
 };
 
 std::unique_ptr<converter::DataSet> Numbers(std::int32_t rows, std::int32_t columns) {
@@ -85,6 +91,53 @@ TEST(OdbcWorksheet, AMessageCutsALongPathBeforeALetterNotInsideIt) {
                              "Error: In Write TOLVAR File - could not open file " + nowhere.string().substr(0, 99) +
                                  " (No such file or directory)"}));
   for (const std::string& message : ui.messages) EXPECT_TRUE(conv::IsValidUtf8(message)) << message;
+}
+
+// A file that opens but whose bytes do not go in (past a file-size limit) is said as a write
+// that failed, not as a file that could not be opened; the old file stays. The worksheet and the
+// retrieval file alike.
+TEST(OdbcWorksheet, AWriteThatFailsIsSaidAsOneAndKeepsTheOldFile) {
+  testkit::TemporaryFolder folder("odbcpull-wor");
+  auto numbers = Numbers(2000, 3);
+  struct Case {
+    const char* what;
+    std::filesystem::path file;
+    std::function<std::string()> write;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"a worksheet", folder / "rows.wor",
+       [&] {
+         RecordingUi ui;
+         ui.overwrite = true;
+         EXPECT_FALSE(WriteOdbcWorksheet(*numbers, folder / "rows.wor", ui));
+         return ui.messages.empty() ? std::string() : ui.messages.back();
+       },
+       "Error: In Write TOLVAR File - could not write file " + (folder / "rows.wor").string() + " (File too large)"},
+      {"a retrieval file", folder / "query.tdb",
+       [&] {
+         std::string error;
+         EXPECT_FALSE(WriteRetrievalFile(folder / "query.tdb", "DSN=sales;", std::string(64, 'S'), error));
+         return error;
+       },
+       "Error: In Write ODBC Retrieval File - could not write file " + (folder / "query.tdb").string() +
+           " (File too large)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(c.file) << "old";
+    void (*const handler)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    const rlimit small{16, previous.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const std::string said = c.write();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    ::signal(SIGXFSZ, handler);
+    EXPECT_EQ(said, c.said);
+    std::ifstream in(c.file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  }
 }
 
 TEST(OdbcWorksheet, TextsOfManyValuesBecomeLevelNumbersWithTheirWarningsAndMissingStaysMissing) {

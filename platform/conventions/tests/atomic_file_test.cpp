@@ -1,21 +1,29 @@
 #include "platform/conventions/atomic_file.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "testing/files.h"
+#include "testing/run_program.h"
 #include "testing/temporary_folder.h"
 
 namespace tolvar::conv {
@@ -138,6 +146,8 @@ TEST_F(AtomicFile, AMissingFolderIsReported) {
 // folder it may not write, a sticky folder of another owner), and a third user's file.
 constexpr uid_t kOrdinaryUser = 65534;
 constexpr uid_t kOtherOwner = 1234;
+// A group the ordinary user is in besides his own, as a user's group of colleagues.
+constexpr gid_t kSharedGroup = 100;
 
 // Writes `bytes` over `name` as the ordinary user when the tests run as the superuser (in a
 // child process of that user alone), else as this process. The message of the refusal, or "".
@@ -156,7 +166,8 @@ std::string WriteAs(bool ordinaryUser, const fs::path& name, const std::string& 
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::close(pipeFds[0]);
-    if (::setgroups(0, nullptr) != 0 || ::setresgid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0 ||
+    const gid_t groups[] = {kSharedGroup};
+    if (::setgroups(1, groups) != 0 || ::setresgid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0 ||
         ::setresuid(kOrdinaryUser, kOrdinaryUser, kOrdinaryUser) != 0)
       ::_exit(122);
     const std::string message = write();
@@ -187,6 +198,37 @@ void MakeFile(const fs::path& path, mode_t mode, std::optional<uid_t> owner = st
   if (owner) GiveTo(path, *owner);
 }
 
+void GiveGroup(const fs::path& path, uid_t owner, gid_t group) {
+  if (::geteuid() == 0) {
+    EXPECT_EQ(::chown(path.c_str(), owner, group), 0) << path;
+  }
+}
+
+// Runs setfacl with these arguments; its exit status is 0.
+void SetAccessList(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command = {"setfacl"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  const testkit::ProgramRun run = testkit::RunProgram(command);
+  EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+// A file's extended attributes, its access list among them, by name.
+std::map<std::string, std::string> Attributes(const fs::path& path) {
+  std::map<std::string, std::string> attributes;
+  std::string names(4096, '\0');
+  const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+  if (size <= 0) return attributes;
+  names.resize(static_cast<std::size_t>(size));
+  for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+    const std::string name = names.c_str() + at;
+    std::string value(4096, '\0');
+    const ssize_t length = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    value.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
+    attributes[name] = value;
+  }
+  return attributes;
+}
+
 // Where the old bytes of a file written in place are kept while it is written.
 class PrivateTemporaryFolder : public testkit::TemporaryFolderSetting {
  public:
@@ -207,7 +249,7 @@ TEST_F(AtomicFile, WritingOverAFileKeepsWhatTheFileIs) {
     std::function<void()> make;
     std::string name;            // the name written
     std::string written;         // the regular file that takes the new bytes; "" when refused
-    std::string message;         // the refusal's message, "@" for the folder
+    std::string message;         // the refusal's message, each "@" for the folder
     bool byOrdinaryUser = false;
     bool inPlace = false;        // the file stays the same file (its other names see the bytes)
   };
@@ -231,6 +273,27 @@ TEST_F(AtomicFile, WritingOverAFileKeepsWhatTheFileIs) {
        "absolute.wor", "real/absolute target.wor", ""},
       {"a dangling link", [&] { fs::create_symlink("nowhere.wor", at("dangling.wor")); }, "dangling.wor", "",
        "Cannot write @/dangling.wor: it is a link to nowhere.wor, which does not exist"},
+      {"a chain of links that ends in a dangling one",
+       [&] {
+         fs::create_symlink("c2", at("c1"));
+         fs::create_symlink("real/c3", at("c2"));
+       },
+       "c1", "", "Cannot write @/c1: it is a link to @/real/c3, which does not exist"},
+      {"an access list and another attribute",
+       [&] {
+         MakeFile(at("listed.wor"), 0640);
+         SetAccessList({"-m", "u:65534:rw", at("listed.wor").string()});
+         ASSERT_EQ(::setxattr(at("listed.wor").c_str(), "user.origin", "survey", 6, 0), 0);
+       },
+       "listed.wor", "listed.wor", ""},
+      {"no access list in a folder that gives new files one",
+       [&] {
+         fs::create_directory(at("listing"));
+         SetAccessList({"-d", "-m", "u:65534:rw", at("listing").string()});
+         MakeFile(at("listing/plain.wor"), 0644);
+         SetAccessList({"-b", at("listing/plain.wor").string()});
+       },
+       "listing/plain.wor", "listing/plain.wor", ""},
       {"two names",
        [&] {
          MakeFile(at("first name.wor"), 0644);
@@ -257,6 +320,21 @@ TEST_F(AtomicFile, WritingOverAFileKeepsWhatTheFileIs) {
        "shut/mine.wor", "shut/mine.wor", "", true, true},
       {"a new file in a folder that cannot be written", [] {}, "shut/new.wor", "",
        "Cannot create a file beside @/shut/new.wor: Permission denied", true},
+      {"an owner the user cannot give back",
+       [&] {
+         fs::create_directory(at("shared"));
+         GiveGroup(at("shared"), kOtherOwner, kSharedGroup);
+         ASSERT_EQ(::chmod(at("shared").c_str(), 0775), 0);
+         MakeFile(at("shared/colleague.wor"), 0664);
+         GiveGroup(at("shared/colleague.wor"), kOtherOwner, kSharedGroup);
+       },
+       "shared/colleague.wor", "shared/colleague.wor", "", true, ::geteuid() == 0},
+      {"a group the user is not in",
+       [&] {
+         MakeFile(at("shared/their group.wor"), 0664);
+         GiveGroup(at("shared/their group.wor"), kOrdinaryUser, kOtherOwner);
+       },
+       "shared/their group.wor", "shared/their group.wor", "", true, ::geteuid() == 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -266,12 +344,13 @@ TEST_F(AtomicFile, WritingOverAFileKeepsWhatTheFileIs) {
     const bool existed = ::stat(name.c_str(), &before) == 0;
     const bool wasLink = fs::is_symlink(name);
     const std::vector<std::string> names = AllNames(folder_);
+    const std::map<std::string, std::string> attributes = Attributes(name);
     const std::string message = WriteAs(c.byOrdinaryUser, name, "new bytes");
     EXPECT_EQ(AllNames(folder_), names);
     EXPECT_EQ(fs::is_symlink(name), wasLink);
     if (!c.message.empty()) {
       std::string expected = c.message;
-      expected.replace(expected.find('@'), 1, folder_.string());
+      for (std::size_t at; (at = expected.find('@')) != std::string::npos;) expected.replace(at, 1, folder_.string());
       EXPECT_EQ(message, expected);
       if (existed) {
         EXPECT_EQ(Read(name), "old bytes");
@@ -287,6 +366,7 @@ TEST_F(AtomicFile, WritingOverAFileKeepsWhatTheFileIs) {
     EXPECT_EQ(after.st_uid, before.st_uid);
     EXPECT_EQ(after.st_gid, before.st_gid);
     EXPECT_EQ(after.st_nlink, before.st_nlink);
+    EXPECT_EQ(Attributes(name), attributes);
     if (c.inPlace) {
       EXPECT_EQ(after.st_ino, before.st_ino);
     }
@@ -344,6 +424,127 @@ TEST_F(AtomicFile, AFailedWriteInPlacePutsTheOldBytesBack) {
   EXPECT_EQ(Read(folder_ / "sheet.wor"), "old bytes");
   EXPECT_EQ(Read(folder_ / "other name.wor"), "old bytes");
   EXPECT_EQ(fs::hard_link_count(folder_ / "sheet.wor"), 2u);
+  EXPECT_TRUE(oldBytes.IsEmpty());
+}
+
+// The old contents cannot be kept aside for a write in place (here past a file-size limit): the
+// message names the folder they could not be kept in, not a copy that is gone, and the file
+// stays as it was.
+TEST_F(AtomicFile, OldContentsThatCannotBeKeptAreSaidWithTheirFolder) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  testkit::WriteWholeFile(folder_ / "sheet.wor", std::string(4096, 'o'));
+  fs::create_hard_link(folder_ / "sheet.wor", folder_ / "other name.wor");
+  std::string message;
+  {
+    const SizeLimit limit;
+    try {
+      WriteFileAtomically(folder_ / "sheet.wor", "new");
+    } catch (const FileWriteError& e) {
+      message = e.what();
+    }
+  }
+  EXPECT_EQ(message, "Cannot write " + (folder_ / "sheet.wor").string() + ": its old contents cannot be kept in " +
+                         oldBytes.Path().string() + " while it is written in place: File too large");
+  EXPECT_EQ(Read(folder_ / "other name.wor"), std::string(4096, 'o'));
+  EXPECT_TRUE(oldBytes.IsEmpty());
+}
+
+// Runs `write` in a child process prepared as a program's main prepares it; how it ended.
+int EndOfPreparedProgram(const std::function<void()>& write) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    PrepareProgramSignals();
+    write();
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+// A program ended by SIGINT, SIGTERM or SIGHUP in the middle of a write ends by that signal,
+// and leaves the file as it was under every name, nothing beside it and no copy of its old
+// bytes in the temporary folder.
+TEST_F(AtomicFile, AnEndingSignalInTheMiddleOfAWriteLeavesTheFileAsItWas) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  const fs::path file = folder_ / "sheet.wor";
+  for (const bool inPlace : {false, true}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE(std::string(inPlace ? "in place, " : "beside, ") + ::strsignal(signal));
+      MakeFile(file, 0640);
+      if (inPlace) fs::create_hard_link(file, folder_ / "other name.wor");
+      const std::vector<std::string> names = Names();
+      const int status = EndOfPreparedProgram([&] {
+        FileReplacement replacement(file);
+        replacement.Write(std::string(100000, 'n'));
+        ::raise(signal);
+      });
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+      EXPECT_EQ(Read(file), "old bytes");
+      EXPECT_EQ(Names(), names);
+      EXPECT_TRUE(oldBytes.IsEmpty());
+      if (inPlace) {
+        EXPECT_EQ(Read(folder_ / "other name.wor"), "old bytes");
+        fs::remove(folder_ / "other name.wor");
+      }
+    }
+  }
+}
+
+// A kill that cannot be caught leaves a write in place cut; the copy of the old bytes it leaves
+// in the temporary folder is found, with the file it is of.
+TEST_F(AtomicFile, ACopyLeftByAKilledWriterIsFoundWithItsFile) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  MakeFile(folder_ / "sheet.wor", 0640);
+  fs::create_hard_link(folder_ / "sheet.wor", folder_ / "other name.wor");
+  testkit::WriteWholeFile(folder_ / "private" / "tolvar-old-notes.txt", "not a copy");
+  EXPECT_TRUE(LeftOldContentsCopies(OldContentsFolder()).empty());
+  const int status = EndOfPreparedProgram([&] {
+    FileReplacement replacement(folder_ / "sheet.wor");
+    replacement.Write("cut");
+    ::raise(SIGKILL);
+  });
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  const std::vector<LeftOldContents> left = LeftOldContentsCopies(OldContentsFolder());
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(Read(left[0].copy), "old bytes");
+  EXPECT_EQ(left[0].file, folder_ / "sheet.wor");
+  EXPECT_EQ(left[0].copy, OldContentsCopies(folder_ / "sheet.wor").at(0));
+}
+
+// The copy of the old bytes is open only while it is made; a program started meanwhile (from
+// another thread) does not inherit it: its descriptor is closed on exec. Seen from a thread
+// that watches this process's descriptors while a large file's old bytes are copied.
+TEST_F(AtomicFile, TheCopyOfOldBytesIsClosedOnExec) {
+  const PrivateTemporaryFolder oldBytes(folder_ / "private");
+  const fs::path file = folder_ / "large.wor";
+  testkit::WriteWholeFile(file, "");
+  fs::resize_file(file, 64 << 20);
+  fs::create_hard_link(file, folder_ / "other name.wor");
+  std::optional<bool> closedOnExec;
+  for (int attempt = 0; attempt < 20 && !closedOnExec; ++attempt) {
+    std::atomic<bool> done = false;
+    std::thread watcher([&] {
+      while (!done && !closedOnExec) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+          const fs::path target = fs::read_symlink(entry.path(), error);
+          if (error || target.filename().string().rfind("tolvar-old-", 0) != 0) continue;
+          std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+          for (std::string line; std::getline(info, line);)
+            if (line.rfind("flags:", 0) == 0) closedOnExec = (std::stoul(line.substr(6), nullptr, 8) & O_CLOEXEC) != 0;
+        }
+      }
+    });
+    {
+      FileReplacement replacement(file);
+      replacement.Discard();
+    }
+    done = true;
+    watcher.join();
+  }
+  ASSERT_TRUE(closedOnExec.has_value()) << "the copy was never seen open";
+  EXPECT_TRUE(*closedOnExec);
   EXPECT_TRUE(oldBytes.IsEmpty());
 }
 
