@@ -96,8 +96,8 @@ class ImportDialogueTest : public ::testing::Test {
     EXPECT_THAT(bench.commands.Sent(), IsEmpty());
   }
   // An existing worksheet docs/target.wor that an import is to write over: a file, a link to
-  // real/target_real.wor, or a file with a second name real/second.wor.
-  enum class Kind { Plain, ThroughALink, TwoNames };
+  // real/target_real.wor, or a file with a second name real/second.wor; or none yet.
+  enum class Kind { Plain, ThroughALink, TwoNames, New };
   struct Existing {
     fs::path docs, real, target, written;
   };
@@ -107,7 +107,7 @@ class ImportDialogueTest : public ::testing::Test {
     fs::create_directories(e.real);
     e.target = e.docs / "target.wor";
     e.written = kind == Kind::ThroughALink ? e.real / "target_real.wor" : e.target;
-    testkit::WriteWholeFile(e.written, "the old worksheet");
+    if (kind != Kind::New) testkit::WriteWholeFile(e.written, "the old worksheet");
     if (kind == Kind::ThroughALink) fs::create_symlink(fs::path("..") / e.real.filename() / "target_real.wor", e.target);
     if (kind == Kind::TwoNames) fs::create_hard_link(e.target, e.real / "second.wor");
     return e;
@@ -457,13 +457,13 @@ TEST_F(ImportDialogueTest, CancelledWriteBesideLeavesNothing) {
   }
 }
 
-// Cancelled once the converter has finished: the file it renamed into place is whole, and so is
-// a file with two names it wrote in place; each stays, the user is told, and nothing is left
+// Cancelled once the converter has finished: the file it renamed into place is whole (a new one
+// too), and so is a file with two names it wrote in place; each stays, the user is told, and nothing is left
 // beside the file (a link's target) or in the private temporary folder. Through a link, the link
 // stays a link.
 TEST_F(ImportDialogueTest, CancelAfterTheConverterFinishedKeepsItsOutput) {
   for (const auto& [kind, label] : {std::pair{Kind::Plain, "plain"}, std::pair{Kind::ThroughALink, "link"},
-                                     std::pair{Kind::TwoNames, "two names"}}) {
+                                     std::pair{Kind::TwoNames, "two names"}, std::pair{Kind::New, "new"}}) {
     SCOPED_TRACE(label);
     const Existing e = ExistingWorksheet(label, kind);
     const fs::path marker = bench.Folder() / (std::string("finished ") + label);
@@ -473,14 +473,15 @@ TEST_F(ImportDialogueTest, CancelAfterTheConverterFinishedKeepsItsOutput) {
     d.Open();
     d.SetText("txtSaveAsFile", e.target.string());
     InstallFinishedThenWaiting(marker);
-    bench.prompts.Answer(ui::Reply::Yes, "The worksheet already exists. Do you want to overwrite it?");
+    if (kind != Kind::New)
+      bench.prompts.Answer(ui::Reply::Yes, "The worksheet already exists. Do you want to overwrite it?");
     bench.prompts.CancelWait().Meanwhile([&] {
       for (int i = 0; i < 3000 && !fs::exists(marker); ++i) ::usleep(10000);
       ASSERT_TRUE(fs::exists(marker));
     });
     bench.prompts.Answer(ui::Reply::Ok, "The conversion had already finished when it was cancelled: " +
-                                            e.target.string() +
-                                            " holds the whole new output, and its old contents are gone.");
+                                            e.target.string() + " holds the whole new output" +
+                                            (kind == Kind::New ? "." : ", and its old contents are gone."));
     d.PressOk();
     ASSERT_NO_FATAL_FAILURE(ExpectCancelled(d));
     EXPECT_EQ(fs::is_symlink(e.target), kind == Kind::ThroughALink);
