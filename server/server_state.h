@@ -21,7 +21,7 @@ class Channel;
 class Lifeline;
 
 struct LogState {
-  std::filesystem::path file;
+  std::filesystem::path file;  // the regular file written: a link's target
   bool includeInvalid = false;  // ";ALL": commands that failed are logged too
 };
 

@@ -2,6 +2,7 @@
 // WARn, COM, LOG, SPO, VIEw, CD, DED and COL.
 
 #include "platform/conventions/ascii_case.h"
+#include "platform/conventions/file_in_place.h"
 #include "server/channel.h"
 #include "server/errors.h"
 #include "server/server_state.h"
@@ -64,10 +65,14 @@ void Log(CommandContext& ctx, const ParsedCommand& cmd) {
     else throw CommandError("LOG has no option ;" + o.word);
   }
   const std::filesystem::path path = ctx.state.Resolve(WithExtension(file.name, ".log"));
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+  // Written in place: a link is followed into its target, which the log then names.
+  const conv::FileInPlace log = conv::FileToWriteInPlace(path);
+  if (!log.refusal.empty()) throw CommandError("Cannot open the log file " + path.string() + ": " + log.refusal, file.name);
+  const int fd =
+      ::open(log.path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
   if (fd < 0) throw CommandError("Cannot open the log file " + path.string() + ": " + std::strerror(errno), file.name);
   ::close(fd);
-  ctx.state.log = LogState{path, all};
+  ctx.state.log = LogState{log.path, all};
   if (review) {
     AppendToLog(*ctx.state.log, {ctx.state.recentCommands.begin(), ctx.state.recentCommands.end()});
   }

@@ -25,6 +25,7 @@ namespace richtext = ui::richtext;
 constexpr std::string_view kInteractivePrefix = "Interactive ";
 constexpr double kInputFontSize = 10;
 constexpr qsizetype kNameTextLength = 40;  // of a window's text that names it in a question
+constexpr std::string_view kAnotherTextName = "\r\n\r\nChoose another name for the text.";
 
 constexpr std::size_t InputRecord() { return static_cast<std::size_t>(config::WindowKind::Input); }
 
@@ -172,8 +173,13 @@ void frmInput::SetFont(double fontSize, std::string_view fontName, bool bold, bo
 
 bool frmInput::SaveForm() {
   if (!IsLoaded()) return false;
-  // A file that may not be written is saved under a new name, chosen beside it.
-  if (Tag().empty()) SetTag(ChooseSaveFile(sourceFile_));
+  // A file that may not be written is saved under a new name, chosen beside it; the user
+  // learns why first, as the worksheet's Save tells it.
+  if (Tag().empty()) {
+    if (const auto refusal = sourceFile_.empty() ? std::nullopt : coretext::FileWriteRefusal(sourceFile_))
+      ReportFileError(coretext::CannotBeWritten(sourceFile_, *refusal) + std::string(kAnotherTextName));
+    SetTag(ChooseSaveFile(sourceFile_));
+  }
   return WriteToFile();
 }
 

@@ -30,12 +30,11 @@ std::string SessionProgram::LongPathName(const std::string& path) const {
   return real.empty() ? path : real;
 }
 
-std::string SessionProgram::PrivateWorkFile(const std::string& name) const {
+std::string SessionProgram::NewPrivateFolder() const {
   const startup::SessionEnvironment& environment = session_.Environment();
   if (environment.tempFolder.empty())
-    throw std::runtime_error("There is no private temporary folder for the work file: " +
-                             environment.tempFolderProblem);
-  return ServerPathName(sys::NewPrivateWorkFolder(environment.tempFolder) + name);
+    throw std::runtime_error("There is no private temporary folder: " + environment.tempFolderProblem);
+  return sys::NewPrivateWorkFolder(environment.tempFolder);
 }
 
 config::Configuration& SessionProgram::Settings() {

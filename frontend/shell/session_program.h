@@ -39,7 +39,7 @@ class SessionProgram final : public dialogues::ProgramContext {
   std::array<float, 3> StandardMissingValues() const override;
   std::string ServerPathName(const std::string& path) const override;
   std::string LongPathName(const std::string& path) const override;
-  std::string PrivateWorkFile(const std::string& name) const override;
+  std::string NewPrivateFolder() const override;
   dialogues::FileChoosers& Choosers() override { return choosers_; }
   dialogues::DataExchange& Exchange() override { return exchange_; }
   config::Configuration& Settings() override;

@@ -215,6 +215,28 @@ TEST_F(RunningServer, LogFileRecordsTheCommandsRun) {
   EXPECT_THAT(ReadWholeFile(D().Working() / "mylog.log"), ::testing::EndsWith("LOG\r\nNAMe X1 'A'\r\n"));
 }
 
+// A log named by a link is written in its target, and the link stays; a link to nothing is
+// refused, saying so, and nothing is made at its target.
+TEST_F(RunningServer, LogFileThroughALinkIsWrittenInItsTarget) {
+  Start();
+  const std::filesystem::path logs = D().Root() / "logs";
+  std::filesystem::create_directories(logs);
+  WriteWholeFile(logs / "real.log", "an old log\r\n");
+  std::filesystem::create_symlink(logs / "real.log", D().Working() / "linked.log");
+  EXPECT_THAT(D().Run("LOG @linked;REView").Messages(), ElementsAre("LOG\t0\t0\t1\tlinked"));
+  D().Run("NOTe through");
+  D().Run("LOG");
+  EXPECT_TRUE(std::filesystem::is_symlink(D().Working() / "linked.log"));
+  EXPECT_EQ(ReadWholeFile(logs / "real.log"), "NOTe through\r\nLOG\r\n");  // emptied first, as without ;APPend
+
+  std::filesystem::create_symlink(logs / "missing.log", D().Working() / "dangling.log");
+  const Collected refused = D().Run("LOG @dangling");
+  EXPECT_EQ(refused.Output(), "Error: Cannot open the log file " + (D().Working() / "dangling.log").string() +
+                                  ": it is a link to " + (logs / "missing.log").string() + ", which does not exist\r\n");
+  EXPECT_THAT(refused.Messages(), ElementsAre("ERR\t0\t0\t0\tdangling"));
+  EXPECT_FALSE(std::filesystem::exists(logs / "missing.log"));
+}
+
 TEST_F(RunningServer, SettingsFileGivesSizesAndStartingFlags) {
   Prepare();
   settings::SettingsFile s = settings::DefaultSettingsFile();

@@ -3,9 +3,11 @@
 
 #include "frontend/core/link/server_link.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "frontend/core/text/text_utils.h"
+#include "platform/conventions/file_in_place.h"
 #include "platform/system/server_paths.h"
 #include "platform/ui/prompts.h"
 
@@ -131,14 +133,20 @@ void ServerLink::OnSpool(const SpoolSetting& message) {
   if (!message.on) return;
   std::string name = WithExtension(message.file, ".spo");
   // The server takes relative names in the working folder; the spool file is the same file. A
-  // name this run gave the server as an alias is opened as the real path behind it, and a
-  // link in the file's own place is refused.
+  // name this run gave the server as an alias is opened as the real path behind it. The file is
+  // written in place: a link is followed into its target, as the writer of files follows it,
+  // and that target is opened as itself; a dangling link is refused.
   if (!name.empty() && name.front() != '/') name = folders_.workingFolder + name;
   if (const std::string real = services_.serverPaths.LongPathName(name); !real.empty()) name = real;
-  spoolFile_ = coretext::OpenFileChecked(
-      name, message.append ? coretext::FileOpenMode::Append : coretext::FileOpenMode::Output, FileErrorReporter(),
-      false);
-  if (spoolFile_) spoolFileName_ = name;
+  const coretext::FileOpenMode mode = message.append ? coretext::FileOpenMode::Append : coretext::FileOpenMode::Output;
+  const conv::FileInPlace spool = conv::FileToWriteInPlace(name);
+  if (!spool.refusal.empty()) {
+    FileErrorReporter()(
+        coretext::OpenErrorMessage({coretext::RuntimeFileErrorFrom(ENOENT).number, spool.refusal}, name, mode));
+    return;
+  }
+  spoolFile_ = coretext::OpenFileChecked(spool.path.string(), mode, FileErrorReporter(), false);
+  if (spoolFile_) spoolFileName_ = spool.path.string();
 }
 
 void ServerLink::OnLog(const LogSetting& message) {

@@ -225,6 +225,10 @@ std::optional<std::string> FileWriteRefusal(const std::string& path) {
 
 bool IsFileWriteBarred(const std::string& path) { return FileWriteRefusal(path).has_value(); }
 
+std::string CannotBeWritten(const std::string& path, const std::string& reason) {
+  return "The file " + path + " cannot be written: " + reason + ".";
+}
+
 std::optional<std::string> FolderWriteRefusal(const std::string& folder) {
   const std::string base = folder.empty() ? std::string("./") : folder.back() == '/' ? folder : folder + "/";
   if (HasNoWriteBit(base)) return "its folder is read-only";

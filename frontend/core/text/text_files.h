@@ -77,8 +77,8 @@ class OpenFile {
 };
 
 // Opens the file; on failure reports OpenErrorMessage and returns a closed OpenFile. With
-// `followLink` false a symbolic link in the file's place is refused (a file the program fills
-// on another's word, such as the spool file, never writes through a planted link).
+// `followLink` false a symbolic link in the file's place is refused (the spool file, whose
+// link the program has already followed into its target, opens that very file).
 OpenFile OpenFileChecked(const std::string& path, FileOpenMode mode, const FileErrorReport& report,
                          bool followLink = true);
 
@@ -107,6 +107,8 @@ bool IsFileWriteBarred(const std::string& path);
 // is read-only", or the system's reason for refusing it ("Permission denied"); nothing when the
 // file may be written (or is missing).
 std::optional<std::string> FileWriteRefusal(const std::string& path);
+// The sentence that tells it: "The file <path> cannot be written: <reason>.".
+std::string CannotBeWritten(const std::string& path, const std::string& reason);
 
 // True when files may not be written into `folder` (ending with "/"): it has no write
 // permission bit, or a test file cannot be created in it. The test file is removed again and

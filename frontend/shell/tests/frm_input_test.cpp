@@ -400,7 +400,14 @@ TEST_F(TextWindowTest, OpeningTextFilesRemembersTheFolderAndAReadOnlyFileIsSaved
   EXPECT_EQ(run_.prompts.Questions().back().file.title, "Open Text File for Editing");
   frmInput& window = *run_.main->TextWindows().back();
   EXPECT_EQ(window.InputBox()->Text(), "kept\r\n");
-  EXPECT_EQ(window.FileName(), "");  // saving asks for a name
+  EXPECT_EQ(window.FileName(), "");  // saving asks for a name, once it has said why
+  Focus(window);
+  run_.prompts.Answer(Reply::Ok, "The file " + path + " cannot be written: it is read-only.\r\n\r\n"
+                                 "Choose another name for the text.")
+      .AnswerFile(std::nullopt);
+  Choose("mnuFileSave");
+  EXPECT_EQ(run_.prompts.Questions().back().file.title, "Save Text File As");
+  EXPECT_EQ(testkit::ReadWholeFile(path), "kept\r\n");
   run_.prompts.AnswerFile(std::nullopt);
   Choose("mnuEditText", 1);
   EXPECT_EQ(run_.prompts.Questions().back().file.initialFolder, folder);

@@ -74,10 +74,6 @@ bool FileExists(const std::string& path) {
 }
 
 // "The file <path> cannot be written: <reason>."
-std::string CannotBeWritten(const std::string& path, const std::string& reason) {
-  return "The file " + path + " cannot be written: " + reason + ".";
-}
-
 std::string AsSentence(std::string text) {
   if (!text.empty() && text.back() != '.') text += '.';
   return text;
@@ -94,8 +90,8 @@ std::string WorksheetWindowModel::WritableName(std::string name, bool mayAskAnot
     std::optional<std::string> refusal = coretext::FileWriteRefusal(name);
     if (!refusal && !FileExists(name)) refusal = coretext::FolderWriteRefusal(FolderOf(name));
     if (!refusal) return name;
-    host_.ShowMessage(CannotBeWritten(name, *refusal) + std::string(mayAskAnotherName ? kAnotherName : kLeftAsItWas),
-                      "");
+    host_.ShowMessage(
+        coretext::CannotBeWritten(name, *refusal) + std::string(mayAskAnotherName ? kAnotherName : kLeftAsItWas), "");
     if (!mayAskAnotherName) return {};
     name = host_.ChooseWorksheetToSave(coretext::FileNameFromPath(name));
   }
@@ -157,7 +153,7 @@ bool WorksheetWindowModel::Save(bool reopen, bool windowNormal, bool mayAskAnoth
     if (conv::EqualsIgnoreCase(proposed, kUntitledWorksheet)) proposed.clear();
     // It opened untitled as its own file may not be written: the user learns why first.
     if (const auto refusal = unwritableOrigin_.empty() ? std::nullopt : coretext::FileWriteRefusal(unwritableOrigin_))
-      host_.ShowMessage(CannotBeWritten(unwritableOrigin_, *refusal) + std::string(kAnotherName), "");
+      host_.ShowMessage(coretext::CannotBeWritten(unwritableOrigin_, *refusal) + std::string(kAnotherName), "");
     name = host_.ChooseWorksheetToSave(proposed);
   } else if (!temporaryCopyPath_.empty() && FileExists(name)) {
     // The worksheet came from a copy; the working folder's file of its name is another one.

@@ -174,13 +174,22 @@ TEST_F(HandlerTest, MacrosAreLookedForInTheFolders) {
   Send("SPO\t0\t0\t0\t");
   EXPECT_FALSE(h.link->Spooling());
 
-  // A link planted in the spool file's place is not written through.
+  // The spool file is written in place: a link is followed into its target, and stays a link;
+  // a link to nothing is refused, saying so, and nothing is made at its target.
   WriteWholeFile(h.Working("target.txt"), "kept");
-  std::filesystem::create_symlink(h.Working("target.txt"), h.Working("planted.spo"));
-  h.prompts.Answer(ui::Reply::Ok, "Path/File access error");
-  Send("SPO\t0\t0\t1\tplanted");
-  EXPECT_FALSE(h.link->Spooling());
+  std::filesystem::create_symlink(h.Working("target.txt"), h.Working("linked.spo"));
+  Send("SPO\t0\t1\t1\tlinked");
+  EXPECT_TRUE(h.link->Spooling());
+  EXPECT_EQ(h.link->SpoolFileName(), h.Working("target.txt"));
+  Send("SPO\t0\t0\t0\t");
+  EXPECT_TRUE(std::filesystem::is_symlink(h.Working("linked.spo")));
   EXPECT_EQ(ReadWholeFile(h.Working("target.txt")), "kept");
+  std::filesystem::create_symlink(h.Working("missing.txt"), h.Working("dangling.spo"));
+  h.prompts.Answer(ui::Reply::Ok, "Error 53 while opening " + h.Working("dangling.spo") + " for Output: \r" +
+                                      "it is a link to " + h.Working("missing.txt") + ", which does not exist");
+  Send("SPO\t0\t0\t1\tdangling");
+  EXPECT_FALSE(h.link->Spooling());
+  EXPECT_FALSE(std::filesystem::exists(h.Working("missing.txt")));
 
   // DED is checked only while a worksheet is current.
   Send("DED\tx\ty");

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the converter for a dialogue: found in the program folder or the utility folder,
 // started with an argument list in the working folder, waited for with a Cancel button; a
-// cancelled run leaves no half-written output behind and loses no old one.
+// cancelled run leaves no half-written output behind, loses no old one and keeps a finished one.
 
 #include <string>
 #include <string_view>
@@ -19,10 +19,11 @@ struct ConverterCall {
   std::string messages;   // the converter's own message lines
 };
 
-// Runs the converter on `arguments`, showing `waitingText` while it runs. `output` is the file
-// it writes: after a cancelled run that file is removed when the run made or replaced it, and
-// so is the converter's temporary file beside it; a file it was writing in place gets its old
-// contents back, or the user is told where they are.
+// Runs the converter on `arguments`, showing `waitingText` while it runs, with a temporary
+// folder of its own. `output` is the file it writes: after a cancelled run the converter's new
+// file beside it (beside a link's target) is removed; a file it was writing in place gets its
+// old contents back, or the user is told where they are; a file it had finished writing stays,
+// and the user is told so.
 ConverterCall CallConverter(DialogueServices& services, const std::vector<std::string>& arguments,
                             std::string_view waitingText, const std::string& output);
 

@@ -68,11 +68,14 @@ class ProgramContext {
   virtual std::string ServerPathName(const std::string& path) const = 0;
   // The real path behind a path the server was given or reported.
   virtual std::string LongPathName(const std::string& path) const = 0;
+  // A new folder of a name no one else holds, mode 0700, in the user's private temporary folder:
+  // its real path, ending with "/". Throws std::runtime_error (with a message for the user) when
+  // there is no such folder.
+  virtual std::string NewPrivateFolder() const;
   // A path for a work file that the program writes and reads back within one command: the file
-  // `name` in a new folder of its own in the user's private temporary folder, in the form
-  // ServerPathName gives; the file does not exist yet. Throws std::runtime_error (with a message
-  // for the user) when there is no such folder.
-  virtual std::string PrivateWorkFile(const std::string& name) const;
+  // `name` in a new private folder (NewPrivateFolder), in the form ServerPathName gives; the file
+  // does not exist yet. Throws as NewPrivateFolder.
+  std::string PrivateWorkFile(const std::string& name) const;
   virtual FileChoosers& Choosers() = 0;
   virtual DataExchange& Exchange() = 0;
 

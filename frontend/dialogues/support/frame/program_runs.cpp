@@ -1,6 +1,9 @@
 #include "frontend/dialogues/support/frame/program_runs.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +16,24 @@
 #include "platform/ui/prompts.h"
 
 namespace tolvar::dialogues {
+namespace {
+
+// How long a cancelled program has to end on its own, removing what it was writing, before it
+// is killed; and how long a killed one is waited for.
+constexpr int kEndingGraceMs = 2000;
+constexpr int kKilledWaitMs = 5000;
+
+}  // namespace
 
 ProgramRun RunAndWait(ui::Prompts& prompts, const std::string& program, const std::vector<std::string>& arguments,
-                      std::string_view waitingText, const std::string& folder) {
+                      std::string_view waitingText, const std::string& folder, const std::string& temporaryFolder) {
   ProgramRun run;
   QProcess process;
+  if (!temporaryFolder.empty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), QFile::decodeName(QByteArray::fromStdString(temporaryFolder)));
+    process.setProcessEnvironment(environment);
+  }
   QStringList list;
   for (const std::string& argument : arguments) list << QString::fromStdString(argument);
   process.setProgram(QString::fromStdString(program));
@@ -35,8 +51,11 @@ ProgramRun RunAndWait(ui::Prompts& prompts, const std::string& program, const st
   });
   if (!ended) {
     run.cancelled = true;
-    process.kill();
-    process.waitForFinished(5000);
+    process.terminate();
+    if (!process.waitForFinished(kEndingGraceMs)) {
+      process.kill();
+      process.waitForFinished(kKilledWaitMs);
+    }
   }
   run.output = process.readAll().toStdString();
   if (!run.cancelled && process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
@@ -75,8 +94,12 @@ std::string FindConverter(const ProgramContext& program) {
   return {};
 }
 
-std::string ProgramContext::PrivateWorkFile(const std::string& /*name*/) const {
-  throw std::runtime_error("There is no private temporary folder for the work file");
+std::string ProgramContext::NewPrivateFolder() const {
+  throw std::runtime_error("There is no private temporary folder");
+}
+
+std::string ProgramContext::PrivateWorkFile(const std::string& name) const {
+  return ServerPathName(NewPrivateFolder() + name);
 }
 
 int ProgramContext::RandomSeed() {

@@ -20,9 +20,13 @@ struct ProgramRun {
 };
 
 // Runs `program` with `arguments` in `folder` (its working folder; "" keeps the program's own)
-// and waits for it, the prompt service showing `waitingText` with a Cancel button.
+// and waits for it, the prompt service showing `waitingText` with a Cancel button. Cancel asks
+// the program to end (SIGTERM), so that it may remove what it was writing, and kills it when it
+// has not ended after a short while. `temporaryFolder`, when given, is the program's system
+// temporary folder (TMPDIR).
 ProgramRun RunAndWait(ui::Prompts& prompts, const std::string& program, const std::vector<std::string>& arguments,
-                      std::string_view waitingText, const std::string& folder = {});
+                      std::string_view waitingText, const std::string& folder = {},
+                      const std::string& temporaryFolder = {});
 
 // The lines of a converter's output that say what went wrong or what changed ("Error: ...",
 // "Warning: ..." and the spreadsheet code's plain messages), without the progress notes; at

@@ -64,8 +64,8 @@ std::string BenchProgram::ServerPathName(const std::string& path) const {
   return full;
 }
 
-std::string BenchProgram::PrivateWorkFile(const std::string& name) const {
-  return ServerPathName(sys::NewPrivateWorkFolder(privateFolder) + name);
+std::string BenchProgram::NewPrivateFolder() const {
+  return sys::NewPrivateWorkFolder(privateFolder);
 }
 
 std::string BenchProgram::SaveSettings() {

@@ -133,8 +133,8 @@ class BenchProgram final : public ProgramContext {
   std::array<float, 3> StandardMissingValues() const override { return standardMissingValues; }
   std::string ServerPathName(const std::string& path) const override;
   std::string LongPathName(const std::string& path) const override;
-  // A new folder in <folder>/private/ for each work file.
-  std::string PrivateWorkFile(const std::string& name) const override;
+  // A new folder in <folder>/private/ each time.
+  std::string NewPrivateFolder() const override;
   FileChoosers& Choosers() override { return choosers; }
   DataExchange& Exchange() override { return exchange; }
   config::Configuration& Settings() override { return settings; }

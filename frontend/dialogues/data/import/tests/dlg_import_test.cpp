@@ -1,7 +1,9 @@
 // The Import dialogue driven by the names of its controls, with the real converter in the
 // bench's program folder: a text file and a workbook's second sheet become worksheet files
 // that hold the file's columns; a broken file, a cancelled wait and the checks leave
-// importFilePath empty and send nothing; a cancelled write in place gives the old worksheet back.
+// importFilePath empty and send nothing; a cancelled write in place gives the old worksheet back,
+// a cancelled write beside leaves nothing beside the file (a link's target), and a cancel that
+// comes once the converter has finished keeps its output and says so.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +11,10 @@
 #include <QProcess>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "frontend/dialogues/data/import/dlg_import.h"
 #include "frontend/dialogues/data/import/import_command.h"
@@ -68,10 +72,54 @@ class ImportDialogueTest : public ::testing::Test {
     bench.program.exchange.importFilePath = path.string();
     return path.string();
   }
-  std::vector<std::string> FilesInWork() const {
+  std::vector<std::string> FilesInWork() const { return FilesIn(bench.program.workingFolder); }
+  static std::vector<std::string> FilesIn(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(bench.program.workingFolder)) names.push_back(entry.path().filename());
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
     return names;
+  }
+  // The converter's temporary folders of its runs, in the private temporary folder.
+  std::vector<fs::path> RunFolders() const {
+    std::vector<fs::path> folders;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(bench.program.privateFolder, ignored)) folders.push_back(entry.path());
+    return folders;
+  }
+  // A cancelled import: every question scripted was asked (a row left behind would answer the
+  // next row's), the dialogue stays, nothing is imported and nothing sent.
+  void ExpectCancelled(DialogueDriver& d) {
+    ASSERT_EQ(bench.prompts.Unanswered(), 0u);
+    EXPECT_TRUE(d.IsOpen());
+    EXPECT_EQ(bench.program.exchange.importFilePath, "");
+    EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+  }
+  // An existing worksheet docs/target.wor that an import is to write over: a file, a link to
+  // real/target_real.wor, or a file with a second name real/second.wor; or none yet.
+  enum class Kind { Plain, ThroughALink, TwoNames, New };
+  struct Existing {
+    fs::path docs, real, target, written;
+  };
+  Existing ExistingWorksheet(const std::string& label, Kind kind) {
+    Existing e{bench.Folder() / ("docs " + label), bench.Folder() / ("real " + label), {}, {}};
+    fs::create_directories(e.docs);
+    fs::create_directories(e.real);
+    e.target = e.docs / "target.wor";
+    e.written = kind == Kind::ThroughALink ? e.real / "target_real.wor" : e.target;
+    if (kind != Kind::New) testkit::WriteWholeFile(e.written, "the old worksheet");
+    if (kind == Kind::ThroughALink) fs::create_symlink(fs::path("..") / e.real.filename() / "target_real.wor", e.target);
+    if (kind == Kind::TwoNames) fs::create_hard_link(e.target, e.real / "second.wor");
+    return e;
+  }
+  // The converter of the bench is a script that runs the real converter and, once it has ended,
+  // marks that with `marker` and waits to be ended: a run cancelled after its output is whole.
+  void InstallFinishedThenWaiting(const fs::path& marker) {
+    const fs::path script = bench.Folder() / "finished then waiting";
+    testkit::WriteWholeFile(script, "#!/bin/sh\n'" SHEETMILL_PATH "' \"$@\" || exit $?\n: > '" + marker.string() +
+                                        "'\nexec sleep 60\n");
+    fs::permissions(script, fs::perms::owner_all);
+    bench.program.InstallConverter(script.string());
   }
 
   DialogueBench bench;
@@ -316,45 +364,139 @@ TEST_F(ImportDialogueTest, CancelledWaitLeavesNoFile) {
 }
 
 // A worksheet with a second name is written in place. A converter cancelled half-way through
-// that leaves it cut, its old bytes in the writer's private copy: they come back whole under
-// both names, and the copy goes; when the copy is gone, the cut file stays and the user is told.
+// that leaves it cut, its old bytes in the writer's private copy, in the converter's own
+// temporary folder of this run: they come back whole under both names, and the copy goes, never
+// another copy of a file of that name in the system's temporary folder. When this run's folder
+// is gone, the cut file stays and the user is told. Cancelled before the first byte, the file
+// is as it was and its copy goes too.
 TEST_F(ImportDialogueTest, CancelledWriteInPlaceGetsTheOldContentsBack) {
   const std::string old = "the old worksheet, which the user keeps under two names\r\n";
-  for (const bool copyLost : {false, true}) {
-    SCOPED_TRACE(copyLost ? "the copy lost" : "the copy kept");
-    const testkit::TemporaryFolderSetting temporary(bench.Folder() / (copyLost ? "private lost" : "private"));
+  struct Row {
+    const char* label;
+    const char* written;  // what the converter writes over the start before it is ended
+    bool runFolderLost;
+    std::string after;
+  };
+  for (const Row& row : {Row{"the copy kept", "cut", false, old}, Row{"the copy lost", "cut", true, "cut" + old.substr(3)},
+                         Row{"before the first byte", "", false, old}}) {
+    SCOPED_TRACE(row.label);
+    const testkit::TemporaryFolderSetting temporary(bench.Folder() / (std::string("tmp ") + row.label));
     bench.program.InstallConverter(SHEETMILL_PATH);
-    Offer("rain.csv", "Height\n1\n2\n");
+    Offer("rain.csv", row.written);  // what the stand-in converter writes
     const fs::path out = fs::path(bench.program.workingFolder) / "rain.wor";
-    const fs::path second = bench.Folder() / (copyLost ? "second lost.wor" : "second.wor");
+    const fs::path second = bench.Folder() / (std::string("second ") + row.label + ".wor");
     fs::remove(out);
     std::ofstream(out, std::ios::binary) << old;
     fs::create_hard_link(out, second);
+    // Another write in place of a file of that name, at the same time, keeps its copy there.
+    const fs::path another = temporary.Path() / "tolvar-old-rain.wor.Ab12Cd";
     bench.program.warningsOn = false;  // no question: overwritten
     dlg_Import dialogue(bench.services);
     DialogueDriver d(dialogue);
     d.Open();
     bench.program.InstallConverter(HALTED_WRITER_PATH);
-    // The user cancels once the converter has cut the file.
+    // The user cancels once the converter has cut the file, or has kept its old bytes.
     bench.prompts.CancelWait().Meanwhile([&] {
-      for (int i = 0; i < 1000 && testkit::ReadWholeFile(out).rfind("cut", 0) != 0; ++i) ::usleep(10000);
-      ASSERT_EQ(testkit::ReadWholeFile(out).substr(0, 3), "cut");
-      if (copyLost)
-        for (const auto& copy : fs::directory_iterator(temporary.Path())) fs::remove(copy.path());
+      const auto ready = [&] {
+        if (*row.written != '\0') return testkit::ReadWholeFile(out).starts_with(row.written);
+        for (const fs::path& folder : RunFolders())
+          for (const auto& copy : fs::directory_iterator(folder))
+            if (testkit::ReadWholeFile(copy.path()) == old) return true;
+        return false;
+      };
+      for (int i = 0; i < 1000 && !ready(); ++i) ::usleep(10000);
+      ASSERT_TRUE(ready());
+      testkit::WriteWholeFile(another, "another file's old worksheet");
+      if (row.runFolderLost)
+        for (const fs::path& folder : RunFolders()) fs::remove_all(folder);
     });
-    if (copyLost)
+    if (row.runFolderLost)
       bench.prompts.Answer(ui::Reply::Ok, "wrote over " + out.string() +
                                               " in place, and its old contents were not found: the file may be cut");
     d.PressOk();
-    EXPECT_TRUE(d.IsOpen());
-    EXPECT_EQ(bench.program.exchange.importFilePath, "");
-    EXPECT_THAT(bench.commands.Sent(), IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(ExpectCancelled(d));
     ASSERT_TRUE(fs::exists(out));
     EXPECT_EQ(fs::hard_link_count(out), 2u);
-    EXPECT_EQ(testkit::ReadWholeFile(out), copyLost ? "cut" + old.substr(3) : old);
+    EXPECT_EQ(testkit::ReadWholeFile(out), row.after);
     EXPECT_EQ(testkit::ReadWholeFile(second), testkit::ReadWholeFile(out));
-    EXPECT_TRUE(temporary.IsEmpty());
+    EXPECT_EQ(testkit::ReadWholeFile(another), "another file's old worksheet");
+    EXPECT_THAT(FilesIn(temporary.Path()), ElementsAre(another.filename()));
+    EXPECT_THAT(RunFolders(), IsEmpty());
     EXPECT_THAT(FilesInWork(), ElementsAre("rain.wor"));
+    d.PressCancel();
+  }
+}
+
+// Cancelled half-way through a write beside the file: the converter's new file goes, from beside
+// the link's target when the name is a link, and the old file stays as it was.
+TEST_F(ImportDialogueTest, CancelledWriteBesideLeavesNothing) {
+  for (const bool throughALink : {false, true}) {
+    SCOPED_TRACE(throughALink ? "through a link" : "plain");
+    const Existing e = ExistingWorksheet(throughALink ? "beside link" : "beside plain",
+                                         throughALink ? Kind::ThroughALink : Kind::Plain);
+    Offer("rain.csv", "cut");
+    dlg_Import dialogue(bench.services);
+    DialogueDriver d(dialogue);
+    d.Open();
+    d.SetText("txtSaveAsFile", e.target.string());
+    bench.program.InstallConverter(HALTED_WRITER_PATH);
+    bench.prompts.Answer(ui::Reply::Yes, "The worksheet already exists. Do you want to overwrite it?");
+    bench.prompts.CancelWait().Meanwhile([&] {
+      const auto begun = [&] { return FilesIn(e.written.parent_path()).size() > 1; };  // the new file beside
+      for (int i = 0; i < 1000 && !begun(); ++i) ::usleep(10000);
+      ASSERT_TRUE(begun());
+    });
+    d.PressOk();
+    ASSERT_NO_FATAL_FAILURE(ExpectCancelled(d));
+    EXPECT_EQ(fs::is_symlink(e.target), throughALink);
+    EXPECT_EQ(testkit::ReadWholeFile(e.target), "the old worksheet");
+    EXPECT_THAT(FilesIn(e.docs), ElementsAre("target.wor"));
+    EXPECT_EQ(FilesIn(e.real), throughALink ? std::vector<std::string>{"target_real.wor"} : std::vector<std::string>{});
+    EXPECT_THAT(RunFolders(), IsEmpty());
+    d.PressCancel();
+  }
+}
+
+// Cancelled once the converter has finished: the file it renamed into place is whole (a new one
+// too), and so is a file with two names it wrote in place; each stays, the user is told, and nothing is left
+// beside the file (a link's target) or in the private temporary folder. Through a link, the link
+// stays a link.
+TEST_F(ImportDialogueTest, CancelAfterTheConverterFinishedKeepsItsOutput) {
+  for (const auto& [kind, label] : {std::pair{Kind::Plain, "plain"}, std::pair{Kind::ThroughALink, "link"},
+                                     std::pair{Kind::TwoNames, "two names"}, std::pair{Kind::New, "new"}}) {
+    SCOPED_TRACE(label);
+    const Existing e = ExistingWorksheet(label, kind);
+    const fs::path marker = bench.Folder() / (std::string("finished ") + label);
+    Offer("rain.csv", "Height\n1\n2\n");
+    dlg_Import dialogue(bench.services);
+    DialogueDriver d(dialogue);
+    d.Open();
+    d.SetText("txtSaveAsFile", e.target.string());
+    InstallFinishedThenWaiting(marker);
+    if (kind != Kind::New)
+      bench.prompts.Answer(ui::Reply::Yes, "The worksheet already exists. Do you want to overwrite it?");
+    bench.prompts.CancelWait().Meanwhile([&] {
+      for (int i = 0; i < 3000 && !fs::exists(marker); ++i) ::usleep(10000);
+      ASSERT_TRUE(fs::exists(marker));
+    });
+    bench.prompts.Answer(ui::Reply::Ok, "The conversion had already finished when it was cancelled: " +
+                                            e.target.string() + " holds the whole new output" +
+                                            (kind == Kind::New ? "." : ", and its old contents are gone."));
+    d.PressOk();
+    ASSERT_NO_FATAL_FAILURE(ExpectCancelled(d));
+    EXPECT_EQ(fs::is_symlink(e.target), kind == Kind::ThroughALink);
+    const worksheet::Worksheet ws = worksheet::LoadWorksheetFile(e.target).worksheet;
+    ASSERT_FALSE(ws.columns.empty());
+    EXPECT_EQ(ws.columns[0].name, "Height");
+    if (kind == Kind::TwoNames) {
+      EXPECT_EQ(testkit::ReadWholeFile(e.real / "second.wor"), testkit::ReadWholeFile(e.target));
+    }
+    EXPECT_THAT(FilesIn(e.docs), ElementsAre("target.wor"));
+    const std::vector<std::string> inReal = kind == Kind::ThroughALink ? std::vector<std::string>{"target_real.wor"}
+                                            : kind == Kind::TwoNames   ? std::vector<std::string>{"second.wor"}
+                                                                       : std::vector<std::string>{};
+    EXPECT_EQ(FilesIn(e.real), inReal);
+    EXPECT_THAT(RunFolders(), IsEmpty());
     d.PressCancel();
   }
 }
