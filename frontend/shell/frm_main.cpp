@@ -35,6 +35,7 @@
 #include "platform/conventions/atomic_file.h"
 #include "platform/conventions/dates.h"
 #include "platform/system/desktop.h"
+#include "platform/system/folders.h"
 #include "platform/system/processes.h"
 #include "platform/ui/help.h"
 #include "platform/ui/menus.h"
@@ -104,6 +105,23 @@ std::string LeftOldContentsNote(const std::vector<conv::LeftOldContents>& left) 
                            : "Programs ended while they wrote over files left copies of the files' old contents. "
                              "They are kept where they are:") +
          list;
+}
+
+// The copies of old bytes left in the system's temporary folder, and in the work folders of the
+// private temporary folder, where each converter run keeps its own (its TMPDIR).
+std::vector<conv::LeftOldContents> LeftOldContents(const startup::SessionEnvironment& environment) {
+  std::vector<conv::LeftOldContents> left;
+  const auto add = [&left](const fs::path& folder) {
+    for (conv::LeftOldContents& copy : conv::LeftOldContentsCopies(folder)) left.push_back(std::move(copy));
+  };
+  if (!environment.oldContentsFolder.empty()) add(environment.oldContentsFolder);
+  std::error_code error;
+  if (!environment.tempFolder.empty())
+    for (fs::directory_iterator it(environment.tempFolder, error), end; !error && it != end; it.increment(error)) {
+      if (it->path().filename().string().starts_with(sys::kWorkFolderStart) && it->is_directory(error))
+        add(it->path());
+    }
+  return left;
 }
 
 // The question for a worksheet left in the transfer folder; when the file it was copied from
@@ -318,10 +336,7 @@ void frmMain::OpenFirstWorksheet() {
   // where it now lies.
   if (const std::string note = UnreadableLeftNote(leftWorksheets_); !note.empty())
     services_.prompts.MessageBox(note, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
-  const std::string& oldContents = session_.Environment().oldContentsFolder;
-  if (const std::string note = LeftOldContentsNote(oldContents.empty() ? std::vector<conv::LeftOldContents>{}
-                                                                       : conv::LeftOldContentsCopies(oldContents));
-      !note.empty())
+  if (const std::string note = LeftOldContentsNote(LeftOldContents(session_.Environment())); !note.empty())
     services_.prompts.MessageBox(note, ui::MessageButtons::Ok, ui::MessageIcon::Exclamation);
 }
 

@@ -28,16 +28,6 @@ FileWriteError SystemError(const char* what, const fs::path& path, int error, co
   return FileWriteError(what, path, std::strerror(error) + note, error);
 }
 
-// Why, in the words of a message ("it is write-protected (Permission denied)").
-std::string RefusalReason(const WriteRefusal& refusal) {
-  switch (refusal.kind) {
-    case WriteRefusal::Kind::DanglingLink: return "it is a link to " + refusal.detail + ", which does not exist";
-    case WriteRefusal::Kind::NotAFile: return "it is " + refusal.detail + ", not a file";
-    case WriteRefusal::Kind::WriteProtected: return "it is write-protected (" + std::string(std::strerror(refusal.error)) + ")";
-    case WriteRefusal::Kind::Unreachable: break;
-  }
-  return std::strerror(refusal.error);
-}
 
 // The new file beside a file: ".<its name>.<kRandomLength letters>.tmp".
 constexpr std::size_t kRandomLength = 10;
@@ -155,6 +145,16 @@ class OpenFd {
 };
 
 }  // namespace
+
+std::string RefusalReason(const WriteRefusal& refusal) {
+  switch (refusal.kind) {
+    case WriteRefusal::Kind::DanglingLink: return "it is a link to " + refusal.detail + ", which does not exist";
+    case WriteRefusal::Kind::NotAFile: return "it is " + refusal.detail + ", not a file";
+    case WriteRefusal::Kind::WriteProtected: return "it is write-protected (" + std::string(std::strerror(refusal.error)) + ")";
+    case WriteRefusal::Kind::Unreachable: break;
+  }
+  return std::strerror(refusal.error);
+}
 
 bool IsNewFileBeside(const fs::path& file, std::string_view name) {
   const std::string prefix = NewFilePrefix(file);

@@ -53,6 +53,10 @@ struct WriteRefusal {
   int error = 0;       // the system's reason (WriteProtected, Unreachable)
 };
 
+// Why, in the words of a message: "it is a link to c2, which does not exist", "it is a folder,
+// not a file", "it is write-protected (Permission denied)".
+std::string RefusalReason(const WriteRefusal& refusal);
+
 // What stands at a name that is to be written.
 struct FileToWrite {
   std::filesystem::path written;  // the regular file written: the name, or its link's target

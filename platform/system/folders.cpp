@@ -79,7 +79,7 @@ void EnsurePrivateFolder(const std::string& folder) {
 
 std::string NewPrivateWorkFolder(const std::string& privateFolder) {
   EnsurePrivateFolder(privateFolder);
-  std::string pattern = WithTrailingSlash(privateFolder) + "work-XXXXXX";
+  std::string pattern = WithTrailingSlash(privateFolder) + kWorkFolderStart + "XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr)
     throw FolderError("Cannot create a work folder in " + privateFolder + ": " + SystemReason());
   return pattern + "/";

@@ -36,6 +36,9 @@ std::string TempFolder();
 // missing parents. Throws FolderError.
 void EnsurePrivateFolder(const std::string& folder);
 
+// What the name of every work folder below starts with.
+inline constexpr const char* kWorkFolderStart = "work-";
+
 // A new folder of a name no one else holds inside the private folder `privateFolder` (made
 // private first, see EnsurePrivateFolder), mode 0700, ending with "/": the place of a work file
 // that nothing else names or replaces. Throws FolderError.

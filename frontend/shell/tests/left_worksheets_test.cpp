@@ -266,8 +266,9 @@ TEST_F(LeftWorksheets, CopiesThatDoNotReadAreSaidAtStartAndKept) {
 }
 
 // The copy of old bytes that a writer killed in the middle of a write in place left in the
-// system's temporary folder is said at start, with the file it is of, and kept; another file
-// there of a name like it is not taken for one.
+// system's temporary folder, or in the work folder of a converter run killed with the program,
+// is said at start, with the file it is of, and kept; another file there of a name like it is
+// not taken for one.
 TEST_F(LeftWorksheets, OldContentsLeftByAKilledWriterAreSaidAtStartAndKept) {
   const fs::path folder = installation.Root() / "system temporary";
   installation.environment.oldContentsFolder = folder.string();
@@ -287,6 +288,22 @@ TEST_F(LeftWorksheets, OldContentsLeftByAKilledWriterAreSaidAtStartAndKept) {
   EXPECT_EQ(ReadWholeFile(copy), "old bytes");
   run.main->Config().saveOutputOnExit.current = false;
   run.main->Unload();
+
+  const fs::path work = fs::path(installation.environment.tempFolder) / "work-Zy98Xw";
+  const fs::path converterCopy = work / "tolvar-old-target.wor.Ef34Gh";
+  testkit::WriteWholeFile(converterCopy, "older bytes");
+  ProgramRun again(installation, WithWorksheetWindow());
+  again.prompts.Answer(Reply::Ok, "left copies");
+  again.Start();
+  ASSERT_TRUE(again.WaitUntilReady());
+  ASSERT_EQ(again.prompts.Questions().size(), 1u);
+  EXPECT_EQ(again.prompts.Questions()[0].text,
+            "Programs ended while they wrote over files left copies of the files' old contents. They are kept where "
+            "they are:\r\n" + copy.string() + " (the old contents of " + UserFile() + ")\r\n" +
+                converterCopy.string());
+  EXPECT_EQ(ReadWholeFile(converterCopy), "older bytes");
+  again.main->Config().saveOutputOnExit.current = false;
+  again.main->Unload();
 }
 
 // Declining to re-open a copy deletes it with its record: a later copy of the same name, from

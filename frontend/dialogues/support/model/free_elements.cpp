@@ -135,7 +135,7 @@ std::string WorkingColumn(const WorksheetView& ws, std::string_view exclude, Tur
 
 WorkingColumnTurns AllWorkingColumns(const WorksheetView& ws, std::string_view exclude, Turn turn) {
   const auto capacity = static_cast<std::size_t>(WsGetElementCapacity(ws, kColumns));
-  WorkingColumnTurns turns{.unnamed = FreeColumnsInTurn(ws, capacity, exclude, turn, false)};
+  WorkingColumnTurns turns{.unnamed = FreeColumnsInTurn(ws, capacity, exclude, turn, false), .named = {}};
   std::vector<std::int32_t> all = FreeColumnsInTurn(ws, capacity, exclude, turn, true);
   turns.named.assign(all.begin() + static_cast<std::ptrdiff_t>(turns.unnamed.size()), all.end());
   return turns;
