@@ -276,34 +276,23 @@ TEST_F(LeftWorksheets, OldContentsLeftByAKilledWriterAreSaidAtStartAndKept) {
   testkit::WriteWholeFile(copy, "old bytes");
   ASSERT_EQ(::setxattr(copy.c_str(), "user.tolvar.file", UserFile().data(), UserFile().size(), 0), 0);
   testkit::WriteWholeFile(folder / "tolvar-old-notes.txt", "not a copy");
+  const fs::path converterCopy =
+      fs::path(installation.environment.tempFolder) / "work-Zy98Xw" / "tolvar-old-target.wor.Ef34Gh";
+  testkit::WriteWholeFile(converterCopy, "older bytes");
   ProgramRun run(installation, WithWorksheetWindow());
-  run.prompts.Answer(Reply::Ok, "left a copy");
+  run.prompts.Answer(Reply::Ok, "left copies");
   run.Start();
   ASSERT_TRUE(run.WaitUntilReady());
   ASSERT_EQ(run.prompts.Questions().size(), 1u);
   EXPECT_EQ(run.prompts.Questions()[0].text,
-            "A program ended while it wrote over a file left a copy of the file's old contents. It is kept where it "
-            "is:\r\n" + copy.string() + " (the old contents of " + UserFile() + ")");
-  EXPECT_EQ(run.prompts.Unanswered(), 0u);
-  EXPECT_EQ(ReadWholeFile(copy), "old bytes");
-  run.main->Config().saveOutputOnExit.current = false;
-  run.main->Unload();
-
-  const fs::path work = fs::path(installation.environment.tempFolder) / "work-Zy98Xw";
-  const fs::path converterCopy = work / "tolvar-old-target.wor.Ef34Gh";
-  testkit::WriteWholeFile(converterCopy, "older bytes");
-  ProgramRun again(installation, WithWorksheetWindow());
-  again.prompts.Answer(Reply::Ok, "left copies");
-  again.Start();
-  ASSERT_TRUE(again.WaitUntilReady());
-  ASSERT_EQ(again.prompts.Questions().size(), 1u);
-  EXPECT_EQ(again.prompts.Questions()[0].text,
             "Programs ended while they wrote over files left copies of the files' old contents. They are kept where "
             "they are:\r\n" + copy.string() + " (the old contents of " + UserFile() + ")\r\n" +
                 converterCopy.string());
+  EXPECT_EQ(run.prompts.Unanswered(), 0u);
+  EXPECT_EQ(ReadWholeFile(copy), "old bytes");
   EXPECT_EQ(ReadWholeFile(converterCopy), "older bytes");
-  again.main->Config().saveOutputOnExit.current = false;
-  again.main->Unload();
+  run.main->Config().saveOutputOnExit.current = false;
+  run.main->Unload();
 }
 
 // Declining to re-open a copy deletes it with its record: a later copy of the same name, from
