@@ -1,7 +1,5 @@
 #include "platform/conventions/atomic_file.h"
 
-#include "platform/conventions/writes_in_progress.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -9,10 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>

@@ -2,8 +2,9 @@
 // Writing over a file so that it stays what it was: every writer of a user's file (and of our
 // own files) goes through FileReplacement. The new bytes go to a new file beside the file
 // (created exclusively), which takes the file's mode, owner, group, access list and other
-// extended attributes, and is then renamed over it, so the file appears only complete. The file written is the
-// regular file a name stands for: a symbolic link is followed into its target and stays a link.
+// extended attributes, and is then renamed over it, so the file appears only complete. The file
+// written is the regular file a name stands for: a symbolic link is followed into its target
+// and stays a link.
 // Refused: a dangling link, anything but a regular file, and a write-protected file (for the
 // superuser, a file with no write bit at all). A file with several names, one whose owner,
 // group or attributes a new file cannot take, or one whose folder allows no new file or no

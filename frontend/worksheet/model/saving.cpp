@@ -73,7 +73,7 @@ bool FileExists(const std::string& path) {
   return std::filesystem::exists(path, error);
 }
 
-// "The file <path> cannot be written: <reason>."
+// The text ending with a full stop.
 std::string AsSentence(std::string text) {
   if (!text.empty() && text.back() != '.') text += '.';
   return text;
